@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test through ctest (offscreen Qt),
+# after a short bounded run of each fuzz target when clang is there.
+set -euo pipefail
+quelle=$(cd "$(dirname "$0")/.." && pwd)
+"$quelle/scripts/pakete.sh"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0
+export UBSAN_OPTIONS=print_stacktrace=1
+
+if command -v clang++ > /dev/null; then
+    cmake -S "$quelle" -B "$quelle/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+          -DTW_FUZZ=ON -DTW_BUILD_VIEWS=OFF -DTW_BUILD_TESTS=OFF > /dev/null
+    cmake --build "$quelle/build-fuzz" -j"$(nproc)"
+    "$quelle/fuzz/laufen.sh" "$quelle/build-fuzz/fuzz" 20
+fi
+
+cmake -S "$quelle" -B "$quelle/build-test" -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON -DTW_WERROR=ON \
+      -DTW_BUILD_BENCH=ON > /dev/null
+cmake --build "$quelle/build-test" -j"$(nproc)"
+cd "$quelle/build-test"
+ctest --output-on-failure -j"$(nproc)" --timeout 600

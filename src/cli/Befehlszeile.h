@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/COleDateTime.h"
+
+// The command line of tagesweiser-cli: global options, the command and its options.
+// tagesweiser-cli [--folder DIR] [--now "DD.MM.YYYY HH:MM"] COMMAND [OPTIONS]
+struct Befehlszeile {
+    std::string ordner;                 // empty: the folder of the executable
+    std::optional<COleDateTime> jetzt;  // empty: the system clock
+    std::string befehl;
+    std::vector<std::string> argumente; // positional arguments of the command
+    std::map<std::string, std::string> optionen; // "--day" -> value; switches map to ""
+};
+
+// What a command accepts: options with a value and switches without.
+struct Befehlsform {
+    std::string name;
+    std::vector<std::string> mitWert;
+    std::vector<std::string> schalter;
+    size_t argumente = 0; // exact number of positional arguments
+};
+
+// Parses argv against the known commands; on wrong use returns nothing and sets the reason.
+std::optional<Befehlszeile> BefehlszeileLesen(const std::vector<std::string>& argumente,
+                                              const std::vector<Befehlsform>& formen, std::string& fehler);
+
+// A date "DD.MM.YYYY" (optionally with a time); nothing when it does not parse.
+std::optional<COleDateTime> DatumArgument(const std::string& text);
+
+std::string Gebrauchsanweisung();

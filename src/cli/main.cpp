@@ -1,0 +1,52 @@
+#include <climits>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+#include "cli/Befehle.h"
+#include "cli/KonsolenMeldungen.h"
+#include "common/Umgebung.h"
+#include "config/Konfiguration.h"
+
+namespace {
+
+std::filesystem::path programmordner()
+{
+    std::error_code fehler;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    return fehler ? std::filesystem::current_path() : exe.parent_path();
+}
+
+int falscherAufruf(const std::string& fehler)
+{
+    std::cerr << "tagesweiser-cli: " << fehler << "\n" << Gebrauchsanweisung();
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    std::vector<Befehlsform> formen;
+    for (const Befehl& b : AlleBefehle())
+        formen.push_back(b.form);
+    std::string fehler;
+    const auto zeile = BefehlszeileLesen(argumente, formen, fehler);
+    if (!zeile)
+        return falscherAufruf(fehler);
+
+    SystemUhr systemUhr;
+    FesteUhr festeUhr(zeile->jetzt.value_or(COleDateTime()));
+    const Uhr& uhr = zeile->jetzt ? static_cast<const Uhr&>(festeUhr) : systemUhr;
+    KonsolenMeldungen meldungen;
+    KeineWechsellaufwerke laufwerke;
+    Umgebung umgebung(zeile->ordner.empty() ? programmordner() : std::filesystem::path(zeile->ordner), uhr,
+                      meldungen, laufwerke);
+    KonfigurationLesen(umgebung);
+
+    for (const Befehl& b : AlleBefehle())
+        if (b.form.name == zeile->befehl)
+            return b.ausfuehren(umgebung, *zeile);
+    return falscherAufruf("unbekannter Befehl " + zeile->befehl);
+}

@@ -1,0 +1,21 @@
+#include "common/Umgebung.h"
+
+#include "common/Latin1.h"
+
+Umgebung::Umgebung(std::filesystem::path ordner, const Uhr& uhr_, Meldungen& meldungen_, const Laufwerke& laufwerke_)
+    : uhr(uhr_), meldungen(meldungen_), laufwerke(laufwerke_), m_ordner(std::move(ordner))
+{
+}
+
+std::filesystem::path Umgebung::Pfad(const std::string& name) const
+{
+    std::string sicher = name;
+    for (char& c : sicher)
+        if (c == '/' || c == '\\' || c == '\0')
+            c = '_';
+    if (sicher == "." || sicher == "..")
+        sicher = "_";
+    return m_ordner / std::filesystem::u8path(Utf8AusLatin1(sicher));
+}
+
+std::string PfadText(const std::filesystem::path& pfad) { return Latin1AusUtf8(pfad.u8string()); }

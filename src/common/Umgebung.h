@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/Uhr.h"
+#include "config/Einstellungen.h"
+#include "platform/Laufwerke.h"
+#include "platform/Meldungen.h"
+
+// What every operation of the logic works with: the program folder, the clock, the message boxes, the drive
+// queries and the settings of this run.
+class Umgebung {
+public:
+    Umgebung(std::filesystem::path ordner, const Uhr& uhr, Meldungen& meldungen, const Laufwerke& laufwerke);
+
+    // Program folder + name. The name is ISO 8859-1 and is converted to the file system's encoding; a separator
+    // or NUL in it becomes "_", so a name can never lead outside the program folder.
+    std::filesystem::path Pfad(const std::string& name) const;
+    // Program folder + signal-box name + suffix, e.g. "Tagesweiser.dat".
+    std::filesystem::path StellwerkPfad(const std::string& suffix) const { return Pfad(einstellungen.Stellwerk + suffix); }
+    const std::filesystem::path& Ordner() const { return m_ordner; }
+
+    const Uhr& uhr;
+    Meldungen& meldungen;
+    const Laufwerke& laufwerke;
+    Einstellungen einstellungen;
+
+private:
+    std::filesystem::path m_ordner;
+};
+
+// A path as text for messages and log lines (ISO 8859-1).
+std::string PfadText(const std::filesystem::path& pfad);

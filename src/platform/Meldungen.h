@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Message boxes as the logic asks for them; the window shows real ones, tests answer with a fake.
+// Texts are ISO 8859-1.
+class Meldungen {
+public:
+    virtual ~Meldungen() = default;
+    // A box with one OK button and no icon. ohneBesitzer: not owned by the main window (failures of data files).
+    virtual void Nachricht(const std::string& text, const std::string& titel, bool ohneBesitzer = false) = 0;
+    // A yes/no question; true for "Ja".
+    virtual bool Frage(const std::string& text, const std::string& titel) = 0;
+};
+
+// The caption of the program's own message boxes: the executable's name without extension.
+inline const char* const Programmname = "Tagesweiser";

@@ -1,0 +1,24 @@
+#include "store/Protokoll.h"
+
+#include <cstdio>
+
+#include "common/Umgebung.h"
+
+bool Protokollieren(const Umgebung& umgebung, const std::string& text)
+{
+    const std::string zeit = umgebung.uhr.Jetzt().Format("%d.%m.%Y %H:%M");
+    const std::filesystem::path pfad = umgebung.StellwerkPfad(".log");
+    std::string zeilen;
+    std::FILE* datei = std::fopen(pfad.c_str(), "r+b");
+    if (!datei) {
+        datei = std::fopen(pfad.c_str(), "wb");
+        if (!datei)
+            return false; // the event cannot be recorded; the calling command goes on
+        zeilen = zeit + " Logfile angelegt\r\n";
+    }
+    std::fseek(datei, 0, SEEK_END);
+    zeilen += zeit + " " + text + "\r\n";
+    std::fwrite(zeilen.data(), 1, zeilen.size(), datei);
+    std::fclose(datei);
+    return true;
+}

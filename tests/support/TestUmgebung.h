@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Umgebung.h"
+
+// Message boxes that are recorded instead of shown; questions get the answers queued beforehand (default "Ja").
+class FakeMeldungen : public Meldungen {
+public:
+    struct Eintrag {
+        std::string text;
+        std::string titel;
+        bool ohneBesitzer;
+    };
+    void Nachricht(const std::string& text, const std::string& titel, bool ohneBesitzer) override
+    {
+        nachrichten.push_back({text, titel, ohneBesitzer});
+    }
+    bool Frage(const std::string& text, const std::string& titel) override
+    {
+        fragen.push_back({text, titel, false});
+        if (antworten.empty())
+            return true;
+        const bool a = antworten.front();
+        antworten.erase(antworten.begin());
+        return a;
+    }
+    std::vector<Eintrag> nachrichten;
+    std::vector<Eintrag> fragen;
+    std::vector<bool> antworten;
+};
+
+// A fresh program folder in the temporary directory, removed at the end, with a set clock and fake dialogs.
+class TestOrdner {
+public:
+    explicit TestOrdner(const std::string& jetzt = "15.12.2026 09:00");
+    ~TestOrdner();
+    TestOrdner(const TestOrdner&) = delete;
+    TestOrdner& operator=(const TestOrdner&) = delete;
+
+    const std::filesystem::path& Ordner() const { return m_ordner; }
+    // Writes a file of the program folder; the content is taken byte for byte.
+    void Schreiben(const std::string& name, const std::string& inhalt) const;
+    // The bytes of a file of the program folder; empty when it does not exist.
+    std::string Lesen(const std::string& name) const;
+    bool Existiert(const std::string& name) const;
+
+    FesteUhr uhr;
+    FakeMeldungen meldungen;
+    KeineWechsellaufwerke laufwerke;
+    Umgebung umgebung;
+
+private:
+    static std::filesystem::path neuerOrdner();
+    std::filesystem::path m_ordner;
+};
