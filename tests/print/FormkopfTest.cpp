@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "common/Latin1.h"
+#include "print/Formkopf.h"
+
+namespace {
+
+class Aufzeichnung : public Zeichenflaeche {
+public:
+    struct Text {
+        Rechteck zelle;
+        std::string text;
+    };
+    void Linie(const Strecke& s, Farbe) override { linien.push_back(s); }
+    void TextZentriert(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe hg) override
+    {
+        EXPECT_EQ(schrift.hoehe, 12);
+        EXPECT_EQ(schrift.gewicht, 900);
+        EXPECT_EQ(hg, (Farbe{237, 237, 237}));
+        texte.push_back({zelle, text});
+    }
+    int Oberkante() const
+    {
+        int y = 1 << 30;
+        for (const Strecke& s : linien)
+            y = std::min({y, s.y1, s.y2});
+        return y;
+    }
+    const Text* Suchen(const std::string& text) const
+    {
+        for (const Text& t : texte)
+            if (t.text == text)
+                return &t;
+        return nullptr;
+    }
+    std::vector<Strecke> linien;
+    std::vector<Text> texte;
+};
+
+Listenlage lage(int spalte12Breite = 400)
+{
+    static const int breiten[18] = {40, 70, 70, 60, 60, 100, 100, 35, 40, 50, 70, 0, 400, 10, 10, 10, 10, 15};
+    Listenlage l;
+    l.oben = 143;
+    l.links = 0;
+    int x = 0;
+    for (int k = 0; k < 18; ++k) {
+        const int b = k == 12 ? spalte12Breite : breiten[k];
+        l.spaltenLinks[static_cast<size_t>(k)] = x;
+        l.spaltenRechts[static_cast<size_t>(k)] = x + b;
+        x += b;
+    }
+    return l;
+}
+
+TEST(Formkopf, FullHeadingIsSixtyFivePixelsHighAndTouchesTheList)
+{
+    Aufzeichnung a;
+    FormkopfZeichnen(a, lage(), true);
+    EXPECT_EQ(a.Oberkante(), 143 - 65);
+    EXPECT_TRUE(std::any_of(a.linien.begin(), a.linien.end(), [](const Strecke& s) { return s.y1 == 143; }));
+    const auto* zug = a.Suchen("Zug");
+    ASSERT_TRUE(zug);
+    EXPECT_EQ(zug->zelle, (Rechteck{42, 126, 182, 138})); // X(1)=0+40+2 .. Xr(2)=180+2, band 1
+    const auto* acht = a.Suchen("8");
+    ASSERT_TRUE(acht);
+    EXPECT_EQ(acht->zelle.links, 40 + 70 + 70 + 60 + 60 + 100 + 100 + 35 + 40 + 2);
+    for (const char* t : {"(durch)", "verkehrt", "an", "ab", "von", "nach", "Es", "Verkehrszeit", "Richtung", "Gleis",
+                          "Bemerkungen", "1", "7", "9", "10"})
+        EXPECT_TRUE(a.Suchen(t)) << t;
+    EXPECT_TRUE(a.Suchen(L1("fällt aus")));
+}
+
+TEST(Formkopf, ReducedHeadingIsOneBandOfColumnNames)
+{
+    Aufzeichnung a;
+    FormkopfZeichnen(a, lage(), false);
+    EXPECT_EQ(a.Oberkante(), 143 - 12);
+    EXPECT_EQ(a.texte.size(), 6u);
+    EXPECT_FALSE(a.Suchen("Bemerkungen"));
+}
+
+TEST(Formkopf, WiderRemarksColumnMovesLaterSeparators)
+{
+    Aufzeichnung schmal, breit;
+    FormkopfZeichnen(schmal, lage(400), true);
+    FormkopfZeichnen(breit, lage(500), true);
+    EXPECT_EQ(breit.Suchen("Bemerkungen")->zelle.rechts - schmal.Suchen("Bemerkungen")->zelle.rechts, 100);
+    EXPECT_EQ(breit.Suchen("9")->zelle.links - schmal.Suchen("9")->zelle.links, 100);
+    EXPECT_EQ(breit.Suchen("Zug")->zelle, schmal.Suchen("Zug")->zelle);
+}
+
+} // namespace
