@@ -1,7 +1,11 @@
 #include "cli/Befehle.h"
 
+#include "cli/TageslisteBefehl.h"
+
 const std::vector<Befehl>& AlleBefehle()
 {
-    static const std::vector<Befehl> befehle = {};
+    static const std::vector<Befehl> befehle = {
+        TageslisteBefehl(),
+    };
     return befehle;
 }

@@ -1,0 +1,130 @@
+#include "cli/TageslisteBefehl.h"
+
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <optional>
+
+#include "common/Latin1.h"
+#include "common/Umgebung.h"
+#include "daylist/Fahrplanperiodenfrage.h"
+#include "daylist/Sicherungspruefung.h"
+#include "daylist/Tagesauswahl.h"
+
+namespace {
+
+int falscherAufruf(const std::string& fehler) {
+    std::cerr << "tagesweiser-cli: " << fehler << "\n" << Gebrauchsanweisung();
+    return 2;
+}
+
+// A whole number in the range of the setting: an optional sign and digits, nothing else.
+std::optional<int> ganzeZahl(const std::string& text) {
+    size_t i = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size() || text.size() - i > 10)
+        return std::nullopt;
+    for (size_t k = i; k < text.size(); ++k)
+        if (text[k] < '0' || text[k] > '9')
+            return std::nullopt;
+    const long long wert = GanzzahlWert(text);
+    if (wert < std::numeric_limits<int>::min() || wert > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(wert);
+}
+
+void jsonText(const std::string& latin1, std::string& aus) {
+    aus += '"';
+    for (const char c : Utf8AusLatin1(latin1)) {
+        switch (c) {
+        case '"':
+            aus += "\\\"";
+            break;
+        case '\\':
+            aus += "\\\\";
+            break;
+        case '\b':
+            aus += "\\b";
+            break;
+        case '\f':
+            aus += "\\f";
+            break;
+        case '\n':
+            aus += "\\n";
+            break;
+        case '\r':
+            aus += "\\r";
+            break;
+        case '\t':
+            aus += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char puffer[8];
+                std::snprintf(puffer, sizeof puffer, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                aus += puffer;
+            } else {
+                aus += c;
+            }
+        }
+    }
+    aus += '"';
+}
+
+int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile) {
+    const auto tagOption = zeile.optionen.find("--day");
+    if (tagOption == zeile.optionen.end())
+        return falscherAufruf("daylist braucht --day DD.MM.YYYY");
+    const auto tag = DatumArgument(tagOption->second);
+    if (!tag)
+        return falscherAufruf("--day: kein Datum: " + tagOption->second);
+    std::optional<int> vorschautage;
+    if (const auto vorschau = zeile.optionen.find("--preview"); vorschau != zeile.optionen.end()) {
+        vorschautage = ganzeZahl(vorschau->second);
+        if (!vorschautage)
+            return falscherAufruf("--preview: keine ganze Zahl: " + vorschau->second);
+    }
+
+    // No backups and no dialog: the timetable reminder is answered with "Abbrechen".
+    Sicherungspruefung keineSicherung;
+    FahrplanperiodeAbbrechen abbrechen;
+    Tagesauswahl auswahl(umgebung, keineSicherung, abbrechen);
+    auswahl.zustand.gewaehlterTag = tag->Mitternacht();
+    auswahl.zustand.offeneVonGestern = zeile.optionen.count("--no-yesterday") == 0;
+    auswahl.zustand.verspaetungenAnzeigen = zeile.optionen.count("--delays") > 0;
+    auswahl.zustand.betrenZusammenfassen = zeile.optionen.count("--combine-betras") > 0;
+    if (vorschautage) {
+        // "Vorschau =" switched on while the setting holds N; the setting is not written.
+        umgebung.einstellungen.Vorschautage = *vorschautage;
+        auswahl.zustand.vorschau = true;
+        auswahl.VorschauGeklickt();
+    } else {
+        auswahl.TagGeaendert();
+    }
+
+    std::string text;
+    for (const Listenzeile& z : auswahl.Zeilen()) {
+        text = ZeileAlsJson(z);
+        text += '\n';
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+} // namespace
+
+std::string ZeileAlsJson(const Listenzeile& zeile) {
+    std::string aus = "[";
+    for (size_t i = 0; i < zeile.size(); ++i) {
+        if (i > 0)
+            aus += ',';
+        jsonText(zeile[i], aus);
+    }
+    aus += ']';
+    return aus;
+}
+
+Befehl TageslisteBefehl() {
+    return {{"daylist", {"--day", "--preview"}, {"--no-yesterday", "--delays", "--combine-betras"}, 0},
+            tageslisteAusgeben};
+}

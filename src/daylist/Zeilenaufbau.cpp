@@ -1,0 +1,239 @@
+#include "daylist/Zeilenaufbau.h"
+
+#include <utility>
+
+#include "common/Latin1.h"
+
+namespace {
+
+const char* const eschenau = "Eschenau Ef";
+const char* const gefahrenText = "gefahren";
+
+std::string ohneKlammern(std::string text) {
+    return OhneZeichen(OhneZeichen(std::move(text), '('), ')');
+}
+
+// At Eschenau Ef the goods-train categories "dgs" and "ga" never stand before the number.
+bool eschenauGueterzug(const Einlegung& e, const Listenoptionen& o) {
+    if (o.stellwerk != eschenau)
+        return false;
+    const std::string fz = OhneZeichen(KleinAZ(e.Fahrzeug), ' ');
+    return fz == "dgs" || fz == "ga";
+}
+
+std::string zelleVerkehrt(const Einlegung& e) {
+    return e.Auslegung ? std::string() : e.Zugnummer;
+}
+
+std::string zelleFaelltAus(const Einlegung& e, const Listenoptionen& o) {
+    if (e.Auslegung)
+        return e.Zugnummer;
+    return e.AuSend && o.auSendSpalte2 ? "auSend!" : std::string();
+}
+
+std::string zelleAn(const Zugzeile& z) {
+    return z.art == Zugzeilenart::uebertragen ? "(" + z.eintrag->Ankunft + ")" : ohneKlammern(z.eintrag->Ankunft);
+}
+
+std::string zelleAb(const Zugzeile& z) {
+    return z.abfahrtFolgetag ? "(" + z.eintrag->Abfahrt + ")" : ohneKlammern(z.eintrag->Abfahrt);
+}
+
+} // namespace
+
+Listenoptionen Listenoptionen::Aus(const Einstellungen& e, bool betrenZusammenfassen, bool verspaetungenAnzeigen) {
+    Listenoptionen o;
+    o.sortierung = e.sortierung;
+    o.betrenZusammenfassen = betrenZusammenfassen;
+    o.verspaetungenAnzeigen = verspaetungenAnzeigen;
+    o.fahrzeugVorZugnummer = e.FahrzeugvorZugnummer;
+    o.auSendSpalte2 = e.auSendSpalte2;
+    o.stellwerk = e.Stellwerk;
+    return o;
+}
+
+std::string BemerkungenText(const Einlegung& e, const Listenoptionen& o, bool vomVortag) {
+    std::string text;
+    auto teil = [&text](const std::string& t) {
+        if (t.empty())
+            return;
+        if (!text.empty())
+            text += ", ";
+        text += t;
+    };
+    if (!e.Geschwindigkeit.empty())
+        teil(e.Geschwindigkeit + "km/h ");
+    if (!e.Laenge.empty())
+        teil(e.Laenge + "m ");
+    teil(e.Firma);
+    // At Eschenau Ef the vehicle goes to the remarks whenever it does not stand before the number.
+    if (o.stellwerk == eschenau && (!o.fahrzeugVorZugnummer || eschenauGueterzug(e, o)))
+        teil(e.Fahrzeug);
+    teil(e.Bemerkungen);
+    if (vomVortag)
+        text += " vom Vortag: nicht gefahren";
+    return text;
+}
+
+Listenzeile ZugzeileFuellen(const Zugzeile& z, const Listenoptionen& o) {
+    const Einlegung& e = *z.eintrag;
+    Listenzeile zeile;
+    zeile[SpalteDatum] = z.tag.Format("%d.%m.%Y ");
+    if (o.fahrzeugVorZugnummer && !eschenauGueterzug(e, o))
+        zeile[SpalteFahrzeug] = e.Fahrzeug;
+    zeile[SpalteVerkehrt] = zelleVerkehrt(e);
+    zeile[SpalteFaelltAus] = zelleFaelltAus(e, o);
+    zeile[SpalteAn] = zelleAn(z);
+    zeile[SpalteAb] = zelleAb(z);
+    zeile[SpalteVon] = e.Von;
+    zeile[SpalteNach] = e.Nach;
+    zeile[SpalteGleis] = e.Gleis;
+    zeile[SpalteVia] = e.Via;
+    zeile[SpalteBemerkungen] = BemerkungenText(e, o, z.art == Zugzeilenart::vomVortag);
+    if (e.AuSend)
+        zeile[SpalteAuSend] = "auSend!";
+    if (z.gefahren)
+        zeile[SpalteZustand] = gefahrenText;
+    if (e.Richtungswechsel)
+        zeile[SpalteKopf] = "kopf";
+    return zeile;
+}
+
+Listenzeile KopfzeileFuellen(const COleDateTime& tag) {
+    Listenzeile zeile;
+    zeile[SpalteBemerkungen] = WochentagName(tag) + tag.Format(" %d.%m.%Y");
+    return zeile;
+}
+
+Zeilenaufbau::Zeilenaufbau(Listenoptionen optionen) : m_optionen(std::move(optionen)) {}
+
+void Zeilenaufbau::TagBeginnen(const COleDateTime& tag) {
+    m_tagDatum = tag;
+    m_tagText = tag.Format("%d.%m.%Y ");
+    m_tag.clear();
+}
+
+void Zeilenaufbau::KopfzeileAnhaengen() {
+    Plan kopf;
+    kopf.art = Art::kopf;
+    kopf.zug.tag = m_tagDatum;
+    m_fertig.push_back(kopf);
+}
+
+void Zeilenaufbau::BetraZeile(const Einlegung& eintrag, const COleDateTime& zeilentag, int& betraZahl) {
+    if (m_optionen.betrenZusammenfassen && betraZahl > 0) {
+        // The day's Betra row stands right before the day's train rows; it now counts one more.
+        ++betraZahl;
+        if (!m_fertig.empty())
+            m_fertig.back().betraZahl = betraZahl;
+        return;
+    }
+    Plan betra;
+    betra.art = Art::betra;
+    betra.zug.eintrag = &eintrag;
+    betra.zug.tag = m_optionen.betrenZusammenfassen ? m_tagDatum : zeilentag;
+    m_fertig.push_back(betra);
+    if (m_optionen.betrenZusammenfassen)
+        betraZahl = 1;
+}
+
+long long Zeilenaufbau::zeitSchluessel(std::string text) const {
+    // The time as hhmm on the day being built: "12:34" gives 1234, a missing time counts as 00:01, a text that is
+    // not a time as 0.
+    if (text.empty())
+        text = "00:01";
+    const COleDateTime zeit = COleDateTime::Parse(m_tagText + ohneKlammern(std::move(text)));
+    return GanzzahlWert(OhneZeichen(zeit.Format("%H:%M"), ':'));
+}
+
+long long Zeilenaufbau::neuerSchluessel(const Zugzeile& z) const {
+    const Einlegung& e = *z.eintrag;
+    if (m_optionen.sortierung == Sortierung::nachZugnummern)
+        return GanzzahlWert(e.Zugnummer);
+    if (z.art == Zugzeilenart::uebertragen)
+        return zeitSchluessel(e.Abfahrt.empty() ? e.Ankunft : e.Abfahrt);
+    const std::string an = zelleAn(z);
+    const std::string ab = zelleAb(z);
+    if (m_optionen.sortierung == Sortierung::nachAnkunft)
+        return zeitSchluessel(!an.empty() && !z.abfahrtFolgetag ? an : ab);
+    return zeitSchluessel(!ab.empty() && !Enthaelt(ab, "(") ? ab : an);
+}
+
+void Zeilenaufbau::bestehenderSchluessel(const Zugzeile& z, Platz& platz) const {
+    // The key a row has once it stands in the list, read from its cells.
+    if (m_optionen.sortierung == Sortierung::nachZugnummern) {
+        std::string nummer = zelleVerkehrt(*z.eintrag);
+        if (nummer.empty())
+            nummer = zelleFaelltAus(*z.eintrag, m_optionen);
+        nummer = ohneKlammern(std::move(nummer));
+        platz.schluesselGesetzt = !nummer.empty();
+        platz.schluessel = GanzzahlWert(nummer);
+        return;
+    }
+    std::string erste = zelleAn(z);
+    std::string zweite = zelleAb(z);
+    if (m_optionen.sortierung != Sortierung::nachAnkunft)
+        std::swap(erste, zweite);
+    platz.schluesselGesetzt = true;
+    platz.schluessel = zeitSchluessel(erste.empty() || Enthaelt(erste, "(") ? zweite : erste);
+}
+
+void Zeilenaufbau::ZugzeileEinfuegen(const Zugzeile& z) {
+    const bool nachNummer = m_optionen.sortierung == Sortierung::nachZugnummern;
+    const long long neu = neuerSchluessel(z);
+    // The new row goes before the first row of the day whose key is at least its own; against a not-run row, run
+    // rows count as the highest key, and for a run row the not-run rows count as 0 (times) or are passed (numbers).
+    size_t p = 0;
+    for (; p < m_tag.size(); ++p) {
+        const Platz& x = m_tag[p];
+        bool gesetzt = x.schluesselGesetzt;
+        long long wert = x.schluessel;
+        if (x.plan.zug.gefahren && !z.gefahren) {
+            gesetzt = true;
+            wert = nachNummer ? 9999999999LL : 9999;
+        } else if (z.gefahren && !x.plan.zug.gefahren) {
+            gesetzt = !nachNummer;
+            wert = 0;
+        }
+        if (gesetzt && wert >= neu)
+            break;
+    }
+    Platz platz;
+    platz.plan.zug = z;
+    bestehenderSchluessel(z, platz);
+    m_tag.insert(m_tag.begin() + static_cast<std::ptrdiff_t>(p), std::move(platz));
+}
+
+void Zeilenaufbau::TagBeenden() {
+    for (Platz& platz : m_tag)
+        m_fertig.push_back(std::move(platz.plan));
+    m_tag.clear();
+}
+
+std::vector<Listenzeile> Zeilenaufbau::Zeilen() const {
+    std::vector<Listenzeile> zeilen;
+    zeilen.reserve(Anzahl());
+    auto anhaengen = [&](const Plan& plan) {
+        switch (plan.art) {
+        case Art::kopf:
+            zeilen.push_back(KopfzeileFuellen(plan.zug.tag));
+            break;
+        case Art::betra: {
+            Listenzeile& z = zeilen.emplace_back();
+            z[SpalteBemerkungen] = plan.betraZahl > 0 ? std::to_string(plan.betraZahl) + " Betren in Kraft"
+                                                      : "Betra: " + plan.zug.eintrag->Zugnummer + " in Kraft";
+            z[SpalteZustand] = "betra";
+            z[SpalteDatum] = plan.zug.tag.Format("%d.%m.%Y ");
+            break;
+        }
+        case Art::zug:
+            zeilen.push_back(ZugzeileFuellen(plan.zug, m_optionen));
+            break;
+        }
+    };
+    for (const Plan& plan : m_fertig)
+        anhaengen(plan);
+    for (const Platz& platz : m_tag)
+        anhaengen(platz.plan);
+    return zeilen;
+}
