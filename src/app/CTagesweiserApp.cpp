@@ -1,0 +1,45 @@
+#include "app/CTagesweiserApp.h"
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "app/CTagesweiserDlg.h"
+#include "app/Programmsperre.h"
+#include "app/QtMeldungen.h"
+
+CTagesweiserApp::CTagesweiserApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Tagesweiser"));
+    setApplicationVersion(QStringLiteral("1.0.14"));
+    // Arial as the window was designed with; fontconfig puts a metric-compatible face in its place.
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPointSize(8);
+    setFont(schrift);
+    // German dates, month names and standard buttons, whatever the desktop's language.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* uebersetzung = new QTranslator(this);
+    if (uebersetzung->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(uebersetzung);
+}
+
+std::filesystem::path CTagesweiserApp::Programmordner() const
+{
+    return std::filesystem::path(QFile::encodeName(applicationDirPath()).toStdString());
+}
+
+int CTagesweiserApp::Ausfuehren()
+{
+    const std::filesystem::path ordner = Programmordner();
+    Programmsperre sperre(ordner);
+    QtMeldungen meldungen(nullptr);
+    if (!sperre.Holen(meldungen))
+        return 1;
+    CTagesweiserDlg fenster(ordner);
+    fenster.show();
+    exec();
+    // Every change was written when it was made; how the window was closed does not matter.
+    return 0;
+}

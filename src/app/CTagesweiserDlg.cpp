@@ -1,0 +1,611 @@
+#include "app/CTagesweiserDlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/Fensteraufteilung.h"
+#include "app/Formularzeitraum.h"
+#include "app/Umwandlung.h"
+#include "config/Konfiguration.h"
+#include "daylist/TageslisteModel.h"
+#include "help/AboutDlg.h"
+#include "print/Formkopf.h"
+
+namespace {
+
+constexpr int Stundentakt = 3600000;
+const char* const Version = "1.0.14";
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString Id(const char* id) { return QString::fromLatin1(id); }
+
+QString Id(int id) { return QString::number(id); }
+
+// A control of the client area with its id as object name and the name screen readers and tests find it by.
+template <class T> T* neu(QWidget* flaeche, const char* id, const QString& zugaenglicherName)
+{
+    auto* w = new T(flaeche);
+    w->setObjectName(Id(id));
+    w->setAccessibleName(zugaenglicherName);
+    return w;
+}
+
+QCheckBox* kaestchen(QWidget* flaeche, const char* id, const QString& text)
+{
+    auto* box = neu<QCheckBox>(flaeche, id, text);
+    box->setText(text);
+    return box;
+}
+
+QPushButton* knopf(QWidget* flaeche, const char* id, const QString& text)
+{
+    auto* k = neu<QPushButton>(flaeche, id, text);
+    k->setText(text);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QDateTimeEdit* datumsfeld(QWidget* flaeche, const char* id, const QString& name)
+{
+    auto* feld = neu<QDateTimeEdit>(flaeche, id, name);
+    feld->setTimeSpec(Qt::UTC);
+    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    feld->setCalendarPopup(true);
+    feld->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC),
+                           QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
+    return feld;
+}
+
+// An editable drop-down box as the form has them: it keeps exactly what is typed (no completion, no insertion
+// into the list).
+QComboBox* auswahlfeld(QWidget* flaeche, const char* id, const QString& name)
+{
+    auto* feld = neu<QComboBox>(flaeche, id, name);
+    feld->setEditable(true);
+    feld->setInsertPolicy(QComboBox::NoInsert);
+    feld->setCompleter(nullptr);
+    feld->setMaxVisibleItems(20);
+    return feld;
+}
+
+// Shows a value in Firma, Via or Fahrzeug: the first list item that begins with the text (case ignored), else the
+// text itself.
+void auswahlZeigen(QComboBox* feld, const std::string& wert, bool erstenTrefferWaehlen)
+{
+    const QString text = QText(wert);
+    if (erstenTrefferWaehlen && !text.isEmpty()) {
+        const int treffer = feld->findText(text, Qt::MatchStartsWith);
+        if (treffer >= 0) {
+            feld->setCurrentIndex(treffer);
+            return;
+        }
+    }
+    feld->setCurrentIndex(-1);
+    feld->setEditText(text);
+}
+
+void datumZeigen(QDateTimeEdit* feld, const COleDateTime& wert, const COleDateTime& ersatz)
+{
+    const QDateTime zeit = QDatumZeit(wert.IstGueltig() ? wert : ersatz);
+    if (zeit.isValid())
+        feld->setDateTime(zeit);
+}
+
+} // namespace
+
+int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe)
+{
+    QFont probe = basis;
+    probe.setPixelSize(100);
+    const qreal hoehe = QFontMetricsF(probe).height();
+    if (hoehe <= 0)
+        return qMax(1, zellenhoehe);
+    return qMax(1, qRound(zellenhoehe * 100.0 / hoehe));
+}
+
+CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, QWidget* parent)
+    : CTagesweiserDlg(ordner, nullptr, nullptr, parent)
+{
+}
+
+CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
+                                 QWidget* parent)
+    : CTagesweiserDlg(ordner, &uhr, &meldungen, parent)
+{
+}
+
+CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
+                                 QWidget* parent)
+    : QWidget(parent), m_qtMeldungen(this),
+      m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen, m_laufwerke)
+{
+    m_heute = m_umgebung.uhr.Jetzt();
+    m_gewaehlterTag = m_heute;
+    m_letzterTag = m_heute;
+    m_formular.Am = m_heute;
+    m_formular.Bis = m_heute;
+    m_umgebung.einstellungen.Fahrplanperiode = m_heute;
+
+    setObjectName(QStringLiteral("102"));
+    setWindowIcon(QIcon(QStringLiteral(":/Tagesweiser.png")));
+
+    steuerelementeAnlegen();
+
+    m_stundentakt = new QTimer(this);
+    m_stundentakt->setObjectName(QStringLiteral("Stundentakt"));
+    m_stundentakt->setInterval(Stundentakt);
+    connect(m_stundentakt, &QTimer::timeout, this, &CTagesweiserDlg::TageslisteAufbauen);
+
+    // Escape closes the window as the close box and "Ende" do; Enter never does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(m_ende, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(Entwurfsbreite, Entwurfshoehe + m_menue->sizeHint().height());
+    Initialisieren();
+}
+
+CTagesweiserDlg::~CTagesweiserDlg() = default;
+
+void CTagesweiserDlg::steuerelementeAnlegen()
+{
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->setSpacing(0);
+    menueAnlegen();
+    aussen->setMenuBar(m_menue);
+
+    m_flaeche = new QWidget(this);
+    m_flaeche->setObjectName(QStringLiteral("Flaeche"));
+    m_flaeche->setAutoFillBackground(true);
+    m_flaeche->installEventFilter(this);
+    aussen->addWidget(m_flaeche, 1);
+
+    kopfbereichAnlegen();
+
+    m_modell = new TageslisteModel(m_zeilen, this);
+    m_liste = neu<QTableView>(m_flaeche, "1034", QStringLiteral("Tagesliste"));
+    m_liste->setModel(m_modell);
+    m_liste->horizontalHeader()->hide();
+    m_liste->verticalHeader()->hide();
+    m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_liste->setWordWrap(false);
+    m_liste->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_liste->verticalHeader()->setDefaultSectionSize(m_liste->fontMetrics().height() + 4);
+    m_liste->horizontalHeader()->setMinimumSectionSize(0);
+    m_platzierte[m_liste->objectName()] = m_liste;
+
+    formularAnlegen();
+
+    for (QWidget* w : m_flaeche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty())
+            m_platzierte[w->objectName()] = w;
+}
+
+QLabel* CTagesweiserDlg::beschriftung(const char* id, const QString& text, QWidget* fuer)
+{
+    auto* label = new QLabel(text, m_flaeche);
+    label->setObjectName(Id(id));
+    if (fuer)
+        label->setBuddy(fuer);
+    return label;
+}
+
+void CTagesweiserDlg::kopfbereichAnlegen()
+{
+    m_tagFeld = datumsfeld(m_flaeche, "1035", QStringLiteral("Datum"));
+    m_heuteKnopf = knopf(m_flaeche, "1043", QStringLiteral("heute"));
+    m_wochentag = beschriftung("1127", QStringLiteral("Wochentag"));
+    m_wochentag->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_vorschauBox = kaestchen(m_flaeche, "1041", QStringLiteral("Vorschau ="));
+    m_vorschautageFeld = neu<QLineEdit>(m_flaeche, "1074", QStringLiteral("Tage"));
+    beschriftung("Tage", QStringLiteral("Tage"), m_vorschautageFeld);
+    m_offeneBox = kaestchen(m_flaeche, "1126", QStringLiteral("Offene Z von gestern"));
+    m_verspaetungenBox = kaestchen(m_flaeche, "1103", U("Verspätungen >20h anzeigen"));
+    m_betrenBox = kaestchen(m_flaeche, "1104", QStringLiteral("Betren zusammenfassen"));
+
+    m_stellwerk = beschriftung("1051", QString());
+    m_stellwerk->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_titel = beschriftung("1061", U("Anordnungen über den Zugverkehr"));
+    m_titel->setAlignment(Qt::AlignCenter);
+    m_warnzeile = beschriftung("1062", QString());
+    m_warnzeile->setAlignment(Qt::AlignCenter);
+    m_warnzeile->setWordWrap(true);
+    m_warnzeile->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    m_warnzeile->hide();
+
+    m_tagZahl = beschriftung("1065", QStringLiteral("00"));
+    m_tagZahl->setAlignment(Qt::AlignCenter);
+    beschriftung("1063", QStringLiteral("(Tag)"))->setAlignment(Qt::AlignCenter);
+    m_monatZahl = beschriftung("1066", QStringLiteral("00"));
+    m_monatZahl->setAlignment(Qt::AlignCenter);
+    beschriftung("1064", QStringLiteral("(Monat)"))->setAlignment(Qt::AlignCenter);
+
+    const char* const viaIds[] = {"1134", "1135", "1136", "1137"};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* muster = beschriftung(viaIds[i], QStringLiteral("Via%1").arg(i + 1));
+        muster->setAlignment(Qt::AlignCenter);
+        muster->setFrameShape(QFrame::Box);
+        muster->setAutoFillBackground(true);
+        m_viaMuster[static_cast<std::size_t>(i)] = muster;
+    }
+    m_kopfMuster = beschriftung("1138", QStringLiteral("Kopf"));
+    m_kopfMuster->setAlignment(Qt::AlignCenter);
+    m_kopfMuster->setFrameShape(QFrame::Box);
+    m_kopfMuster->setAutoFillBackground(true);
+
+    m_druckenKnopf = knopf(m_flaeche, "1076", QStringLiteral("Drucken"));
+    m_leeresBlattKnopf = knopf(m_flaeche, "1100", QStringLiteral("Leeres Blatt drucken"));
+}
+
+void CTagesweiserDlg::formularAnlegen()
+{
+    m_zugnummer = neu<QLineEdit>(m_flaeche, "1000", QStringLiteral("Zugnummer:"));
+    m_am = datumsfeld(m_flaeche, "1025", QStringLiteral("am:"));
+    m_bis = datumsfeld(m_flaeche, "1026", QStringLiteral("bis:"));
+    m_von = auswahlfeld(m_flaeche, "1010", QStringLiteral("von:"));
+    m_nach = auswahlfeld(m_flaeche, "1011", QStringLiteral("nach:"));
+    m_via = auswahlfeld(m_flaeche, "1024", QStringLiteral("Via:"));
+    m_ankunft = neu<QLineEdit>(m_flaeche, "1030", QStringLiteral("Ankunft"));
+    m_abfahrt = neu<QLineEdit>(m_flaeche, "1031", QStringLiteral("Abfahrt"));
+    m_gleis = neu<QLineEdit>(m_flaeche, "1039", QStringLiteral("Gleis:"));
+    m_geschwindigkeit = neu<QLineEdit>(m_flaeche, "1014", QStringLiteral("Geschwindigkeit"));
+    m_laenge = neu<QLineEdit>(m_flaeche, "1032", U("Länge"));
+    m_fahrzeug = auswahlfeld(m_flaeche, "1018", QStringLiteral("Fz/Zuggattung"));
+    m_bemerkungen = neu<QLineEdit>(m_flaeche, "1015", QStringLiteral("Bemerkungen"));
+    const char* const tagIds[] = {"1003", "1004", "1005", "1006", "1007", "1008", "1009"};
+    const char* const tagNamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
+    for (std::size_t i = 0; i < 7; ++i)
+        m_verkehrstage[i] = kaestchen(m_flaeche, tagIds[i], QString::fromLatin1(tagNamen[i]));
+
+    beschriftung("1080", QStringLiteral("Zugnummer:"), m_zugnummer);
+    beschriftung("1081", QStringLiteral("am:"), m_am);
+    beschriftung("1082", QStringLiteral("bis:"), m_bis);
+    beschriftung("1083", QStringLiteral("von:"), m_von);
+    beschriftung("1084", QStringLiteral("nach:"), m_nach);
+    beschriftung("1085", QStringLiteral("Via:"), m_via);
+    beschriftung("1086", QStringLiteral("Ankunft"), m_ankunft);
+    beschriftung("1087", QStringLiteral("Abfahrt"), m_abfahrt);
+    beschriftung("1088", QStringLiteral("Gleis:"), m_gleis);
+    beschriftung("1089", QStringLiteral("Geschwindigkeit"), m_geschwindigkeit);
+    beschriftung("1090", U("Länge"), m_laenge);
+    beschriftung("1091", QStringLiteral("Fz/Zuggattung"), m_fahrzeug);
+    beschriftung("1092", QStringLiteral("Bemerkungen"), m_bemerkungen);
+    beschriftung("1093", QStringLiteral("Verkehrstage"));
+    beschriftung("1094", QStringLiteral("o. BetraNr."));
+    beschriftung("1095", QStringLiteral("(hhmm) ohne Trennzeichen"));
+    beschriftung("1096", QStringLiteral("km/h"));
+    beschriftung("1097", QStringLiteral("m"));
+    m_amGefunden = beschriftung("1047", QStringLiteral("db_am"));
+    m_bisGefunden = beschriftung("1048", QStringLiteral("db_bis"));
+    m_gegenrichtung = knopf(m_flaeche, "1046", QStringLiteral("Gegenrichtung"));
+
+    m_firma = auswahlfeld(m_flaeche, "1017", QStringLiteral("Firma"));
+    beschriftung("1098", QStringLiteral("Firma"), m_firma);
+
+    m_auslegung = kaestchen(m_flaeche, "1020", QStringLiteral("Auslegung"));
+    m_betra = kaestchen(m_flaeche, "1022", QStringLiteral("Betra"));
+    m_auSend = kaestchen(m_flaeche, "1013", QStringLiteral("AuSend"));
+    m_bedarfszug = kaestchen(m_flaeche, "1016", QStringLiteral("Bedarfszug"));
+    m_richtungswechsel = kaestchen(m_flaeche, "1012", QStringLiteral("Richtungswechsel"));
+
+    m_status = beschriftung("1038", QString());
+    m_speichern = knopf(m_flaeche, "1021", QStringLiteral("speichern"));
+    m_speichern->setDefault(true);
+    m_loeschen = knopf(m_flaeche, "1023", U("löschen"));
+    m_zuruecksetzen = knopf(m_flaeche, "1040", U("Felder zurrücksetzen"));
+    m_fahrplanende = datumsfeld(m_flaeche, "1071", QStringLiteral("Ende der Fahrplanperiode"));
+    beschriftung("1099", QStringLiteral("Ende der Fahrplanperiode"), m_fahrplanende)->setAlignment(Qt::AlignCenter);
+    m_ende = knopf(m_flaeche, "1", QStringLiteral("Ende"));
+}
+
+QAction* CTagesweiserDlg::befehl(QMenu* menue, int id, const QString& text, bool abhakbar)
+{
+    QAction* aktion = menue->addAction(text);
+    aktion->setObjectName(Id(id));
+    aktion->setCheckable(abhakbar);
+    if (abhakbar)
+        // The check mark shows the setting; until its command is wired a click must not move it.
+        connect(aktion, &QAction::triggered, this, &CTagesweiserDlg::menuehakenSetzen);
+    m_befehle[id] = aktion;
+    return aktion;
+}
+
+void CTagesweiserDlg::menueAnlegen()
+{
+    m_menue = new QMenuBar(this);
+    m_menue->setObjectName(QStringLiteral("133"));
+
+    QMenu* einstellungen = m_menue->addMenu(QStringLiteral("Einstellungen"));
+    befehl(einstellungen, 32789, QStringLiteral("Stellwerksbezeichnung"));
+    befehl(einstellungen, 32783, QStringLiteral("Aufbewahrungsdauer"));
+    befehl(einstellungen, 32791, QStringLiteral("Zugmeldestellen bearbeiten"));
+    befehl(einstellungen, 32798, QStringLiteral("Via Stationen bearbeiten"));
+    befehl(einstellungen, 32790, QStringLiteral("Fahrzeugliste bearbeiten"));
+    befehl(einstellungen, 32792, QStringLiteral("Firmen bearbeiten"));
+    befehl(einstellungen, 32793, U("Bedarfszüge bearbeiten"));
+    befehl(einstellungen, 32806, QStringLiteral("Akkustische Meldungen"), true);
+
+    QMenu* darstellung = m_menue->addMenu(QStringLiteral("Darstellung"));
+    befehl(darstellung, 32805, QStringLiteral("Kopfmacher unterstreichen"), true);
+    befehl(darstellung, 32816, QStringLiteral("Zugnummer - Farben"));
+    befehl(darstellung, 32809, QStringLiteral("Fahrzeug vor Zugnummer"), true);
+    befehl(darstellung, 32810, QStringLiteral("auSend auch Spalte2"), true);
+    befehl(darstellung, 32811, U("Spaltenüberschrift ausblenden"), true);
+    befehl(darstellung, 32807, U("Schriftgröße anpassen"));
+    QMenu* sortieren = darstellung->addMenu(QStringLiteral("Sortieren nach"));
+    befehl(sortieren, 32818, QStringLiteral("Zugnummer"), true);
+    befehl(sortieren, 32819, U("Zeit (primär Ankunft)"), true);
+    befehl(sortieren, 32820, U("Zeit (primär Abfahrt)"), true);
+
+    QMenu* backups = m_menue->addMenu(QStringLiteral("Backups"));
+    befehl(backups, 32821, QStringLiteral("Kein zweites Backup"), true);
+    befehl(backups, 32795, QStringLiteral("Tagesbackup(gestern) erstellen"));
+    befehl(backups, 32796, U("Backup zurücklesen"));
+    befehl(backups, 32797, QStringLiteral("Backupordner festlegen"));
+    befehl(backups, 32799, QStringLiteral("Backups auf Externes Laufwerk kopieren"));
+    befehl(backups, 32800, QStringLiteral("Backups vom Externen Laufwerk kopieren"));
+    befehl(backups, 32802, QStringLiteral("Logdatei ansehen"));
+    befehl(backups, 32803, QStringLiteral("Fehlerdatei ansehen"));
+
+    QMenu* hilfe = m_menue->addMenu(QStringLiteral("Hilfe"));
+    befehl(hilfe, 32787, QStringLiteral("Anleitung und Hinweise"));
+    // Linux window managers have no system menu to extend, so the about box is reached from here.
+    connect(befehl(hilfe, 32788, U("Über den Digitalen Tagesweiser")), &QAction::triggered, this,
+            &CTagesweiserDlg::ueberTagesweiser);
+    befehl(hilfe, 32801, QStringLiteral("Frage und Antwort"));
+    befehl(hilfe, 32804, U("Version + Änderungsverlauf"));
+}
+
+void CTagesweiserDlg::Initialisieren()
+{
+    Einstellungen& e = m_umgebung.einstellungen;
+    // 1. The controls show the initial state.
+    DatenZeigen();
+    // 2. No system menu to extend here; the about box hangs in the menu "Hilfe".
+    // 3. Window icon.
+    setWindowIcon(QIcon(QStringLiteral(":/Tagesweiser.png")));
+    // 4. Background colour, then the controls into the state.
+    QPalette farben = m_flaeche->palette();
+    farben.setColor(QPalette::Window, QColor(Fensterfarbe.rot, Fensterfarbe.gruen, Fensterfarbe.blau));
+    m_flaeche->setPalette(farben);
+    m_flaeche->update();
+    DatenLesen();
+    // 5. Today at 00:00.
+    m_heute = m_umgebung.uhr.Jetzt().Mitternacht();
+    // 6. The program folder was handed in at construction.
+    // 7. No empty sheet pending.
+    m_leeresBlatt = false;
+    // 8. The form's period is today; yesterday's open trains are shown.
+    for (int wochentag = 0; wochentag < 7; ++wochentag)
+        m_formular.VerkehrstagFlag(wochentag) = false;
+    m_offeneVonGestern = true;
+    m_formular.Am = m_heute;
+    m_formular.Bis = m_heute;
+    // 9. The drop-down boxes start empty; the master lists fill them.
+    for (QComboBox* feld : {m_firma, m_fahrzeug, m_von, m_nach, m_via})
+        feld->clear();
+    // 10. The 19 columns of the day list, made once.
+    spaltenEinrichten();
+    // 11. No sort order until the configuration names one.
+    e.sortierung = Sortierung::keine;
+    // 12. Configuration.
+    KonfigurationLesen(m_umgebung);
+    // 13. Today at 00:00 again.
+    m_heute = m_umgebung.uhr.Jetzt().Mitternacht();
+    // 14. Caption.
+    setWindowTitle(QStringLiteral("digitaler Tagesweiser ") + QString::fromLatin1(Version));
+    // 15. From here on today is the current date and time.
+    m_heute = m_umgebung.uhr.Jetzt();
+    // 16.-18. Check marks from the settings. The backup register is read here once the backups exist.
+    m_vorschautage = "0";
+    m_verspaetungen = false;
+    m_betrenZusammenfassen = false;
+    menuehakenSetzen();
+    anordnen();
+    // 19. Hourly refresh, signal-box name and the heading fonts.
+    m_stundentakt->start();
+    m_stellwerk->setText(QText(e.Stellwerk));
+    kopfschriftenSetzen();
+    // 20. The chosen day and the form's period are today.
+    m_aufbewahrungstage = e.Aufbewahrung;
+    m_gewaehlterTag = m_heute;
+    m_letzterTag = m_heute;
+    m_formular.Am = m_heute;
+    m_formular.Bis = m_heute;
+    // 21. Running days from the period: today's weekday.
+    VerkehrstageAusZeitraum(m_formular);
+    // 22. Status line and the period labels empty.
+    m_status->clear();
+    m_amGefunden->clear();
+    m_bisGefunden->clear();
+    // 23.
+    DatenZeigen();
+    // 24. The second backup's start-up check comes here with the removable-drive supervision.
+    // 25. The day list for the chosen day.
+    TageslisteAufbauen();
+    // 26. Fields are cleared again on a route change.
+    m_felderBehalten = false;
+    DatenZeigen();
+    // 27.
+    m_befehle.at(32789)->setEnabled(true);
+}
+
+void CTagesweiserDlg::spaltenEinrichten()
+{
+    if (m_spaltenEingerichtet)
+        return;
+    m_spaltenEingerichtet = true;
+    for (int spalte = 0; spalte < Spaltenzahl; ++spalte)
+        m_liste->setColumnWidth(spalte, Spaltengrundbreiten[static_cast<std::size_t>(spalte)]);
+    m_liste->setColumnHidden(SpalteZustand, true);
+    m_liste->setColumnHidden(SpalteDatum, true);
+}
+
+void CTagesweiserDlg::TageslisteAufbauen()
+{
+    // The rows are built by the day selection; until it is wired the list shows the rows it holds.
+    m_modell->ZeilenNeu();
+}
+
+void CTagesweiserDlg::menuehakenSetzen()
+{
+    const Einstellungen& e = m_umgebung.einstellungen;
+    m_befehle.at(32818)->setChecked(e.sortierung == Sortierung::nachZugnummern);
+    m_befehle.at(32819)->setChecked(e.sortierung == Sortierung::nachAnkunft);
+    m_befehle.at(32820)->setChecked(e.sortierung == Sortierung::nachAbfahrt);
+    m_befehle.at(32805)->setChecked(e.Kopfmacherunterstreichen);
+    m_befehle.at(32809)->setChecked(e.FahrzeugvorZugnummer);
+    m_befehle.at(32810)->setChecked(e.auSendSpalte2);
+    m_befehle.at(32811)->setChecked(!e.mitKopf);
+    m_befehle.at(32806)->setChecked(e.Sound);
+    m_befehle.at(32821)->setChecked(!e.ZeitesBackup);
+}
+
+void CTagesweiserDlg::kopfschriftenSetzen()
+{
+    const Kopfschrifthoehen hoehen = KopfschriftenBerechnen(m_umgebung.einstellungen.Schriftgroesse);
+    const QFont basis = m_liste->font();
+    auto schrift = [&basis](int zellenhoehe, bool sorgfaeltig) {
+        QFont f = basis;
+        f.setPixelSize(PixelgroesseFuerZellenhoehe(basis, zellenhoehe));
+        if (sorgfaeltig)
+            f.setStyleStrategy(QFont::PreferQuality);
+        return f;
+    };
+    m_warnzeile->setFont(schrift(hoehen.warnzeile, false));
+    const QFont stellwerk = schrift(hoehen.stellwerk, true);
+    m_stellwerk->setFont(stellwerk);
+    m_tagZahl->setFont(stellwerk);
+    m_monatZahl->setFont(stellwerk);
+    m_titel->setFont(schrift(hoehen.titel, true));
+}
+
+void CTagesweiserDlg::anordnen()
+{
+    const int breite = m_flaeche->width();
+    const int hoehe = m_flaeche->height();
+    auto setzen = [](QWidget* w, const Rechteck& r) {
+        w->setGeometry(r.links, r.oben, r.rechts - r.links, r.unten - r.oben);
+    };
+    for (const Platz& platz : Fensterplaetze()) {
+        const auto gefunden = m_platzierte.find(QString::fromLatin1(platz.name));
+        if (gefunden != m_platzierte.end())
+            setzen(gefunden->second, PlatzRechteck(platz, hoehe));
+    }
+    setzen(m_liste, Listenrechteck(breite, hoehe, m_umgebung.einstellungen.mitKopf));
+    for (int spalte = 0; spalte < Spaltenzahl; ++spalte)
+        if (!m_liste->isColumnHidden(spalte))
+            m_liste->setColumnWidth(spalte, Spaltenbreite(spalte, breite));
+    m_flaeche->update();
+}
+
+bool CTagesweiserDlg::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_flaeche && ereignis->type() == QEvent::Resize)
+        anordnen();
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void CTagesweiserDlg::ueberTagesweiser()
+{
+    CAboutDlg dialog(this);
+    dialog.exec();
+}
+
+void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)
+{
+    m_speichern->setText(text);
+    m_speichern->setAccessibleName(text);
+}
+
+void CTagesweiserDlg::DatenLesen()
+{
+    m_gewaehlterTag = OleDatumZeit(m_tagFeld->dateTime());
+    m_vorschau = m_vorschauBox->isChecked();
+    m_vorschautage = Latin1Text(m_vorschautageFeld->text());
+    m_offeneVonGestern = m_offeneBox->isChecked();
+    m_verspaetungen = m_verspaetungenBox->isChecked();
+    m_betrenZusammenfassen = m_betrenBox->isChecked();
+    m_umgebung.einstellungen.Fahrplanperiode = OleDatumZeit(m_fahrplanende->dateTime());
+
+    Einlegung& f = m_formular;
+    f.Zugnummer = Latin1Text(m_zugnummer->text());
+    f.Am = OleDatumZeit(m_am->dateTime());
+    f.Bis = OleDatumZeit(m_bis->dateTime());
+    f.Von = Latin1Text(m_von->currentText());
+    f.Nach = Latin1Text(m_nach->currentText());
+    f.Via = Latin1Text(m_via->currentText());
+    f.Ankunft = Latin1Text(m_ankunft->text());
+    f.Abfahrt = Latin1Text(m_abfahrt->text());
+    f.Gleis = Latin1Text(m_gleis->text());
+    f.Geschwindigkeit = Latin1Text(m_geschwindigkeit->text());
+    f.Laenge = Latin1Text(m_laenge->text());
+    f.Fahrzeug = Latin1Text(m_fahrzeug->currentText());
+    f.Bemerkungen = Latin1Text(m_bemerkungen->text());
+    f.Firma = Latin1Text(m_firma->currentText());
+    // Check boxes 1003..1009 are Montag..Sonntag; weekday numbers count from Sonntag = 0.
+    for (int i = 0; i < 7; ++i)
+        f.VerkehrstagFlag((i + 1) % 7) = m_verkehrstage[static_cast<std::size_t>(i)]->isChecked();
+    f.Auslegung = m_auslegung->isChecked();
+    f.Betra = m_betra->isChecked();
+    f.AuSend = m_auSend->isChecked();
+    f.Bedarfszug = m_bedarfszug->isChecked();
+    f.Richtungswechsel = m_richtungswechsel->isChecked();
+}
+
+void CTagesweiserDlg::DatenZeigen()
+{
+    m_zeigtGerade = true;
+    datumZeigen(m_tagFeld, m_gewaehlterTag, m_heute);
+    m_vorschauBox->setChecked(m_vorschau);
+    m_vorschautageFeld->setText(QText(m_vorschautage));
+    m_offeneBox->setChecked(m_offeneVonGestern);
+    m_verspaetungenBox->setChecked(m_verspaetungen);
+    m_betrenBox->setChecked(m_betrenZusammenfassen);
+    datumZeigen(m_fahrplanende, m_umgebung.einstellungen.Fahrplanperiode, m_heute);
+
+    const Einlegung& f = m_formular;
+    m_zugnummer->setText(QText(f.Zugnummer));
+    datumZeigen(m_am, f.Am, m_heute);
+    datumZeigen(m_bis, f.Bis, m_heute);
+    auswahlZeigen(m_von, f.Von, false);
+    auswahlZeigen(m_nach, f.Nach, false);
+    auswahlZeigen(m_via, f.Via, true);
+    m_ankunft->setText(QText(f.Ankunft));
+    m_abfahrt->setText(QText(f.Abfahrt));
+    m_gleis->setText(QText(f.Gleis));
+    m_geschwindigkeit->setText(QText(f.Geschwindigkeit));
+    m_laenge->setText(QText(f.Laenge));
+    auswahlZeigen(m_fahrzeug, f.Fahrzeug, true);
+    m_bemerkungen->setText(QText(f.Bemerkungen));
+    auswahlZeigen(m_firma, f.Firma, true);
+    for (int i = 0; i < 7; ++i)
+        m_verkehrstage[static_cast<std::size_t>(i)]->setChecked(f.Verkehrstag((i + 1) % 7));
+    m_auslegung->setChecked(f.Auslegung);
+    m_betra->setChecked(f.Betra);
+    m_auSend->setChecked(f.AuSend);
+    m_bedarfszug->setChecked(f.Bedarfszug);
+    m_richtungswechsel->setChecked(f.Richtungswechsel);
+    m_zeigtGerade = false;
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/QtMeldungen.h"
+#include "common/Umgebung.h"
+#include "daylist/Listenzeile.h"
+#include "store/Einlegung.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+class TageslisteModel;
+
+// The main window: the chosen day and list options at the top, the day list in the middle, the entry form at the
+// bottom, and the menu bar. It owns all state of the run: the settings (in its Umgebung), the form record, the
+// display options and the rows of the day list. Every control carries its id as object name.
+class CTagesweiserDlg : public QWidget {
+    Q_OBJECT
+public:
+    // The window of a program folder with the system clock and real message boxes.
+    explicit CTagesweiserDlg(const std::filesystem::path& ordner, QWidget* parent = nullptr);
+    // The same with a clock and message boxes handed in (tests).
+    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
+                    QWidget* parent = nullptr);
+    ~CTagesweiserDlg() override;
+
+    // The start sequence. Runs at construction and again when a new signal-box name or font size needs the files,
+    // fonts and list made anew.
+    void Initialisieren();
+    // Empties the day list and fills it again; every change of day, option or data goes through here.
+    void TageslisteAufbauen();
+
+    // The exchange between the controls and the window's state: read copies every control into its variable,
+    // show copies every variable into its control.
+    void DatenLesen();
+    void DatenZeigen();
+
+    Umgebung& umgebung() { return m_umgebung; }
+    const Einlegung& Formular() const { return m_formular; }
+    const std::vector<Listenzeile>& Zeilen() const { return m_zeilen; }
+
+    // The caption of "speichern", which tells what the next save will do.
+    void SpeichernBeschriftungSetzen(const QString& text);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen, QWidget* parent);
+
+    void steuerelementeAnlegen();
+    void kopfbereichAnlegen();
+    void formularAnlegen();
+    void menueAnlegen();
+    QAction* befehl(QMenu* menue, int id, const QString& text, bool abhakbar = false);
+    QLabel* beschriftung(const char* id, const QString& text, QWidget* fuer = nullptr);
+
+    void spaltenEinrichten();
+    void anordnen();
+    void menuehakenSetzen();
+    void kopfschriftenSetzen();
+    void ueberTagesweiser();
+
+    SystemUhr m_systemUhr;
+    QtMeldungen m_qtMeldungen;
+    KeineWechsellaufwerke m_laufwerke;
+    Umgebung m_umgebung;
+
+    // State of the window, exchanged with the controls.
+    COleDateTime m_heute;
+    COleDateTime m_gewaehlterTag;
+    COleDateTime m_letzterTag; // last day of the shown range
+    bool m_vorschau = false;
+    std::string m_vorschautage;
+    bool m_verspaetungen = false;
+    bool m_betrenZusammenfassen = false;
+    bool m_offeneVonGestern = false;
+    bool m_leeresBlatt = false;
+    bool m_felderBehalten = false;
+    int m_aufbewahrungstage = 0;
+    Einlegung m_formular;
+    // Set while the state is being shown, so that the controls' change notices are not taken for user input.
+    bool m_zeigtGerade = false;
+
+    std::vector<Listenzeile> m_zeilen;
+    TageslisteModel* m_modell = nullptr;
+    bool m_spaltenEingerichtet = false;
+    QTimer* m_stundentakt = nullptr;
+
+    QMenuBar* m_menue = nullptr;
+    std::map<int, QAction*> m_befehle;
+    QWidget* m_flaeche = nullptr; // the client area below the menu bar
+    std::map<QString, QWidget*> m_platzierte;
+
+    // Top area.
+    QDateTimeEdit* m_tagFeld = nullptr;
+    QPushButton* m_heuteKnopf = nullptr;
+    QCheckBox* m_vorschauBox = nullptr;
+    QLineEdit* m_vorschautageFeld = nullptr;
+    QCheckBox* m_offeneBox = nullptr;
+    QCheckBox* m_verspaetungenBox = nullptr;
+    QCheckBox* m_betrenBox = nullptr;
+    QPushButton* m_druckenKnopf = nullptr;
+    QPushButton* m_leeresBlattKnopf = nullptr;
+    QLabel* m_wochentag = nullptr;
+    QLabel* m_tagZahl = nullptr;
+    QLabel* m_monatZahl = nullptr;
+    QLabel* m_stellwerk = nullptr;
+    QLabel* m_titel = nullptr;
+    QLabel* m_warnzeile = nullptr;
+    std::array<QLabel*, 4> m_viaMuster{};
+    QLabel* m_kopfMuster = nullptr;
+
+    QTableView* m_liste = nullptr;
+
+    // Entry form.
+    QLineEdit* m_zugnummer = nullptr;
+    QDateTimeEdit* m_am = nullptr;
+    QDateTimeEdit* m_bis = nullptr;
+    QComboBox* m_von = nullptr;
+    QComboBox* m_nach = nullptr;
+    QComboBox* m_via = nullptr;
+    QLineEdit* m_ankunft = nullptr;
+    QLineEdit* m_abfahrt = nullptr;
+    QLineEdit* m_gleis = nullptr;
+    QLineEdit* m_geschwindigkeit = nullptr;
+    QLineEdit* m_laenge = nullptr;
+    QComboBox* m_fahrzeug = nullptr;
+    QLineEdit* m_bemerkungen = nullptr;
+    QComboBox* m_firma = nullptr;
+    std::array<QCheckBox*, 7> m_verkehrstage{}; // Montag ... Sonntag
+    QCheckBox* m_auslegung = nullptr;
+    QCheckBox* m_betra = nullptr;
+    QCheckBox* m_auSend = nullptr;
+    QCheckBox* m_bedarfszug = nullptr;
+    QCheckBox* m_richtungswechsel = nullptr;
+    QPushButton* m_speichern = nullptr;
+    QPushButton* m_loeschen = nullptr;
+    QPushButton* m_zuruecksetzen = nullptr;
+    QPushButton* m_gegenrichtung = nullptr;
+    QPushButton* m_ende = nullptr;
+    QDateTimeEdit* m_fahrplanende = nullptr;
+    QLabel* m_amGefunden = nullptr;
+    QLabel* m_bisGefunden = nullptr;
+    QLabel* m_status = nullptr;
+};
+
+// The pixel size that gives a font of the family of `basis` the cell height `zellenhoehe` (ascent plus descent),
+// as a font height is given in the settings.
+int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe);

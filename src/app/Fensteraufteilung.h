@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "common/Geometrie.h"
+
+// Where the controls of the main window lie, in pixels of its client area (below the menu bar). The top area keeps
+// its place; the list fills the middle; the entry form keeps its distance from the bottom edge.
+
+// The client size the window is designed for; column widths scale with the width relative to it.
+inline constexpr int Entwurfsbreite = 1180;
+inline constexpr int Entwurfshoehe = 720;
+
+// The list's top edge with the painted form heading above it, and with the heading reduced to one band.
+inline constexpr int ListenobenMitKopf = 143;
+inline constexpr int ListenobenOhneKopf = 90;
+// Distance of the list's bottom edge from the bottom of the client area.
+inline constexpr int ListenabstandUnten = 107;
+
+// Base widths of the 19 list columns; 11 and 18 are hidden.
+inline constexpr std::array<int, 19> Spaltengrundbreiten{40, 70, 70, 60, 60, 100, 100, 35, 40, 50,
+                                                         70, 0,  400, 10, 10, 10,  10,  15, 0};
+
+// Width of a list column for a client width: columns 0 to 12 scale with width / 1180 (cut toward zero),
+// 13 to 18 keep their base width.
+int Spaltenbreite(int spalte, int fensterbreite);
+
+// The list's rectangle: the full width, from its top edge (heading shown or not) to 107 pixels above the bottom.
+Rechteck Listenrechteck(int fensterbreite, int fensterhoehe, bool mitKopf);
+
+// The place of one control. Controls of the top area count from the top; those of the entry form count their top
+// and bottom edges up from the bottom edge of the client area.
+struct Platz {
+    const char* name; // object name of the control (its id)
+    int links;
+    int rechts;
+    bool vonUnten;
+    int oben;  // from the top, or the distance of the top edge from the bottom
+    int unten; // from the top, or the distance of the bottom edge from the bottom
+};
+
+// Every placed control except the list.
+const std::vector<Platz>& Fensterplaetze();
+// The rectangle of a place at a client height.
+Rechteck PlatzRechteck(const Platz& platz, int fensterhoehe);
+
+// Cell heights of the three heading fonts for the setting Schriftgroesse (percent; integer arithmetic, cut toward
+// zero): the warning line 1062, the signal-box name 1051 with day and month 1065/1066, the form title 1061.
+struct Kopfschrifthoehen {
+    int warnzeile;
+    int stellwerk;
+    int titel;
+};
+Kopfschrifthoehen KopfschriftenBerechnen(int schriftgroesse);

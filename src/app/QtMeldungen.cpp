@@ -1,0 +1,22 @@
+#include "app/QtMeldungen.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include "app/Umwandlung.h"
+
+void QtMeldungen::Nachricht(const std::string& text, const std::string& titel, bool ohneBesitzer)
+{
+    QMessageBox box(QMessageBox::NoIcon, QText(titel), QText(text), QMessageBox::Ok,
+                    ohneBesitzer ? nullptr : m_besitzer);
+    box.exec();
+}
+
+bool QtMeldungen::Frage(const std::string& text, const std::string& titel)
+{
+    QMessageBox box(QMessageBox::NoIcon, QText(titel), QText(text), QMessageBox::Yes | QMessageBox::No, m_besitzer);
+    box.setDefaultButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+    return box.exec() == QMessageBox::Yes;
+}

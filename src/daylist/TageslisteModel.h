@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QAbstractTableModel>
+
+#include "daylist/Listenzeile.h"
+
+// Shows the rows of the day list, held by the logic, in the list view: 19 text columns, the hidden state and date
+// columns 11 and 18 included. The model keeps no copy; the rows are read from the vector it was given.
+class TageslisteModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TageslisteModel(const std::vector<Listenzeile>& zeilen, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Runs a change of the rows between the view's reset notices, so the view never reads a half-built list.
+    void Aendern(const std::function<void()>& aenderung);
+    // The rows were replaced outside Aendern.
+    void ZeilenNeu();
+
+    // The column titles ("verkehrt", "fällt aus", ...); empty for the unnamed columns.
+    static QString Spaltentitel(int spalte);
+
+private:
+    const std::vector<Listenzeile>& m_zeilen;
+};

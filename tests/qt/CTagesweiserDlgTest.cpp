@@ -1,0 +1,450 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/CTagesweiserDlg.h"
+#include "app/Fensteraufteilung.h"
+#include "common/Latin1.h"
+#include "help/AboutDlg.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    // The window opens in the folder as it is now; tests put files there first.
+    CTagesweiserDlg& Oeffnen()
+    {
+        m_fenster = std::make_unique<CTagesweiserDlg>(ordner.Ordner(), ordner.uhr, ordner.meldungen);
+        return *m_fenster;
+    }
+
+    template <class T> T* Element(const char* id) const
+    {
+        T* w = m_fenster->findChild<T*>(QString::fromLatin1(id));
+        EXPECT_NE(w, nullptr) << id;
+        return w;
+    }
+
+    QAction* Befehl(int id) const
+    {
+        QAction* a = m_fenster->findChild<QAction*>(QString::number(id));
+        EXPECT_NE(a, nullptr) << id;
+        return a;
+    }
+
+    void BeispielKopieren() const
+    {
+        for (const auto& datei : std::filesystem::directory_iterator(TW_BEISPIEL))
+            if (datei.path().extension() != ".md")
+                std::filesystem::copy_file(datei.path(), ordner.Ordner() / datei.path().filename());
+    }
+
+    // A short configuration in the key=value form with the given lines.
+    void Konfiguration(const std::string& zeilen) const
+    {
+        ordner.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Bedorf Bf\r\n" + zeilen);
+    }
+
+    TestOrdner ordner{"15.12.2026 09:00"}; // a Tuesday
+    std::unique_ptr<CTagesweiserDlg> m_fenster;
+};
+
+TEST_F(Hauptfenster, ErsterStartInLeeremOrdner)
+{
+    CTagesweiserDlg& fenster = Oeffnen();
+
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("digitaler Tagesweiser 1.0.14"));
+    EXPECT_EQ(Element<QLabel>("1051")->text(), QStringLiteral("Konfiguration fehlerhaft"));
+    for (const char* id : {"1010", "1011", "1017", "1018", "1024"})
+        EXPECT_EQ(Element<QComboBox>(id)->count(), 0) << id;
+
+    EXPECT_TRUE(Befehl(32818)->isChecked());  // "Zugnummer"
+    EXPECT_FALSE(Befehl(32819)->isChecked());
+    EXPECT_FALSE(Befehl(32820)->isChecked());
+    EXPECT_TRUE(Befehl(32806)->isChecked());  // "Akkustische Meldungen"
+    EXPECT_FALSE(Befehl(32821)->isChecked()); // "Kein zweites Backup"
+    EXPECT_FALSE(Befehl(32811)->isChecked()); // heading shown
+    EXPECT_TRUE(Befehl(32789)->isEnabled());
+
+    EXPECT_TRUE(Element<QCheckBox>("1126")->isChecked());
+    EXPECT_FALSE(Element<QCheckBox>("1041")->isChecked());
+    EXPECT_FALSE(Element<QCheckBox>("1103")->isChecked());
+    EXPECT_FALSE(Element<QCheckBox>("1104")->isChecked());
+    EXPECT_EQ(Element<QLineEdit>("1074")->text(), QStringLiteral("0"));
+
+    // The form's period is today, with the current time of day, and only Tuesday is ticked.
+    const QDate heute(2026, 12, 15);
+    EXPECT_EQ(Element<QDateTimeEdit>("1025")->date(), heute);
+    EXPECT_EQ(Element<QDateTimeEdit>("1026")->date(), heute);
+    EXPECT_EQ(Element<QDateTimeEdit>("1035")->date(), heute);
+    const char* const tage[] = {"1003", "1004", "1005", "1006", "1007", "1008", "1009"};
+    for (const char* id : tage)
+        EXPECT_EQ(Element<QCheckBox>(id)->isChecked(), std::string(id) == "1004") << id;
+    EXPECT_TRUE(fenster.Formular().Am == ordner.uhr.Jetzt());
+    EXPECT_TRUE(fenster.Formular().Bis == ordner.uhr.Jetzt());
+
+    EXPECT_TRUE(Element<QLabel>("1038")->text().isEmpty());
+    EXPECT_TRUE(Element<QLabel>("1047")->text().isEmpty());
+    EXPECT_TRUE(Element<QLabel>("1048")->text().isEmpty());
+    EXPECT_EQ(Element<QPushButton>("1021")->text(), QStringLiteral("speichern"));
+    EXPECT_FALSE(Element<QLabel>("1061")->isHidden());
+    EXPECT_TRUE(Element<QLabel>("1062")->isHidden());
+    EXPECT_TRUE(ordner.meldungen.nachrichten.empty());
+}
+
+TEST_F(Hauptfenster, HakenUndFelderFolgenDerKonfiguration)
+{
+    BeispielKopieren();
+    CTagesweiserDlg& fenster = Oeffnen();
+
+    EXPECT_EQ(Element<QLabel>("1051")->text(), QStringLiteral("Adorf Af"));
+    EXPECT_FALSE(Befehl(32818)->isChecked());
+    EXPECT_TRUE(Befehl(32819)->isChecked()); // Sortierung=nachAnkunft
+    EXPECT_FALSE(Befehl(32820)->isChecked());
+    EXPECT_TRUE(Befehl(32805)->isChecked()); // Kopfmacherunterstreichen
+    EXPECT_TRUE(Befehl(32809)->isChecked()); // FahrzeugvorZugnummer
+    EXPECT_FALSE(Befehl(32810)->isChecked());
+    EXPECT_FALSE(Befehl(32811)->isChecked());
+    EXPECT_TRUE(Befehl(32806)->isChecked());
+    EXPECT_TRUE(Befehl(32821)->isChecked()); // "Zeites Backup=" is off
+    EXPECT_EQ(Element<QDateTimeEdit>("1071")->date(), QDate(2027, 12, 11));
+    // Vorschautage=7 is the setting; the edit starts at 0 all the same.
+    EXPECT_EQ(Element<QLineEdit>("1074")->text(), QStringLiteral("0"));
+
+    // A click on a check mark whose command is not there yet leaves it showing the setting.
+    Befehl(32806)->trigger();
+    EXPECT_TRUE(Befehl(32806)->isChecked());
+    EXPECT_TRUE(fenster.umgebung().einstellungen.Sound);
+}
+
+TEST_F(Hauptfenster, OhneKopfLiegtDieListeHoeher)
+{
+    Konfiguration("mitKopf=\r\nSound=\r\nSortierung=nachAbfahrt\r\nZeites Backup=ja\r\n");
+    CTagesweiserDlg& fenster = Oeffnen();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+
+    EXPECT_TRUE(Befehl(32811)->isChecked());
+    EXPECT_FALSE(Befehl(32806)->isChecked());
+    EXPECT_TRUE(Befehl(32820)->isChecked());
+    EXPECT_FALSE(Befehl(32818)->isChecked());
+    EXPECT_FALSE(Befehl(32821)->isChecked());
+    EXPECT_EQ(Element<QTableView>("1034")->geometry().top(), 90);
+}
+
+TEST_F(Hauptfenster, ListeMitNeunzehnSpalten)
+{
+    CTagesweiserDlg& fenster = Oeffnen();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    auto* liste = Element<QTableView>("1034");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->model()->columnCount(), 19);
+
+    const int breiten[19] = {40, 70, 70, 60, 60, 100, 100, 35, 40, 50, 70, 0, 400, 10, 10, 10, 10, 15, 0};
+    for (int spalte = 0; spalte < 19; ++spalte) {
+        const bool versteckt = spalte == 11 || spalte == 18;
+        EXPECT_EQ(liste->isColumnHidden(spalte), versteckt) << spalte;
+        if (!versteckt) {
+            EXPECT_EQ(liste->columnWidth(spalte), breiten[spalte]) << spalte;
+        }
+    }
+    EXPECT_TRUE(liste->horizontalHeader()->isHidden());
+    EXPECT_TRUE(liste->verticalHeader()->isHidden());
+    EXPECT_EQ(liste->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(liste->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(liste->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // At the design size the list spans the width from y = 143 to 107 pixels above the bottom.
+    const QWidget* flaeche = liste->parentWidget();
+    ASSERT_EQ(flaeche->size(), QSize(Entwurfsbreite, Entwurfshoehe));
+    EXPECT_EQ(liste->geometry(), QRect(0, 143, 1180, 720 - 107 - 143));
+    EXPECT_EQ(Element<QPushButton>("1021")->geometry().top(), 720 - 45);
+
+    // A second initialisation (new signal-box name or font size) keeps the 19 columns and chooses today again.
+    Element<QDateTimeEdit>("1035")->setDate(QDate(2027, 1, 4));
+    fenster.DatenLesen();
+    fenster.Initialisieren();
+    EXPECT_EQ(liste->model()->columnCount(), 19);
+    EXPECT_TRUE(liste->isColumnHidden(11) && liste->isColumnHidden(18));
+    EXPECT_EQ(liste->columnWidth(12), 400);
+    EXPECT_EQ(Element<QDateTimeEdit>("1035")->date(), QDate(2026, 12, 15));
+}
+
+TEST_F(Hauptfenster, BreiteresFensterVerbreitertDieSpaltenUndFormularFolgtDemUnterenRand)
+{
+    CTagesweiserDlg& fenster = Oeffnen();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    auto* liste = Element<QTableView>("1034");
+    QWidget* flaeche = liste->parentWidget();
+    const int menue = fenster.height() - flaeche->height();
+
+    fenster.resize(1770, 600 + menue);
+    QTRY_COMPARE(flaeche->size(), QSize(1770, 600));
+    EXPECT_EQ(liste->columnWidth(12), 600);
+    EXPECT_EQ(liste->columnWidth(7), 52);
+    EXPECT_EQ(liste->columnWidth(17), 15);
+    EXPECT_EQ(liste->geometry(), QRect(0, 143, 1770, 600 - 107 - 143));
+    const QRect speichern = Element<QPushButton>("1021")->geometry();
+    EXPECT_EQ(speichern.top(), 555);
+    EXPECT_EQ(speichern.bottom() + 1, 578);
+    EXPECT_EQ(Element<QDateTimeEdit>("1035")->geometry().top(), 4);
+}
+
+TEST_F(Hauptfenster, KopfschriftenAusDerSchriftgroesse)
+{
+    struct Fall {
+        const char* zeile;
+        int warnzeile;
+        int stellwerk;
+        int titel;
+    };
+    for (const Fall& f : {Fall{"Schriftgroesse=100\r\n", 16, 25, 30}, Fall{"Schriftgroesse=30\r\n", 4, 7, 9}}) {
+        Konfiguration(f.zeile);
+        Oeffnen();
+        // The cell height (ascent and descent) of each font is the computed height, give or take the rounding.
+        auto zelle = [this](const char* id) { return QFontMetrics(Element<QLabel>(id)->font()).height(); };
+        EXPECT_NEAR(zelle("1062"), f.warnzeile, 1) << f.zeile;
+        EXPECT_NEAR(zelle("1051"), f.stellwerk, 1) << f.zeile;
+        EXPECT_NEAR(zelle("1065"), f.stellwerk, 1) << f.zeile;
+        EXPECT_NEAR(zelle("1066"), f.stellwerk, 1) << f.zeile;
+        EXPECT_NEAR(zelle("1061"), f.titel, 1) << f.zeile;
+        EXPECT_EQ(Element<QLabel>("1051")->font().family(), Element<QTableView>("1034")->font().family());
+    }
+}
+
+TEST_F(Hauptfenster, ZugaenglicheNamenUndTexte)
+{
+    Oeffnen();
+    struct Fall {
+        const char* id;
+        QString name;
+    };
+    const Fall faelle[] = {
+        {"1034", QStringLiteral("Tagesliste")},  {"1035", QStringLiteral("Datum")},
+        {"1000", QStringLiteral("Zugnummer:")},  {"1025", QStringLiteral("am:")},
+        {"1026", QStringLiteral("bis:")},        {"1010", QStringLiteral("von:")},
+        {"1011", QStringLiteral("nach:")},       {"1024", QStringLiteral("Via:")},
+        {"1030", QStringLiteral("Ankunft")},     {"1031", QStringLiteral("Abfahrt")},
+        {"1039", QStringLiteral("Gleis:")},      {"1014", QStringLiteral("Geschwindigkeit")},
+        {"1032", U("Länge")},                    {"1015", QStringLiteral("Bemerkungen")},
+        {"1017", QStringLiteral("Firma")},       {"1018", QStringLiteral("Fz/Zuggattung")},
+        {"1074", QStringLiteral("Tage")},        {"1071", QStringLiteral("Ende der Fahrplanperiode")},
+        {"1043", QStringLiteral("heute")},       {"1041", QStringLiteral("Vorschau =")},
+        {"1126", QStringLiteral("Offene Z von gestern")}, {"1103", U("Verspätungen >20h anzeigen")},
+        {"1104", QStringLiteral("Betren zusammenfassen")}, {"1076", QStringLiteral("Drucken")},
+        {"1100", QStringLiteral("Leeres Blatt drucken")}, {"1003", QStringLiteral("Montag")},
+        {"1009", QStringLiteral("Sonntag")},     {"1020", QStringLiteral("Auslegung")},
+        {"1022", QStringLiteral("Betra")},       {"1013", QStringLiteral("AuSend")},
+        {"1016", QStringLiteral("Bedarfszug")},  {"1012", QStringLiteral("Richtungswechsel")},
+        {"1021", QStringLiteral("speichern")},   {"1023", U("löschen")},
+        {"1040", U("Felder zurrücksetzen")},     {"1046", QStringLiteral("Gegenrichtung")},
+        {"1", QStringLiteral("Ende")},           {"1061", U("Anordnungen über den Zugverkehr")},
+        {"1127", QStringLiteral("Wochentag")},   {"1065", QStringLiteral("00")},
+        {"1134", QStringLiteral("Via1")},        {"1138", QStringLiteral("Kopf")},
+        {"1093", QStringLiteral("Verkehrstage")}, {"1095", QStringLiteral("(hhmm) ohne Trennzeichen")},
+        {"1094", QStringLiteral("o. BetraNr.")}, {"1099", QStringLiteral("Ende der Fahrplanperiode")},
+    };
+    for (const Fall& f : faelle) {
+        QWidget* w = Element<QWidget>(f.id);
+        ASSERT_NE(w, nullptr);
+        QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(schnittstelle, nullptr) << f.id;
+        EXPECT_EQ(schnittstelle->text(QAccessible::Name), f.name) << f.id;
+    }
+    // A new caption of "speichern" is what a screen reader reads.
+    m_fenster->SpeichernBeschriftungSetzen(QStringLiteral("Einlegung ändern"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Element<QWidget>("1021"))->text(QAccessible::Name),
+              QStringLiteral("Einlegung ändern"));
+}
+
+TEST_F(Hauptfenster, MenueMitAllenBefehlen)
+{
+    Oeffnen();
+    struct Fall {
+        int id;
+        const char* menue;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {32789, "Einstellungen", "Stellwerksbezeichnung"},
+        {32783, "Einstellungen", "Aufbewahrungsdauer"},
+        {32791, "Einstellungen", "Zugmeldestellen bearbeiten"},
+        {32798, "Einstellungen", "Via Stationen bearbeiten"},
+        {32790, "Einstellungen", "Fahrzeugliste bearbeiten"},
+        {32792, "Einstellungen", "Firmen bearbeiten"},
+        {32793, "Einstellungen", "Bedarfszüge bearbeiten"},
+        {32806, "Einstellungen", "Akkustische Meldungen"},
+        {32805, "Darstellung", "Kopfmacher unterstreichen"},
+        {32816, "Darstellung", "Zugnummer - Farben"},
+        {32809, "Darstellung", "Fahrzeug vor Zugnummer"},
+        {32810, "Darstellung", "auSend auch Spalte2"},
+        {32811, "Darstellung", "Spaltenüberschrift ausblenden"},
+        {32807, "Darstellung", "Schriftgröße anpassen"},
+        {32818, "Sortieren nach", "Zugnummer"},
+        {32819, "Sortieren nach", "Zeit (primär Ankunft)"},
+        {32820, "Sortieren nach", "Zeit (primär Abfahrt)"},
+        {32821, "Backups", "Kein zweites Backup"},
+        {32795, "Backups", "Tagesbackup(gestern) erstellen"},
+        {32796, "Backups", "Backup zurücklesen"},
+        {32797, "Backups", "Backupordner festlegen"},
+        {32799, "Backups", "Backups auf Externes Laufwerk kopieren"},
+        {32800, "Backups", "Backups vom Externen Laufwerk kopieren"},
+        {32802, "Backups", "Logdatei ansehen"},
+        {32803, "Backups", "Fehlerdatei ansehen"},
+        {32787, "Hilfe", "Anleitung und Hinweise"},
+        {32788, "Hilfe", "Über den Digitalen Tagesweiser"},
+        {32801, "Hilfe", "Frage und Antwort"},
+        {32804, "Hilfe", "Version + Änderungsverlauf"},
+    };
+    for (const Fall& f : faelle) {
+        QAction* a = Befehl(f.id);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), U(f.text)) << f.id;
+        ASSERT_FALSE(a->associatedObjects().isEmpty()) << f.id;
+        auto* menue = qobject_cast<QMenu*>(a->associatedObjects().constFirst());
+        ASSERT_NE(menue, nullptr) << f.id;
+        EXPECT_EQ(menue->title(), U(f.menue)) << f.id;
+    }
+    auto* leiste = Element<QMenuBar>("133");
+    ASSERT_NE(leiste, nullptr);
+    QStringList titel;
+    for (QAction* a : leiste->actions())
+        titel << a->text();
+    EXPECT_EQ(titel, (QStringList{QStringLiteral("Einstellungen"), QStringLiteral("Darstellung"),
+                                  QStringLiteral("Backups"), QStringLiteral("Hilfe")}));
+}
+
+TEST_F(Hauptfenster, EndeEscapeUndSchliessfeldSchliessenEnterNicht)
+{
+    CTagesweiserDlg& fenster = Oeffnen();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    fenster.activateWindow();
+
+    for (const char* id : {"1000", "1030", "1025", "1010", "1021", "1074"}) {
+        QWidget* feld = Element<QWidget>(id);
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_Return);
+        QTest::keyClick(feld, Qt::Key_Enter);
+        EXPECT_TRUE(fenster.isVisible()) << id;
+    }
+
+    QTest::keyClick(Element<QWidget>("1000"), Qt::Key_Escape);
+    EXPECT_FALSE(fenster.isVisible());
+
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QTest::mouseClick(Element<QPushButton>("1"), Qt::LeftButton);
+    EXPECT_FALSE(fenster.isVisible());
+
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_TRUE(fenster.close());
+}
+
+TEST_F(Hauptfenster, StundentaktBautDieListeNeu)
+{
+    CTagesweiserDlg& fenster = Oeffnen();
+    auto* takt = fenster.findChild<QTimer*>(QStringLiteral("Stundentakt"));
+    ASSERT_NE(takt, nullptr);
+    EXPECT_TRUE(takt->isActive());
+    EXPECT_EQ(takt->interval(), 3600000);
+
+    QSignalSpy neuAufgebaut(Element<QTableView>("1034")->model(), &QAbstractItemModel::modelReset);
+    takt->start(1);
+    QTRY_VERIFY(neuAufgebaut.count() > 0);
+}
+
+TEST_F(Hauptfenster, FormularUndFensterzustandWerdenGelesen)
+{
+    CTagesweiserDlg& fenster = Oeffnen();
+    Element<QLineEdit>("1000")->setText(QStringLiteral("4711"));
+    Element<QComboBox>("1010")->setEditText(U("Dörfel"));
+    Element<QComboBox>("1017")->setEditText(QStringLiteral("DB Cargo"));
+    Element<QLineEdit>("1015")->setText(U("Lü 3 × verlängert")); // "×" is ISO 8859-1 too
+    Element<QCheckBox>("1007")->setChecked(true);
+    Element<QCheckBox>("1016")->setChecked(true);
+    Element<QDateTimeEdit>("1026")->setDate(QDate(2026, 12, 20));
+    fenster.DatenLesen();
+
+    const Einlegung& f = fenster.Formular();
+    EXPECT_EQ(f.Zugnummer, "4711");
+    EXPECT_EQ(f.Von, L1("Dörfel"));
+    EXPECT_EQ(f.Firma, "DB Cargo");
+    EXPECT_EQ(f.Bemerkungen, L1("Lü 3 × verlängert"));
+    EXPECT_TRUE(f.Freitag && f.Dienstag && f.Bedarfszug);
+    EXPECT_FALSE(f.Montag);
+    // The pickers keep the time of day they were given.
+    EXPECT_EQ(f.Am.Format("%d.%m.%Y %H:%M"), "15.12.2026 09:00");
+    EXPECT_EQ(f.Bis.Format("%d.%m.%Y %H:%M"), "20.12.2026 09:00");
+
+    fenster.DatenZeigen();
+    EXPECT_EQ(Element<QComboBox>("1010")->currentText(), U("Dörfel"));
+    EXPECT_EQ(Element<QLineEdit>("1015")->text(), U("Lü 3 × verlängert"));
+}
+
+TEST_F(Hauptfenster, UeberDenDigitalenTagesweiserZeigtDieInfo)
+{
+    Oeffnen();
+    QString titel;
+    QTimer::singleShot(0, [&titel] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            if (qobject_cast<CAboutDlg*>(box))
+                titel = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    Befehl(32788)->trigger();
+    EXPECT_EQ(titel, U("Info über Tagesweiser"));
+}
+
+TEST(CAboutDlg, TexteUndSchliessen)
+{
+    CAboutDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), U("Info über Tagesweiser"));
+    QStringList texte;
+    for (QLabel* l : dialog.findChildren<QLabel*>())
+        texte << l->text();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Tagesweiser, Version 1.0.14")));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("1"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
