@@ -1,11 +1,14 @@
 #include "cli/Befehle.h"
 
+#include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
 
 const std::vector<Befehl>& AlleBefehle()
 {
     static const std::vector<Befehl> befehle = {
         TageslisteBefehl(),
+        SpeichernBefehl(),
+        LoeschenBefehl(),
     };
     return befehle;
 }

@@ -3,61 +3,72 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t pufferGroesse = 1 << 16;
 
-bool ordnerSynchronisieren(const std::filesystem::path& datei)
-{
+// 0 when the folder's entries (the rename) are on disk, else the error number. A file system that cannot flush a
+// folder (EINVAL) has nothing more to flush.
+int ordnerSynchronisieren(const std::filesystem::path& datei) {
     const std::filesystem::path ordner = datei.has_parent_path() ? datei.parent_path() : ".";
     const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool gut = ::fsync(fd) == 0;
+        return errno;
+    int code = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        code = errno;
     ::close(fd);
-    return gut;
+    return code;
 }
 
 } // namespace
 
 SichereDatei::SichereDatei(std::filesystem::path ziel, std::filesystem::path temporaer)
-    : m_ziel(std::move(ziel)), m_temporaer(std::move(temporaer))
-{
-}
+    : m_ziel(std::move(ziel)), m_temporaer(std::move(temporaer)) {}
 
-SichereDatei::~SichereDatei()
-{
+SichereDatei::~SichereDatei() {
     if (m_fd >= 0)
-        ::close(m_fd);
+        Verwerfen();
 }
 
-bool SichereDatei::Oeffnen()
-{
+void SichereDatei::fehler(int code) {
+    if (m_fehlerfrei)
+        m_fehlercode = code != 0 ? code : EIO;
+    m_fehlerfrei = false;
+}
+
+bool SichereDatei::Oeffnen() {
+    m_fehlerfrei = true;
+    m_fehlercode = 0;
+    m_ersetzt = false;
+    m_puffer.clear();
     m_fd = ::open(m_temporaer.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    m_fehlerfrei = m_fd >= 0;
+    if (m_fd < 0)
+        fehler(errno);
     return m_fehlerfrei;
 }
 
-void SichereDatei::Schreiben(const std::string& bytes)
-{
-    if (!m_fehlerfrei)
+void SichereDatei::Schreiben(const char* bytes, size_t anzahl) {
+    if (!m_fehlerfrei || m_fd < 0)
         return;
-    m_puffer += bytes;
+    m_puffer.append(bytes, anzahl);
     if (m_puffer.size() >= pufferGroesse)
         puffernLeeren();
 }
 
-bool SichereDatei::puffernLeeren()
-{
+bool SichereDatei::puffernLeeren() {
     size_t geschrieben = 0;
     while (m_fehlerfrei && geschrieben < m_puffer.size()) {
         const ssize_t n = ::write(m_fd, m_puffer.data() + geschrieben, m_puffer.size() - geschrieben);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            m_fehlerfrei = false;
+        if (n < 0)
+            fehler(errno);
+        else if (n == 0)
+            fehler(ENOSPC);
         else
             geschrieben += static_cast<size_t>(n);
     }
@@ -65,33 +76,82 @@ bool SichereDatei::puffernLeeren()
     return m_fehlerfrei;
 }
 
-bool SichereDatei::Abschliessen()
-{
-    if (m_fd < 0)
+bool SichereDatei::Abschliessen() {
+    if (m_fd < 0) {
+        fehler(EBADF);
         return false;
+    }
     puffernLeeren();
     if (m_fehlerfrei && ::fsync(m_fd) != 0)
-        m_fehlerfrei = false;
+        fehler(errno);
     if (::close(m_fd) != 0)
-        m_fehlerfrei = false;
+        fehler(errno);
     m_fd = -1;
-    if (m_fehlerfrei && std::rename(m_temporaer.c_str(), m_ziel.c_str()) != 0)
-        m_fehlerfrei = false;
-    if (m_fehlerfrei)
-        ordnerSynchronisieren(m_ziel);
+    if (!m_fehlerfrei) {
+        ::unlink(m_temporaer.c_str());
+        return false;
+    }
+    if (std::rename(m_temporaer.c_str(), m_ziel.c_str()) != 0) {
+        fehler(errno);
+        ::unlink(m_temporaer.c_str());
+        return false;
+    }
+    m_ersetzt = true;
+    if (const int code = ordnerSynchronisieren(m_ziel))
+        fehler(code);
     return m_fehlerfrei;
 }
 
-bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt)
-{
+void SichereDatei::Verwerfen() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_temporaer.c_str());
+    }
+    m_puffer.clear();
+}
+
+bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt) {
     std::filesystem::path temporaer = ziel;
     temporaer += ".tmp";
     SichereDatei datei(ziel, temporaer);
     if (!datei.Oeffnen())
         return false;
     datei.Schreiben(inhalt);
-    if (datei.Abschliessen())
-        return true;
-    std::remove(temporaer.c_str());
-    return false;
+    return datei.Abschliessen();
+}
+
+bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& fehlercode) {
+    inhalt.clear();
+    fehlercode = 0;
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fehlercode = errno;
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        fehlercode = EISDIR;
+        return false;
+    }
+    if (info.st_size > 0)
+        inhalt.reserve(static_cast<size_t>(info.st_size));
+    char puffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            fehlercode = errno;
+            ::close(fd);
+            inhalt.clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        inhalt.append(puffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "common/COleDateTime.h"
+#include "store/Einlegung.h"
+#include "store/Zeilendatei.h" // the file routines of the master lists belong to the store too
+
+class Umgebung;
+
+// Results of DatenbankAktualisieren.
+enum DatenbankErgebnis : int {
+    nichtsGeaendert = 0,        // an error or a refusal was reported to the user
+    einlegungenGeschrieben = 1, // the entries file was rewritten
+    bedarfszuegeGeschrieben = 2 // the on-demand trains file was rewritten
+};
+
+// The one routine that changes a data file. Copies the entries file (or, for an on-demand train that the lookup did
+// not find in the catalogue, the on-demand trains file) record by record into a temporary file: g is put in at its
+// place and cuts the days it covers out of every record of the same entry (loeschen: only the cutting, g itself is
+// not written), records whose validity ended before the retention limit are dropped, run marks are normalised.
+// The temporary file then replaces the data file in one step. Tells the user of every failure and returns 0.
+int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g);
+
+// A copy whose run marks hold, in ascending order and once each, exactly the days from Am to Bis whose date
+// occurs in the old marks; empty when Am or Bis is not valid or Am is after Bis.
+Einlegung GefahrenBereinigen(const Einlegung& e);
+
+// Same entry: equal Zugnummer and, in the entries file, for Ankunft and Abfahrt each either both begin with "("
+// or neither does. In the on-demand trains file the Zugnummer alone decides.
+bool GleicherEintrag(const Einlegung& a, const Einlegung& b, bool bedarfszugDatei);
+
+// 00:00 of the day the retention period (setting Aufbewahrung) before now; records ending before it are dropped.
+COleDateTime Stichtag(const Umgebung& umgebung);
+
+// The advice lines and the support contact that end every message about a data file that cannot be created or
+// written (ISO 8859-1, starting with a line break).
+std::string DatenbankHinweis(const Umgebung& umgebung);
