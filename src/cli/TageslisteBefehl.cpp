@@ -13,13 +13,15 @@
 
 namespace {
 
-int falscherAufruf(const std::string& fehler) {
+int falscherAufruf(const std::string& fehler)
+{
     std::cerr << "tagesweiser-cli: " << fehler << "\n" << Gebrauchsanweisung();
     return 2;
 }
 
 // A whole number in the range of the setting: an optional sign and digits, nothing else.
-std::optional<int> ganzeZahl(const std::string& text) {
+std::optional<int> ganzeZahl(const std::string& text)
+{
     size_t i = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
     if (i == text.size() || text.size() - i > 10)
         return std::nullopt;
@@ -32,31 +34,18 @@ std::optional<int> ganzeZahl(const std::string& text) {
     return static_cast<int>(wert);
 }
 
-void jsonText(const std::string& latin1, std::string& aus) {
+void jsonText(const std::string& latin1, std::string& aus)
+{
     aus += '"';
     for (const char c : Utf8AusLatin1(latin1)) {
         switch (c) {
-        case '"':
-            aus += "\\\"";
-            break;
-        case '\\':
-            aus += "\\\\";
-            break;
-        case '\b':
-            aus += "\\b";
-            break;
-        case '\f':
-            aus += "\\f";
-            break;
-        case '\n':
-            aus += "\\n";
-            break;
-        case '\r':
-            aus += "\\r";
-            break;
-        case '\t':
-            aus += "\\t";
-            break;
+        case '"': aus += "\\\""; break;
+        case '\\': aus += "\\\\"; break;
+        case '\b': aus += "\\b"; break;
+        case '\f': aus += "\\f"; break;
+        case '\n': aus += "\\n"; break;
+        case '\r': aus += "\\r"; break;
+        case '\t': aus += "\\t"; break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char puffer[8];
@@ -70,7 +59,8 @@ void jsonText(const std::string& latin1, std::string& aus) {
     aus += '"';
 }
 
-int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile) {
+int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
+{
     const auto tagOption = zeile.optionen.find("--day");
     if (tagOption == zeile.optionen.end())
         return falscherAufruf("daylist braucht --day DD.MM.YYYY");
@@ -113,7 +103,8 @@ int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile) {
 
 } // namespace
 
-std::string ZeileAlsJson(const Listenzeile& zeile) {
+std::string ZeileAlsJson(const Listenzeile& zeile)
+{
     std::string aus = "[";
     for (size_t i = 0; i < zeile.size(); ++i) {
         if (i > 0)
@@ -124,7 +115,8 @@ std::string ZeileAlsJson(const Listenzeile& zeile) {
     return aus;
 }
 
-Befehl TageslisteBefehl() {
+Befehl TageslisteBefehl()
+{
     return {{"daylist", {"--day", "--preview"}, {"--no-yesterday", "--delays", "--combine-betras"}, 0},
             tageslisteAusgeben};
 }

@@ -12,13 +12,15 @@ namespace {
 constexpr int gelesenFelder = 19; // Zugnummer ... Sonntag
 constexpr int ersterTagFeld = 13; // Montag
 
-std::uint8_t tagesbit(int wochentag) {
+std::uint8_t tagesbit(int wochentag)
+{
     return wochentag < 0 ? 0 : static_cast<std::uint8_t>(1u << wochentag);
 }
 
 } // namespace
 
-bool Einlegungsregister::Lesen(const std::filesystem::path& pfad) {
+bool Einlegungsregister::Lesen(const std::filesystem::path& pfad)
+{
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) {
         Setzen(std::string());
@@ -40,7 +42,8 @@ bool Einlegungsregister::Lesen(const std::filesystem::path& pfad) {
     return true;
 }
 
-void Einlegungsregister::Setzen(std::string inhalt) {
+void Einlegungsregister::Setzen(std::string inhalt)
+{
     m_inhalt = std::move(inhalt);
     m_saetze.clear();
     const char* daten = m_inhalt.data();
@@ -60,7 +63,8 @@ void Einlegungsregister::Setzen(std::string inhalt) {
     m_eintraege.resize(m_saetze.size());
 }
 
-void Einlegungsregister::satzAufnehmen(size_t anfang, size_t laenge) {
+void Einlegungsregister::satzAufnehmen(size_t anfang, size_t laenge)
+{
     // The fields are cut as the line reader cuts them: field k is the text before the k-th "#", empty when the
     // line has fewer.
     const char* daten = m_inhalt.data();
@@ -83,12 +87,18 @@ void Einlegungsregister::satzAufnehmen(size_t anfang, size_t laenge) {
     if (feld(1).empty())
         return; // no train number: not a record
 
-    Satz s{anfang, laenge, COleDateTime::Parse(std::string(feld(3))), 0.0, 0.0, 0};
+    Satz s;
+    s.anfang = anfang;
+    s.laenge = laenge;
+    s.bis = COleDateTime::Parse(std::string(feld(3)));
+    s.amMitternacht = COleDateTime::Parse(std::string(feld(2))).Mitternacht();
+    s.bisTagesende = s.bis.Tagesende();
+    s.tage = 0;
     for (int k = ersterTagFeld; k <= gelesenFelder; ++k)
         if (!feld(k).empty())
             s.tage |= tagesbit((k - ersterTagFeld + 1) % 7);
-    const COleDateTime am = COleDateTime::Parse(std::string(feld(2))).Mitternacht();
-    const COleDateTime bis = s.bis.Tagesende();
+    const COleDateTime& am = s.amMitternacht;
+    const COleDateTime& bis = s.bisTagesende;
     if (am.IstGueltig() && bis.IstGueltig() && std::isfinite(am.Tage()) && std::isfinite(bis.Tage())) {
         s.erster = am.Tage() - 1.0;
         s.letzter = bis.Tage() + 2.0;
@@ -98,7 +108,8 @@ void Einlegungsregister::satzAufnehmen(size_t anfang, size_t laenge) {
     m_saetze.push_back(s);
 }
 
-const Einlegung& Einlegungsregister::Eintrag(size_t i) {
+const Einlegung& Einlegungsregister::Eintrag(size_t i)
+{
     std::unique_ptr<Einlegung>& e = m_eintraege[i];
     if (!e)
         e = std::make_unique<Einlegung>(EinlegungAusZeile(m_inhalt.substr(m_saetze[i].anfang, m_saetze[i].laenge)));
@@ -106,7 +117,8 @@ const Einlegung& Einlegungsregister::Eintrag(size_t i) {
 }
 
 void Einlegungsregister::TageDurchlaufen(Listenaufbau& aufbau, const COleDateTime& tag, const Tagesbereich& bereich,
-                                         const Uhr& uhr) {
+                                         const Uhr& uhr)
+{
     if (bereich.Leer() || !tag.IstGueltig())
         return; // no day of an invalid chosen day can hold a row
     // The records that can give rows, by the first day on which they can.
@@ -149,7 +161,7 @@ void Einlegungsregister::TageDurchlaufen(Listenaufbau& aufbau, const COleDateTim
         aufbau.TagBeginnen(d, k, uhr.Jetzt());
         for (const std::uint32_t i : aktiv)
             if (m_saetze[i].tage & maske)
-                aufbau.EinlegungPruefen(Eintrag(i));
+                aufbau.EinlegungPruefen(Eintrag(i), m_saetze[i].amMitternacht, m_saetze[i].bisTagesende);
         aufbau.TagBeenden();
     }
 }

@@ -36,6 +36,8 @@ private:
         size_t anfang;
         size_t laenge;
         COleDateTime bis;
+        COleDateTime amMitternacht;
+        COleDateTime bisTagesende;
         // Rows are only possible on days whose value lies from erster to letzter (the period, widened by the
         // day after it for trains departing after midnight, with a margin).
         double erster;

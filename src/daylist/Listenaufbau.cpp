@@ -13,7 +13,8 @@ constexpr double groessterVersatz = 3615897.0;
 } // namespace
 
 Tagesbereich TagesbereichBestimmen(const COleDateTime& tag, const COleDateTime& heute, const COleDateTime& vorschauende,
-                                   long long vorschautage, bool offeneVonGestern) {
+                                   long long vorschautage, bool offeneVonGestern)
+{
     Tagesbereich b;
     b.erster = tag == heute && offeneVonGestern ? -1 : 0;
     b.letzter = b.erster - 1;
@@ -31,7 +32,8 @@ Tagesbereich TagesbereichBestimmen(const COleDateTime& tag, const COleDateTime& 
 
 Listenaufbau::Listenaufbau(Listenoptionen optionen) : m_optionen(optionen), m_zeilen(std::move(optionen)) {}
 
-void Listenaufbau::TagBeginnen(const COleDateTime& tag, long long versatz, const COleDateTime& jetzt) {
+void Listenaufbau::TagBeginnen(const COleDateTime& tag, long long versatz, const COleDateTime& jetzt)
+{
     m_tag = tag;
     m_vortag = tag - 1.0;
     m_jetzt = jetzt;
@@ -46,11 +48,13 @@ void Listenaufbau::TagBeginnen(const COleDateTime& tag, long long versatz, const
     m_zeilen.TagBeginnen(tag);
 }
 
-void Listenaufbau::TagBeenden() {
+void Listenaufbau::TagBeenden()
+{
     m_zeilen.TagBeenden();
 }
 
-void Listenaufbau::kopfzeileWennOffen() {
+void Listenaufbau::kopfzeileWennOffen()
+{
     if (!m_kopfOffen)
         return;
     m_zeilen.KopfzeileAnhaengen();
@@ -58,12 +62,17 @@ void Listenaufbau::kopfzeileWennOffen() {
     m_betraZahl = 0;
 }
 
-void Listenaufbau::EinlegungPruefen(const Einlegung& r) {
-    const COleDateTime am = r.Am.Mitternacht();
-    const COleDateTime bis = r.Bis.Tagesende();
+void Listenaufbau::EinlegungPruefen(const Einlegung& r)
+{
+    EinlegungPruefen(r, r.Am.Mitternacht(), r.Bis.Tagesende());
+}
+
+void Listenaufbau::EinlegungPruefen(const Einlegung& r, const COleDateTime& am, const COleDateTime& bis)
+{
     // An arrival in parentheses marks an entry that never shows a row of its own.
     const bool zeigbar = !Enthaelt(r.Ankunft, "(");
-    const std::string abfahrt = OhneZeichen(OhneZeichen(r.Abfahrt, '('), ')');
+    const std::string abfahrt =
+        r.Abfahrt.find_first_of("()") == std::string::npos ? r.Abfahrt : OhneZeichen(OhneZeichen(r.Abfahrt, '('), ')');
     COleDateTime an = COleDateTime::Parse(m_tagText + (r.Ankunft.empty() ? abfahrt : r.Ankunft));
     COleDateTime ab = COleDateTime::Parse(m_tagText + (abfahrt.empty() ? r.Ankunft : abfahrt));
 

@@ -22,7 +22,8 @@ Tagesbereich TagesbereichBestimmen(const COleDateTime& tag, const COleDateTime& 
                                    long long vorschautage, bool offeneVonGestern);
 
 // The day of an offset from the chosen day.
-inline COleDateTime TagZumVersatz(const COleDateTime& tag, long long versatz) {
+inline COleDateTime TagZumVersatz(const COleDateTime& tag, long long versatz)
+{
     return tag + static_cast<double>(versatz);
 }
 
@@ -36,10 +37,14 @@ public:
     void TagBeginnen(const COleDateTime& tag, long long versatz, const COleDateTime& jetzt);
     // One entry on the current day. The entry must live until Zeilen() was taken.
     void EinlegungPruefen(const Einlegung& eintrag);
+    // The same with the entry's Am at midnight and the end of its Bis day worked out beforehand.
+    void EinlegungPruefen(const Einlegung& eintrag, const COleDateTime& amMitternacht,
+                          const COleDateTime& bisTagesende);
     void TagBeenden();
 
     size_t Anzahl() const { return m_zeilen.Anzahl(); }
     std::vector<Listenzeile> Zeilen() const { return m_zeilen.Zeilen(); }
+    void Zeilen(std::vector<Listenzeile>& zeilen) const { m_zeilen.Zeilen(zeilen); }
 
 private:
     void kopfzeileWennOffen();

@@ -12,14 +12,15 @@
 
 namespace {
 
-std::filesystem::path eintragsdatei(const Umgebung& umgebung) {
+std::filesystem::path eintragsdatei(const Umgebung& umgebung)
+{
     return umgebung.StellwerkPfad("Tagesweiser.dat");
 }
 
 } // namespace
 
-COleDateTime VorschauendeBeimEinschalten(const Einlegungsregister& reg, const COleDateTime& tag,
-                                         long long vorschautage) {
+COleDateTime VorschauendeBeimEinschalten(const Einlegungsregister& reg, const COleDateTime& tag, long long vorschautage)
+{
     COleDateTime ende = tag;
     const COleDateTime grenze = tag + static_cast<double>(vorschautage);
     COleDateTime bis(0.0);
@@ -36,7 +37,8 @@ COleDateTime VorschauendeBeimEinschalten(const Einlegungsregister& reg, const CO
     return ende;
 }
 
-COleDateTime VorschauendeAllerEintraege(const Einlegungsregister& reg, const COleDateTime& tag) {
+COleDateTime VorschauendeAllerEintraege(const Einlegungsregister& reg, const COleDateTime& tag)
+{
     COleDateTime ende = tag;
     for (size_t i = 0; i < reg.Anzahl(); ++i)
         if (reg.Bis(i) > ende)
@@ -44,16 +46,19 @@ COleDateTime VorschauendeAllerEintraege(const Einlegungsregister& reg, const COl
     return ende;
 }
 
-int ListenSchrifthoehe(int schriftgroesse) {
+int ListenSchrifthoehe(int schriftgroesse)
+{
     return static_cast<int>(16LL * schriftgroesse / 100);
 }
 
 Tagesauswahl::Tagesauswahl(Umgebung& umgebung, Sicherungspruefung& sicherung, Fahrplanperiodenfrage& fahrplanperiode)
-    : m_umgebung(umgebung), m_sicherung(sicherung), m_fahrplanperiode(fahrplanperiode) {
+    : m_umgebung(umgebung), m_sicherung(sicherung), m_fahrplanperiode(fahrplanperiode)
+{
     Starten();
 }
 
-void Tagesauswahl::Starten() {
+void Tagesauswahl::Starten()
+{
     const COleDateTime jetzt = m_umgebung.uhr.Jetzt();
     zustand.gewaehlterTag = jetzt;
     m_vorschauende = jetzt;
@@ -63,7 +68,8 @@ void Tagesauswahl::Starten() {
     zustand.betrenZusammenfassen = false;
 }
 
-bool Tagesauswahl::VorschauGeklickt() {
+bool Tagesauswahl::VorschauGeklickt()
+{
     m_vorschauende = zustand.gewaehlterTag;
     if (zustand.vorschau) {
         zustand.vorschautage = std::to_string(m_umgebung.einstellungen.Vorschautage);
@@ -77,7 +83,8 @@ bool Tagesauswahl::VorschauGeklickt() {
     return TageslisteAufbauen();
 }
 
-bool Tagesauswahl::HeuteGedrueckt() {
+bool Tagesauswahl::HeuteGedrueckt()
+{
     zustand.gewaehlterTag = m_umgebung.uhr.Heute();
     m_vorschauende = zustand.gewaehlterTag;
     if (zustand.vorschau) {
@@ -88,18 +95,21 @@ bool Tagesauswahl::HeuteGedrueckt() {
     return TageslisteAufbauen();
 }
 
-bool Tagesauswahl::TagGeaendert() {
+bool Tagesauswahl::TagGeaendert()
+{
     // With the preview on, the preview end stays where the last "Vorschau =" or "heute" put it.
     if (!zustand.vorschau)
         m_vorschauende = zustand.gewaehlterTag;
     return TageslisteAufbauen();
 }
 
-bool Tagesauswahl::TagVerlassen() {
+bool Tagesauswahl::TagVerlassen()
+{
     return TageslisteAufbauen();
 }
 
-bool Tagesauswahl::VorschautageVerlassen() {
+bool Tagesauswahl::VorschautageVerlassen()
+{
     if (!zustand.vorschau) {
         zustand.vorschautage = "0";
         return false;
@@ -112,14 +122,15 @@ bool Tagesauswahl::VorschautageVerlassen() {
     return TageslisteAufbauen();
 }
 
-bool Tagesauswahl::TageslisteAufbauen() {
+bool Tagesauswahl::TageslisteAufbauen()
+{
     if (!m_sicherung.SicherungenPruefen(m_umgebung))
         return false;
     Einstellungen& e = m_umgebung.einstellungen;
     m_beschriftung.wochentag = WochentagName(zustand.gewaehlterTag);
     for (size_t i = 0; i < m_beschriftung.via.size(); ++i)
         m_beschriftung.via[i] = e.KeyVia[i];
-    std::vector<Listenzeile>().swap(m_zeilen);
+    m_zeilen.clear(); // the storage stays for the new rows
 
     const COleDateTime heute = m_umgebung.uhr.Heute();
     // The timetable period ends within three days: ask for a new end until it is moved on.
@@ -143,6 +154,6 @@ bool Tagesauswahl::TageslisteAufbauen() {
         reg.Lesen(eintragsdatei(m_umgebung)); // a file that cannot be opened leaves every day without rows
     Listenaufbau aufbau(Listenoptionen::Aus(e, zustand.betrenZusammenfassen, zustand.verspaetungenAnzeigen));
     reg.TageDurchlaufen(aufbau, tag, bereich, m_umgebung.uhr);
-    m_zeilen = aufbau.Zeilen();
+    aufbau.Zeilen(m_zeilen);
     return true;
 }

@@ -9,39 +9,48 @@ namespace {
 const char* const eschenau = "Eschenau Ef";
 const char* const gefahrenText = "gefahren";
 
-std::string ohneKlammern(std::string text) {
+std::string ohneKlammern(std::string text)
+{
+    if (text.find_first_of("()") == std::string::npos)
+        return text;
     return OhneZeichen(OhneZeichen(std::move(text), '('), ')');
 }
 
 // At Eschenau Ef the goods-train categories "dgs" and "ga" never stand before the number.
-bool eschenauGueterzug(const Einlegung& e, const Listenoptionen& o) {
+bool eschenauGueterzug(const Einlegung& e, const Listenoptionen& o)
+{
     if (o.stellwerk != eschenau)
         return false;
     const std::string fz = OhneZeichen(KleinAZ(e.Fahrzeug), ' ');
     return fz == "dgs" || fz == "ga";
 }
 
-std::string zelleVerkehrt(const Einlegung& e) {
+std::string zelleVerkehrt(const Einlegung& e)
+{
     return e.Auslegung ? std::string() : e.Zugnummer;
 }
 
-std::string zelleFaelltAus(const Einlegung& e, const Listenoptionen& o) {
+std::string zelleFaelltAus(const Einlegung& e, const Listenoptionen& o)
+{
     if (e.Auslegung)
         return e.Zugnummer;
     return e.AuSend && o.auSendSpalte2 ? "auSend!" : std::string();
 }
 
-std::string zelleAn(const Zugzeile& z) {
+std::string zelleAn(const Zugzeile& z)
+{
     return z.art == Zugzeilenart::uebertragen ? "(" + z.eintrag->Ankunft + ")" : ohneKlammern(z.eintrag->Ankunft);
 }
 
-std::string zelleAb(const Zugzeile& z) {
+std::string zelleAb(const Zugzeile& z)
+{
     return z.abfahrtFolgetag ? "(" + z.eintrag->Abfahrt + ")" : ohneKlammern(z.eintrag->Abfahrt);
 }
 
 } // namespace
 
-Listenoptionen Listenoptionen::Aus(const Einstellungen& e, bool betrenZusammenfassen, bool verspaetungenAnzeigen) {
+Listenoptionen Listenoptionen::Aus(const Einstellungen& e, bool betrenZusammenfassen, bool verspaetungenAnzeigen)
+{
     Listenoptionen o;
     o.sortierung = e.sortierung;
     o.betrenZusammenfassen = betrenZusammenfassen;
@@ -52,7 +61,8 @@ Listenoptionen Listenoptionen::Aus(const Einstellungen& e, bool betrenZusammenfa
     return o;
 }
 
-std::string BemerkungenText(const Einlegung& e, const Listenoptionen& o, bool vomVortag) {
+std::string BemerkungenText(const Einlegung& e, const Listenoptionen& o, bool vomVortag)
+{
     std::string text;
     auto teil = [&text](const std::string& t) {
         if (t.empty())
@@ -75,10 +85,13 @@ std::string BemerkungenText(const Einlegung& e, const Listenoptionen& o, bool vo
     return text;
 }
 
-Listenzeile ZugzeileFuellen(const Zugzeile& z, const Listenoptionen& o) {
+namespace {
+
+// Fills the cells of a train row into an empty row; datum is the row's day as "%d.%m.%Y ".
+void zugzellen(const Zugzeile& z, const Listenoptionen& o, const std::string& datum, Listenzeile& zeile)
+{
     const Einlegung& e = *z.eintrag;
-    Listenzeile zeile;
-    zeile[SpalteDatum] = z.tag.Format("%d.%m.%Y ");
+    zeile[SpalteDatum] = datum;
     if (o.fahrzeugVorZugnummer && !eschenauGueterzug(e, o))
         zeile[SpalteFahrzeug] = e.Fahrzeug;
     zeile[SpalteVerkehrt] = zelleVerkehrt(e);
@@ -96,10 +109,19 @@ Listenzeile ZugzeileFuellen(const Zugzeile& z, const Listenoptionen& o) {
         zeile[SpalteZustand] = gefahrenText;
     if (e.Richtungswechsel)
         zeile[SpalteKopf] = "kopf";
+}
+
+} // namespace
+
+Listenzeile ZugzeileFuellen(const Zugzeile& z, const Listenoptionen& o)
+{
+    Listenzeile zeile;
+    zugzellen(z, o, z.tag.Format("%d.%m.%Y "), zeile);
     return zeile;
 }
 
-Listenzeile KopfzeileFuellen(const COleDateTime& tag) {
+Listenzeile KopfzeileFuellen(const COleDateTime& tag)
+{
     Listenzeile zeile;
     zeile[SpalteBemerkungen] = WochentagName(tag) + tag.Format(" %d.%m.%Y");
     return zeile;
@@ -107,20 +129,23 @@ Listenzeile KopfzeileFuellen(const COleDateTime& tag) {
 
 Zeilenaufbau::Zeilenaufbau(Listenoptionen optionen) : m_optionen(std::move(optionen)) {}
 
-void Zeilenaufbau::TagBeginnen(const COleDateTime& tag) {
+void Zeilenaufbau::TagBeginnen(const COleDateTime& tag)
+{
     m_tagDatum = tag;
     m_tagText = tag.Format("%d.%m.%Y ");
     m_tag.clear();
 }
 
-void Zeilenaufbau::KopfzeileAnhaengen() {
+void Zeilenaufbau::KopfzeileAnhaengen()
+{
     Plan kopf;
     kopf.art = Art::kopf;
     kopf.zug.tag = m_tagDatum;
     m_fertig.push_back(kopf);
 }
 
-void Zeilenaufbau::BetraZeile(const Einlegung& eintrag, const COleDateTime& zeilentag, int& betraZahl) {
+void Zeilenaufbau::BetraZeile(const Einlegung& eintrag, const COleDateTime& zeilentag, int& betraZahl)
+{
     if (m_optionen.betrenZusammenfassen && betraZahl > 0) {
         // The day's Betra row stands right before the day's train rows; it now counts one more.
         ++betraZahl;
@@ -137,16 +162,20 @@ void Zeilenaufbau::BetraZeile(const Einlegung& eintrag, const COleDateTime& zeil
         betraZahl = 1;
 }
 
-long long Zeilenaufbau::zeitSchluessel(std::string text) const {
+long long Zeilenaufbau::zeitSchluessel(std::string text) const
+{
     // The time as hhmm on the day being built: "12:34" gives 1234, a missing time counts as 00:01, a text that is
     // not a time as 0.
     if (text.empty())
         text = "00:01";
     const COleDateTime zeit = COleDateTime::Parse(m_tagText + ohneKlammern(std::move(text)));
-    return GanzzahlWert(OhneZeichen(zeit.Format("%H:%M"), ':'));
+    // What formatting with "%H:%M" and dropping the ":" gives; "Invalid DateTime" reads as 0.
+    const int stunde = zeit.Stunde();
+    return stunde < 0 ? 0 : stunde * 100 + zeit.Minute();
 }
 
-long long Zeilenaufbau::neuerSchluessel(const Zugzeile& z) const {
+long long Zeilenaufbau::neuerSchluessel(const Zugzeile& z) const
+{
     const Einlegung& e = *z.eintrag;
     if (m_optionen.sortierung == Sortierung::nachZugnummern)
         return GanzzahlWert(e.Zugnummer);
@@ -159,7 +188,8 @@ long long Zeilenaufbau::neuerSchluessel(const Zugzeile& z) const {
     return zeitSchluessel(!ab.empty() && !Enthaelt(ab, "(") ? ab : an);
 }
 
-void Zeilenaufbau::bestehenderSchluessel(const Zugzeile& z, Platz& platz) const {
+void Zeilenaufbau::bestehenderSchluessel(const Zugzeile& z, Platz& platz) const
+{
     // The key a row has once it stands in the list, read from its cells.
     if (m_optionen.sortierung == Sortierung::nachZugnummern) {
         std::string nummer = zelleVerkehrt(*z.eintrag);
@@ -178,7 +208,8 @@ void Zeilenaufbau::bestehenderSchluessel(const Zugzeile& z, Platz& platz) const 
     platz.schluessel = zeitSchluessel(erste.empty() || Enthaelt(erste, "(") ? zweite : erste);
 }
 
-void Zeilenaufbau::ZugzeileEinfuegen(const Zugzeile& z) {
+void Zeilenaufbau::ZugzeileEinfuegen(const Zugzeile& z)
+{
     const bool nachNummer = m_optionen.sortierung == Sortierung::nachZugnummern;
     const long long neu = neuerSchluessel(z);
     // The new row goes before the first row of the day whose key is at least its own; against a not-run row, run
@@ -204,36 +235,49 @@ void Zeilenaufbau::ZugzeileEinfuegen(const Zugzeile& z) {
     m_tag.insert(m_tag.begin() + static_cast<std::ptrdiff_t>(p), std::move(platz));
 }
 
-void Zeilenaufbau::TagBeenden() {
+void Zeilenaufbau::TagBeenden()
+{
     for (Platz& platz : m_tag)
         m_fertig.push_back(std::move(platz.plan));
     m_tag.clear();
 }
 
-std::vector<Listenzeile> Zeilenaufbau::Zeilen() const {
+std::vector<Listenzeile> Zeilenaufbau::Zeilen() const
+{
     std::vector<Listenzeile> zeilen;
+    Zeilen(zeilen);
+    return zeilen;
+}
+
+void Zeilenaufbau::Zeilen(std::vector<Listenzeile>& zeilen) const
+{
+    zeilen.clear();
     zeilen.reserve(Anzahl());
+    // Rows of one day follow each other, so the date text is formatted once per day.
+    COleDateTime datumTag(0.0, COleDateTime::invalid);
+    std::string datum;
+    auto datumText = [&](const COleDateTime& tag) -> const std::string& {
+        if (tag.GetStatus() != datumTag.GetStatus() || tag.Tage() != datumTag.Tage()) {
+            datumTag = tag;
+            datum = tag.Format("%d.%m.%Y ");
+        }
+        return datum;
+    };
     auto anhaengen = [&](const Plan& plan) {
+        Listenzeile& z = zeilen.emplace_back();
         switch (plan.art) {
-        case Art::kopf:
-            zeilen.push_back(KopfzeileFuellen(plan.zug.tag));
-            break;
-        case Art::betra: {
-            Listenzeile& z = zeilen.emplace_back();
+        case Art::kopf: z[SpalteBemerkungen] = KopfzeileFuellen(plan.zug.tag)[SpalteBemerkungen]; break;
+        case Art::betra:
             z[SpalteBemerkungen] = plan.betraZahl > 0 ? std::to_string(plan.betraZahl) + " Betren in Kraft"
                                                       : "Betra: " + plan.zug.eintrag->Zugnummer + " in Kraft";
             z[SpalteZustand] = "betra";
-            z[SpalteDatum] = plan.zug.tag.Format("%d.%m.%Y ");
+            z[SpalteDatum] = datumText(plan.zug.tag);
             break;
-        }
-        case Art::zug:
-            zeilen.push_back(ZugzeileFuellen(plan.zug, m_optionen));
-            break;
+        case Art::zug: zugzellen(plan.zug, m_optionen, datumText(plan.zug.tag), z); break;
         }
     };
     for (const Plan& plan : m_fertig)
         anhaengen(plan);
     for (const Platz& platz : m_tag)
         anhaengen(platz.plan);
-    return zeilen;
 }

@@ -60,8 +60,9 @@ public:
     void TagBeenden();
 
     size_t Anzahl() const { return m_fertig.size() + m_tag.size(); }
-    // The rows with all 19 cells.
+    // The rows with all 19 cells. The second form refills a list and keeps its storage for the next rebuild.
     std::vector<Listenzeile> Zeilen() const;
+    void Zeilen(std::vector<Listenzeile>& zeilen) const;
 
 private:
     enum class Art : std::uint8_t { kopf, betra, zug };

@@ -4,12 +4,14 @@
 
 namespace {
 
-bool endetMit(const std::string& text, char zeichen) {
+bool endetMit(const std::string& text, char zeichen)
+{
     return !text.empty() && text.back() == zeichen;
 }
 
 // Removes every ":" and puts one before the last two characters when at least three are left.
-std::string doppelpunktSetzen(std::string text) {
+std::string doppelpunktSetzen(std::string text)
+{
     text = OhneZeichen(text, ':');
     if (text.size() >= 3)
         text.insert(text.size() - 2, 1, ':');
@@ -18,7 +20,8 @@ std::string doppelpunktSetzen(std::string text) {
 
 } // namespace
 
-std::string ZeitNormieren(std::string text) {
+std::string ZeitNormieren(std::string text)
+{
     text = OhneZeichen(text, ' ');
     if (!text.empty() && text.front() == '(') {
         if (endetMit(text, ')')) {

@@ -20,7 +20,8 @@ namespace {
 // the day's pass, the day loop stopping on the raw limits.
 std::vector<Listenzeile> naivAufbauen(const std::filesystem::path& datei, const COleDateTime& tag,
                                       const COleDateTime& heute, const COleDateTime& vorschauende, long long n,
-                                      bool offene, const Listenoptionen& optionen, const Uhr& uhr) {
+                                      bool offene, const Listenoptionen& optionen, const Uhr& uhr)
+{
     std::deque<Einlegung> gelesen; // the rows refer to their records until the end
     Listenaufbau aufbau(optionen);
     const double grenze = (vorschauende - tag) + 1.0;
@@ -49,7 +50,8 @@ public:
     explicit Zufall(unsigned saat) : m_gen(saat) {}
     int Zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(m_gen); }
     bool Ja(int prozent) { return Zahl(1, 100) <= prozent; }
-    template <typename T, size_t N> const T& Eins(const T (&liste)[N]) {
+    template <typename T, size_t N> const T& Eins(const T (&liste)[N])
+    {
         return liste[static_cast<size_t>(Zahl(0, static_cast<int>(N) - 1))];
     }
 
@@ -58,7 +60,8 @@ private:
 };
 
 // A register over `spanne` days from `beginn` with every kind of entry, odd times and damaged lines.
-std::string zufallsregister(Zufall& z, const COleDateTime& beginn, int spanne, int anzahl) {
+std::string zufallsregister(Zufall& z, const COleDateTime& beginn, int spanne, int anzahl)
+{
     const char* const nummern[] = {"100", "2000", "120", "99", "0", "-5", "DGS 95", "(12)", "()", "B 7", "4711"};
     const char* const zeiten[] = {"",        "06:30",  "08:00",  "23:50", "00:10", "00:00", "12:00",    "(12:00",
                                   "(00:10)", "12:00)", "kaputt", "7:05",  "23:59", "00:01", "12:34:56", "22:15"};
@@ -107,7 +110,8 @@ struct Vergleichsfall {
     int vorschauMax; // largest preview days
 };
 
-void vergleichen(unsigned saat, const Vergleichsfall& fall) {
+void vergleichen(unsigned saat, const Vergleichsfall& fall)
+{
     Zufall z(saat);
     const COleDateTime beginn = Datum("01.07.2018");
     TestOrdner t;
@@ -146,7 +150,8 @@ void vergleichen(unsigned saat, const Vergleichsfall& fall) {
         ASSERT_EQ(auswahl.Zeilen()[i], erwartet[i]) << "Saat " << saat << ", Zeile " << i;
 }
 
-TEST(RegisterVergleich, IndexedRebuildGivesTheRowsOfAFullPassPerDay) {
+TEST(RegisterVergleich, IndexedRebuildGivesTheRowsOfAFullPassPerDay)
+{
     // Dense registers over a few weeks: many overlaps, carried-over trains, equal keys.
     for (unsigned saat = 1; saat <= 250; ++saat) {
         vergleichen(saat, {20, 40, 14});
@@ -155,7 +160,8 @@ TEST(RegisterVergleich, IndexedRebuildGivesTheRowsOfAFullPassPerDay) {
     }
 }
 
-TEST(RegisterVergleich, LongPreviewsOverSparseRegistersSkipEmptyStretchesCorrectly) {
+TEST(RegisterVergleich, LongPreviewsOverSparseRegistersSkipEmptyStretchesCorrectly)
+{
     for (unsigned saat = 1000; saat <= 1040; ++saat) {
         vergleichen(saat, {300, 60, 400});
         if (::testing::Test::HasFatalFailure())
@@ -163,7 +169,8 @@ TEST(RegisterVergleich, LongPreviewsOverSparseRegistersSkipEmptyStretchesCorrect
     }
 }
 
-TEST(RegisterVergleich, RegisterPassesOverLinesWithoutTrainNumberAndReadsLazily) {
+TEST(RegisterVergleich, RegisterPassesOverLinesWithoutTrainNumberAndReadsLazily)
+{
     Einlegungsregister r;
     r.Setzen("\r\n" + EinlegungZeile(Zug("1", "01.07.2018", "02.07.2018")) + "\r\nohne Trenner\n#x#y\r\n" +
              EinlegungZeile(Zug("2", "01.07.2018", "Invalid DateTime")) + "\n" +

@@ -9,6 +9,7 @@
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslistenHilfen.h"
+#include "daylist/Verkehrstage.h"
 #include "support/TestUmgebung.h"
 
 using namespace tageslisten;
@@ -17,7 +18,8 @@ namespace {
 
 class ZaehlendeSicherung : public Sicherungspruefung {
 public:
-    bool SicherungenPruefen(Umgebung&) override {
+    bool SicherungenPruefen(Umgebung&) override
+    {
         ++aufrufe;
         return weiter;
     }
@@ -27,7 +29,8 @@ public:
 
 class FakeFahrplanperiode : public Fahrplanperiodenfrage {
 public:
-    std::optional<COleDateTime> NeuesEnde(const COleDateTime& bisher) override {
+    std::optional<COleDateTime> NeuesEnde(const COleDateTime& bisher) override
+    {
         gefragt.push_back(bisher);
         return antwort;
     }
@@ -38,15 +41,18 @@ public:
 // A program folder at 03.07.2018 09:00 (a Tuesday) with the signal box "Adorf Af" and the window's start state.
 class Tagesliste : public ::testing::Test {
 protected:
-    Tagesliste() : t("03.07.2018 09:00"), auswahl(t.umgebung, sicherung, periode) {
+    Tagesliste() : t("03.07.2018 09:00"), auswahl(t.umgebung, sicherung, periode)
+    {
         t.umgebung.einstellungen.Stellwerk = "Adorf Af";
         t.umgebung.einstellungen.Fahrplanperiode = Datum("31.12.2018");
     }
-    void Eintraege(const std::vector<Einlegung>& eintraege) {
+    void Eintraege(const std::vector<Einlegung>& eintraege)
+    {
         t.Schreiben("Adorf AfTagesweiser.dat", Datei(eintraege));
     }
     // The chosen day as the date picker sets it, then the day-changed event.
-    std::vector<std::string> Am(const std::string& tag) {
+    std::vector<std::string> Am(const std::string& tag)
+    {
         auswahl.zustand.gewaehlterTag = Datum(tag);
         EXPECT_TRUE(auswahl.TagGeaendert());
         return Kurz(auswahl.Zeilen());
@@ -58,7 +64,8 @@ protected:
     Tagesauswahl auswahl;
 };
 
-TEST_F(Tagesliste, EntryAppliesOnItsRunningDaysWithinItsPeriodBothEndsIncluded) {
+TEST_F(Tagesliste, EntryAppliesOnItsRunningDaysWithinItsPeriodBothEndsIncluded)
+{
     Einlegung montags = Zug("4711", "01.07.2018", "31.07.2018");
     montags.Dienstag = montags.Mittwoch = montags.Donnerstag = montags.Freitag = montags.Samstag = montags.Sonntag =
         false;
@@ -79,7 +86,8 @@ TEST_F(Tagesliste, EntryAppliesOnItsRunningDaysWithinItsPeriodBothEndsIncluded) 
         EXPECT_EQ(Am(f.tag), f.zeilen) << f.tag;
 }
 
-TEST_F(Tagesliste, TrainDepartingAfterMidnightIsCarriedOverIntoTheNextDay) {
+TEST_F(Tagesliste, TrainDepartingAfterMidnightIsCarriedOverIntoTheNextDay)
+{
     Einlegung nacht = Zug("61420", "02.07.2018", "02.07.2018", "23:50", "00:10");
     nacht.Dienstag = nacht.Mittwoch = nacht.Donnerstag = nacht.Freitag = nacht.Samstag = nacht.Sonntag = false;
     Eintraege({nacht});
@@ -103,7 +111,8 @@ TEST_F(Tagesliste, TrainDepartingAfterMidnightIsCarriedOverIntoTheNextDay) {
     EXPECT_EQ(offen[SpalteBemerkungen], " vom Vortag: nicht gefahren");
 }
 
-TEST_F(Tagesliste, YesterdaysOpenTrainsFollowTheRunMarksAndThe21HourRule) {
+TEST_F(Tagesliste, YesterdaysOpenTrainsFollowTheRunMarksAndThe21HourRule)
+{
     // Now is 03.07.2018 09:00.
     Einlegung gefahren = Zug("2", "02.07.2018", "", "", "10:00");
     gefahren.Gefahren = "02.07.2018|";
@@ -137,7 +146,8 @@ TEST_F(Tagesliste, YesterdaysOpenTrainsFollowTheRunMarksAndThe21HourRule) {
     }
 }
 
-TEST_F(Tagesliste, CancelledTrainCountsAsRunOnceItsDepartureHasPassed) {
+TEST_F(Tagesliste, CancelledTrainCountsAsRunOnceItsDepartureHasPassed)
+{
     Einlegung ausfall = Zug("815", "03.07.2018", "", "", "08:00");
     ausfall.Auslegung = true;
     Einlegung nacht = Zug("816", "02.07.2018", "02.07.2018", "23:50", "00:10");
@@ -160,7 +170,8 @@ TEST_F(Tagesliste, CancelledTrainCountsAsRunOnceItsDepartureHasPassed) {
     }
 }
 
-TEST_F(Tagesliste, ArrivalInParenthesesAndInvalidPeriodsGiveNoRow) {
+TEST_F(Tagesliste, ArrivalInParenthesesAndInvalidPeriodsGiveNoRow)
+{
     Einlegung ohneAm = Zug("2", "03.07.2018");
     ohneAm.Am = COleDateTime(0.0, COleDateTime::invalid);
     Einlegung ohneBis = Zug("3", "01.07.2018", "", "23:50", "00:10");
@@ -170,7 +181,8 @@ TEST_F(Tagesliste, ArrivalInParenthesesAndInvalidPeriodsGiveNoRow) {
     EXPECT_EQ(Am("02.07.2018"), std::vector<std::string>{});
 }
 
-TEST_F(Tagesliste, DamagedLinesArePassedOverAndDoNotHideLaterOrders) {
+TEST_F(Tagesliste, DamagedLinesArePassedOverAndDoNotHideLaterOrders)
+{
     const std::string a = EinlegungZeile(Zug("100", "03.07.2018")), b = EinlegungZeile(Zug("200", "03.07.2018"));
     const std::string c = EinlegungZeile(Zug("300", "03.07.2018")), d = EinlegungZeile(Zug("400", "03.07.2018"));
     t.Schreiben("Adorf AfTagesweiser.dat",
@@ -178,7 +190,8 @@ TEST_F(Tagesliste, DamagedLinesArePassedOverAndDoNotHideLaterOrders) {
     EXPECT_EQ(Am("03.07.2018"), (std::vector<std::string>{"[Dienstag 03.07.2018]", "100", "200", "300", "400"}));
 }
 
-TEST_F(Tagesliste, MissingFileGivesNoRowsButTheLabels) {
+TEST_F(Tagesliste, MissingFileGivesNoRowsButTheLabels)
+{
     t.umgebung.einstellungen.KeyVia[0] = "Ostkurve";
     t.umgebung.einstellungen.KeyVia[3] = "Hafenbahn";
     EXPECT_EQ(Am("05.07.2018 17:45"), std::vector<std::string>{});
@@ -191,7 +204,8 @@ TEST_F(Tagesliste, MissingFileGivesNoRowsButTheLabels) {
     EXPECT_EQ(auswahl.zustand.gewaehlterTag.Format("%d.%m.%Y %H:%M"), "05.07.2018 00:00");
 }
 
-TEST_F(Tagesliste, ListFontHeightFollowsTheFontSize) {
+TEST_F(Tagesliste, ListFontHeightFollowsTheFontSize)
+{
     for (const auto& [groesse, hoehe] : {std::pair{100, 16}, {80, 12}, {125, 20}, {30, 4}, {150, 24}, {199, 31}}) {
         t.umgebung.einstellungen.Schriftgroesse = groesse;
         auswahl.TageslisteAufbauen();
@@ -199,7 +213,8 @@ TEST_F(Tagesliste, ListFontHeightFollowsTheFontSize) {
     }
 }
 
-TEST_F(Tagesliste, BackupCheckRunsFirstAndCanAbandonTheRebuild) {
+TEST_F(Tagesliste, BackupCheckRunsFirstAndCanAbandonTheRebuild)
+{
     Eintraege({Zug("100", "03.07.2018")});
     EXPECT_EQ(Am("03.07.2018").size(), 2u);
     EXPECT_EQ(sicherung.aufrufe, 1);
@@ -211,7 +226,8 @@ TEST_F(Tagesliste, BackupCheckRunsFirstAndCanAbandonTheRebuild) {
     EXPECT_EQ(auswahl.Beschriftung().tag, "03");
 }
 
-TEST_F(Tagesliste, TimetablePeriodReminderAsksUntilThePeriodIsMovedOn) {
+TEST_F(Tagesliste, TimetablePeriodReminderAsksUntilThePeriodIsMovedOn)
+{
     Einstellungen& e = t.umgebung.einstellungen;
     e.Fahrplanperiode = Datum("06.07.2018"); // three days after today: no reminder
     auswahl.TageslisteAufbauen();
@@ -234,14 +250,16 @@ TEST_F(Tagesliste, TimetablePeriodReminderAsksUntilThePeriodIsMovedOn) {
 }
 
 // Entries valid from the chosen day 10.07.2018 on, one ending on each of the following days.
-std::vector<Einlegung> vorschauEintraege(const std::vector<std::string>& bisDaten) {
+std::vector<Einlegung> vorschauEintraege(const std::vector<std::string>& bisDaten)
+{
     std::vector<Einlegung> e;
     for (size_t i = 0; i < bisDaten.size(); ++i)
         e.push_back(Zug(std::to_string(i + 1), "10.07.2018", bisDaten[i]));
     return e;
 }
 
-TEST_F(Tagesliste, PreviewShowsTheFollowingDaysUpToTheLatestEndOrThePreviewDays) {
+TEST_F(Tagesliste, PreviewShowsTheFollowingDaysUpToTheLatestEndOrThePreviewDays)
+{
     t.umgebung.einstellungen.Vorschautage = 3;
     struct Fall {
         std::vector<std::string> bis;
@@ -276,7 +294,8 @@ TEST_F(Tagesliste, PreviewShowsTheFollowingDaysUpToTheLatestEndOrThePreviewDays)
     EXPECT_EQ(auswahl.Vorschauende().Format("%d.%m.%Y"), "10.07.2018");
 }
 
-TEST_F(Tagesliste, TodayButtonAndDayChangesMoveThePreviewEnd) {
+TEST_F(Tagesliste, TodayButtonAndDayChangesMoveThePreviewEnd)
+{
     t.umgebung.einstellungen.Vorschautage = 2;
     Eintraege(vorschauEintraege({"05.07.2018", "09.07.2018", "20.07.2018"}));
     auswahl.zustand.gewaehlterTag = Datum("01.07.2018");
@@ -302,7 +321,8 @@ TEST_F(Tagesliste, TodayButtonAndDayChangesMoveThePreviewEnd) {
     EXPECT_EQ(auswahl.Vorschauende().Format("%d.%m.%Y"), "03.07.2018");
 }
 
-TEST_F(Tagesliste, PreviewDaysEditIsStoredOnlyWithThePreviewOn) {
+TEST_F(Tagesliste, PreviewDaysEditIsStoredOnlyWithThePreviewOn)
+{
     Eintraege({Zug("1", "03.07.2018"), Zug("2", "03.07.2018", "10.07.2018")});
     auswahl.zustand.gewaehlterTag = Datum("03.07.2018");
     auswahl.zustand.vorschautage = "5";
@@ -323,7 +343,8 @@ TEST_F(Tagesliste, PreviewDaysEditIsStoredOnlyWithThePreviewOn) {
                                         "[Donnerstag 05.07.2018]", "2"}));
 }
 
-TEST_F(Tagesliste, NegativePreviewDaysLeaveOnlyYesterdaysOpenTrains) {
+TEST_F(Tagesliste, NegativePreviewDaysLeaveOnlyYesterdaysOpenTrains)
+{
     Eintraege({Zug("1", "02.07.2018", "04.07.2018", "", "18:00")});
     auswahl.zustand.gewaehlterTag = Datum("03.07.2018");
     auswahl.zustand.vorschau = true;
@@ -339,7 +360,8 @@ TEST_F(Tagesliste, NegativePreviewDaysLeaveOnlyYesterdaysOpenTrains) {
     EXPECT_EQ(Kurz(auswahl.Zeilen()), (std::vector<std::string>{"1", "[Dienstag 03.07.2018]", "1"}));
 }
 
-TEST(Tagesbereich, DaysRunFromYesterdayOrTheChosenDayToThePreviewLimits) {
+TEST(Tagesbereich, DaysRunFromYesterdayOrTheChosenDayToThePreviewLimits)
+{
     const COleDateTime tag = Datum("03.07.2018"), heute = Datum("03.07.2018");
     struct Fall {
         const char* vorschauende;
@@ -358,6 +380,32 @@ TEST(Tagesbereich, DaysRunFromYesterdayOrTheChosenDayToThePreviewLimits) {
         EXPECT_EQ(b.letzter, f.letzter) << f.vorschauende << " " << f.vorschautage;
     }
     EXPECT_TRUE(TagesbereichBestimmen(Datum("04.07.2018"), heute, Datum("04.07.2018"), 0, true).erster == 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Verkehrstage, RunningDayOnADateAndWithinARange)
+{
+    Einlegung e = Zug("1", "01.07.2018");
+    for (int w = 0; w < 7; ++w)
+        e.VerkehrstagFlag(w) = w == 3; // Mittwoch
+    struct Fall {
+        const char* von;
+        const char* bis;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {"04.07.2018", "04.07.2018", true},  {"02.07.2018", "03.07.2018", false}, {"05.07.2018", "11.07.2018", true},
+        {"05.07.2018", "10.07.2018", false}, {"11.07.2018", "04.07.2018", false}, {"01.01.2018", "31.12.2018", true},
+        {"kein Datum", "31.12.2018", false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(VerkehrtZwischen(e, Datum(f.von), Datum(f.bis)), f.erwartet) << f.von << "-" << f.bis;
+    EXPECT_TRUE(VerkehrtAm(e, Datum("04.07.2018 13:00")));
+    EXPECT_FALSE(VerkehrtAm(e, Datum("05.07.2018")));
+    EXPECT_FALSE(VerkehrtAm(e, COleDateTime(0.0, COleDateTime::invalid)));
 }
 
 } // namespace

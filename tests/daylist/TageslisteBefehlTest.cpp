@@ -19,7 +19,8 @@ struct Ergebnis {
 
 class TageslisteBefehl : public ::testing::Test {
 protected:
-    TageslisteBefehl() {
+    TageslisteBefehl()
+    {
         Einstellungen& e = t.umgebung.einstellungen;
         e.Stellwerk = "Adorf Af";
         e.Fahrplanperiode = Datum("04.07.2018"); // the reminder is due and answered with "Abbrechen"
@@ -37,7 +38,8 @@ protected:
         m_konfiguration = t.Lesen("Tagesweiser.cfg");
     }
 
-    Ergebnis Aufrufen(const std::string& argumente) {
+    Ergebnis Aufrufen(const std::string& argumente)
+    {
         const std::string aufruf = std::string(TW_CLI) + " --folder '" + t.Ordner().string() +
                                    "' --now '03.07.2018 09:00' " + argumente + " 2>/dev/null";
         FILE* rohr = popen(aufruf.c_str(), "r");
@@ -64,17 +66,20 @@ protected:
     std::string m_konfiguration;
 };
 
-std::string kopf(const std::string& titel) {
+std::string kopf(const std::string& titel)
+{
     return "[\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"" + titel +
            "\",\"\",\"\",\"\",\"\",\"\",\"\"]";
 }
 
-std::string betra(const std::string& text, const std::string& tag) {
+std::string betra(const std::string& text, const std::string& tag)
+{
     return "[\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"betra\",\"" + text +
            "\",\"\",\"\",\"\",\"\",\"\",\"" + tag + " \"]";
 }
 
-TEST_F(TageslisteBefehl, PrintsOneJsonArrayOfTheNineteenCellsPerRow) {
+TEST_F(TageslisteBefehl, PrintsOneJsonArrayOfTheNineteenCellsPerRow)
+{
     const Ergebnis e = Aufrufen("daylist --day 03.07.2018");
     EXPECT_EQ(e.status, 0);
     const std::vector<std::string> erwartet = {
@@ -91,7 +96,8 @@ TEST_F(TageslisteBefehl, PrintsOneJsonArrayOfTheNineteenCellsPerRow) {
 }
 
 // A printed row in short (as Kurz() of the fixtures), for rows whose cells hold no quote or comma.
-std::string kurz(const std::string& json) {
+std::string kurz(const std::string& json)
+{
     Listenzeile z{};
     size_t spalte = 0;
     const std::string innen = json.substr(2, json.size() - 4);
@@ -106,7 +112,8 @@ std::string kurz(const std::string& json) {
     return Kurz(z);
 }
 
-TEST_F(TageslisteBefehl, OptionsActAsTheWindowsCheckBoxesAndPreview) {
+TEST_F(TageslisteBefehl, OptionsActAsTheWindowsCheckBoxesAndPreview)
+{
     struct Fall {
         const char* optionen;
         std::vector<std::string> zeilen;
@@ -142,7 +149,8 @@ TEST_F(TageslisteBefehl, OptionsActAsTheWindowsCheckBoxesAndPreview) {
     }
 }
 
-TEST_F(TageslisteBefehl, WrongUseExitsWithTwoAndPrintsNoRow) {
+TEST_F(TageslisteBefehl, WrongUseExitsWithTwoAndPrintsNoRow)
+{
     for (const char* optionen : {"daylist", "daylist --day 32.07.2018", "daylist --day heute",
                                  "daylist --day 03.07.2018 --preview x", "daylist --day 03.07.2018 --preview 1.5",
                                  "daylist --day 03.07.2018 --preview 99999999999", "daylist --day 03.07.2018 extra"}) {

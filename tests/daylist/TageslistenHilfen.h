@@ -12,13 +12,15 @@
 // Small fixtures for the day list tests: entries running every day, files of them, and rows read back briefly.
 namespace tageslisten {
 
-inline COleDateTime Datum(const std::string& text) {
+inline COleDateTime Datum(const std::string& text)
+{
     return COleDateTime::Parse(text);
 }
 
 // A train valid from am to bis (default: am) on every weekday.
 inline Einlegung Zug(const std::string& nummer, const std::string& am, const std::string& bis = "",
-                     const std::string& ankunft = "", const std::string& abfahrt = "") {
+                     const std::string& ankunft = "", const std::string& abfahrt = "")
+{
     Einlegung e;
     e.Zugnummer = nummer;
     e.Am = Datum(am);
@@ -29,7 +31,8 @@ inline Einlegung Zug(const std::string& nummer, const std::string& am, const std
     return e;
 }
 
-inline std::string Datei(const std::vector<Einlegung>& eintraege) {
+inline std::string Datei(const std::vector<Einlegung>& eintraege)
+{
     std::string text;
     for (const Einlegung& e : eintraege)
         text += EinlegungZeile(e) + "\r\n";
@@ -37,7 +40,8 @@ inline std::string Datei(const std::vector<Einlegung>& eintraege) {
 }
 
 // A row in short: train number (column 1, else 2), state and date cell, or the text of a heading or Betra row.
-inline std::string Kurz(const Listenzeile& z) {
+inline std::string Kurz(const Listenzeile& z)
+{
     if (z[SpalteDatum].empty())
         return "[" + z[SpalteBemerkungen] + "]";
     if (z[SpalteZustand] == "betra")
@@ -48,7 +52,8 @@ inline std::string Kurz(const Listenzeile& z) {
     return k;
 }
 
-inline std::vector<std::string> Kurz(const std::vector<Listenzeile>& zeilen) {
+inline std::vector<std::string> Kurz(const std::vector<Listenzeile>& zeilen)
+{
     std::vector<std::string> k;
     for (const Listenzeile& z : zeilen)
         k.push_back(Kurz(z));
@@ -58,7 +63,8 @@ inline std::vector<std::string> Kurz(const std::vector<Listenzeile>& zeilen) {
 // The rows of one day pass over entries held in memory.
 inline std::vector<Listenzeile> ZeilenAm(const std::vector<Einlegung>& eintraege, const std::string& tag,
                                          const Listenoptionen& optionen, const std::string& jetzt = "01.01.2000 00:00",
-                                         long long versatz = 0) {
+                                         long long versatz = 0)
+{
     Listenaufbau aufbau(optionen);
     aufbau.TagBeginnen(Datum(tag), versatz, Datum(jetzt));
     for (const Einlegung& e : eintraege)

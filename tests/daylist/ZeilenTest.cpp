@@ -9,21 +9,24 @@ using namespace tageslisten;
 
 namespace {
 
-Listenoptionen optionen(Sortierung sortierung = Sortierung::nachAbfahrt) {
+Listenoptionen optionen(Sortierung sortierung = Sortierung::nachAbfahrt)
+{
     Listenoptionen o;
     o.sortierung = sortierung;
     o.stellwerk = "Adorf Af";
     return o;
 }
 
-Listenzeile zeile(std::initializer_list<std::pair<int, std::string>> zellen) {
+Listenzeile zeile(std::initializer_list<std::pair<int, std::string>> zellen)
+{
     Listenzeile z{};
     for (const auto& [spalte, text] : zellen)
         z[static_cast<size_t>(spalte)] = text;
     return z;
 }
 
-TEST(Zeilen, TrainRowsCarriedOverAndDepartingAfterMidnightFillEveryCell) {
+TEST(Zeilen, TrainRowsCarriedOverAndDepartingAfterMidnightFillEveryCell)
+{
     Einlegung e = Zug("4711", "02.07.2018", "03.07.2018", "23:50", "00:10");
     e.Von = "Adorf";
     e.Nach = "Bedorf";
@@ -75,7 +78,8 @@ TEST(Zeilen, TrainRowsCarriedOverAndDepartingAfterMidnightFillEveryCell) {
                                 {SpalteDatum, "02.07.2018 "}}));
 }
 
-TEST(Zeilen, CancelledTrainStandsInColumnTwoAndCountsAsRunOnceDeparted) {
+TEST(Zeilen, CancelledTrainStandsInColumnTwoAndCountsAsRunOnceDeparted)
+{
     Einlegung e = Zug("815", "03.07.2018", "03.07.2018", "", "(08:00)");
     e.Auslegung = true;
     e.AuSend = true;
@@ -96,7 +100,8 @@ TEST(Zeilen, CancelledTrainStandsInColumnTwoAndCountsAsRunOnceDeparted) {
     }
 }
 
-TEST(Zeilen, RemarksJoinTheirPartsAndMarkYesterdaysOpenTrains) {
+TEST(Zeilen, RemarksJoinTheirPartsAndMarkYesterdaysOpenTrains)
+{
     Einlegung e = Zug("1", "01.07.2018");
     EXPECT_EQ(BemerkungenText(e, optionen(), true), " vom Vortag: nicht gefahren");
     e.Geschwindigkeit = "80";
@@ -109,7 +114,8 @@ TEST(Zeilen, RemarksJoinTheirPartsAndMarkYesterdaysOpenTrains) {
     EXPECT_EQ(BemerkungenText(e, optionen(), true), L1("300m , Lü vom Vortag: nicht gefahren"));
 }
 
-TEST(Zeilen, EschenauMovesGoodsTrainVehiclesIntoTheRemarks) {
+TEST(Zeilen, EschenauMovesGoodsTrainVehiclesIntoTheRemarks)
+{
     struct Fall {
         const char* stellwerk;
         const char* fahrzeug;
@@ -140,7 +146,8 @@ TEST(Zeilen, EschenauMovesGoodsTrainVehiclesIntoTheRemarks) {
     }
 }
 
-TEST(Zeilen, BetrasStandAfterTheHeadingSingleOrCounted) {
+TEST(Zeilen, BetrasStandAfterTheHeadingSingleOrCounted)
+{
     Einlegung b1 = Zug("B1", "03.07.2018"), b2 = Zug("B2", "03.07.2018"), b3 = Zug("B3", "03.07.2018");
     b1.Betra = b2.Betra = b3.Betra = true;
     const Einlegung z1 = Zug("100", "03.07.2018", "", "", "05:00");
@@ -165,7 +172,8 @@ TEST(Zeilen, BetrasStandAfterTheHeadingSingleOrCounted) {
     }
 }
 
-TEST(Zeilen, BetraOvernightGivesACarriedOverTrainRowAndABetraRowOfTheDayBefore) {
+TEST(Zeilen, BetraOvernightGivesACarriedOverTrainRowAndABetraRowOfTheDayBefore)
+{
     Einlegung b = Zug("B7", "02.07.2018", "03.07.2018", "23:50", "00:10");
     b.Betra = true;
     EXPECT_EQ(Kurz(ZeilenAm({b}, "03.07.2018", optionen())),
@@ -178,7 +186,8 @@ TEST(Zeilen, BetraOvernightGivesACarriedOverTrainRowAndABetraRowOfTheDayBefore) 
 
 // A train for the order tests; the Von field tells equal numbers apart.
 Einlegung sortZug(const std::string& nummer, const std::string& an, const std::string& ab, bool gefahren = false,
-                  const std::string& von = "") {
+                  const std::string& von = "")
+{
     Einlegung e = Zug(nummer, "03.07.2018", "03.07.2018", an, ab);
     e.Von = von;
     if (gefahren)
@@ -186,7 +195,8 @@ Einlegung sortZug(const std::string& nummer, const std::string& an, const std::s
     return e;
 }
 
-TEST(Zeilen, NewRowsArePlacedByTheLinearScanWithItsOddConsequences) {
+TEST(Zeilen, NewRowsArePlacedByTheLinearScanWithItsOddConsequences)
+{
     const Einlegung nacht = sortZug("2350", "23:50", "00:10");
     const Einlegung acht = sortZug("800", "", "08:00");
     const Einlegung halbSieben = sortZug("630", "", "06:30");
@@ -258,13 +268,15 @@ TEST(Zeilen, NewRowsArePlacedByTheLinearScanWithItsOddConsequences) {
     }
 }
 
-TEST(Zeilen, HeadingRowNamesWeekdayAndDateAndHasNoDateCell) {
+TEST(Zeilen, HeadingRowNamesWeekdayAndDateAndHasNoDateCell)
+{
     const Listenzeile k = KopfzeileFuellen(Datum("03.07.2018"));
     EXPECT_EQ(k, zeile({{SpalteBemerkungen, "Dienstag 03.07.2018"}}));
     EXPECT_EQ(KopfzeileFuellen(Datum("01.07.2018"))[SpalteBemerkungen], "Sonntag 01.07.2018");
 }
 
-TEST(ZeitNormieren, BringsListTimesBackIntoTheFormsShape) {
+TEST(ZeitNormieren, BringsListTimesBackIntoTheFormsShape)
+{
     const std::pair<const char*, const char*> faelle[] = {
         {" 12 34 ", "12:34"},
         {"1234", "12:34"},

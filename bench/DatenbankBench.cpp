@@ -1,0 +1,27 @@
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+#include "Benchordner.h"
+#include "store/Datenbank.h"
+#include "store/Einlegung.h"
+
+namespace {
+
+// One save into the 10,000-entry register: the record replaces itself, so the file keeps its size.
+void DatenbankSpeichern(benchmark::State& state)
+{
+    Benchordner ordner;
+    std::ifstream datei(ordner.umgebung.StellwerkPfad("Tagesweiser.dat"), std::ios::binary);
+    Einlegung g;
+    for (int i = 0; i < 5000; ++i)
+        g = EinlegungLesen(datei);
+    datei.close();
+    g.Bemerkungen = "geaendert";
+    g.Bedarfszug = false; // into the entries file
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DatenbankAktualisieren(ordner.umgebung, false, g));
+}
+BENCHMARK(DatenbankSpeichern)->Unit(benchmark::kMillisecond);
+
+} // namespace
