@@ -8,7 +8,8 @@
 class Fahrplanperiodenfrage {
 public:
     virtual ~Fahrplanperiodenfrage() = default;
-    // The date confirmed with OK; nothing when the dialog was cancelled. bisher is the current end of the period.
+    // The date confirmed with OK; nothing when the dialog was cancelled. bisher is the setting's current end of the
+    // period (the dialog itself keeps the date of its last opening).
     virtual std::optional<COleDateTime> NeuesEnde(const COleDateTime& bisher) = 0;
 };
 

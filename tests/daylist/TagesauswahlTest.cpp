@@ -120,8 +120,9 @@ TEST_F(Tagesliste, YesterdaysOpenTrainsFollowTheRunMarksAndThe21HourRule)
     betra.Betra = true;
     Einlegung ausfall = Zug("3", "02.07.2018", "", "", "10:00");
     ausfall.Auslegung = true;
-    Eintraege({Zug("2130", "02.07.2018", "", "", "11:30"), Zug("2030", "02.07.2018", "", "12:29", "12:30"), gefahren,
-               betra, ausfall, Zug("9", "02.07.2018", "", "", "kaputt"), Zug("10", "03.07.2018", "", "", "10:00")});
+    Eintraege({Zug("2130", "02.07.2018", "", "", "11:30"), Zug("2030", "02.07.2018", "", "12:29", "12:30"),
+               Zug("2100", "02.07.2018", "", "", "12:00"), gefahren, betra, ausfall,
+               Zug("9", "02.07.2018", "", "", "kaputt"), Zug("10", "03.07.2018", "", "", "10:00")});
     struct Fall {
         bool offene;
         bool verspaetungen;
@@ -129,15 +130,16 @@ TEST_F(Tagesliste, YesterdaysOpenTrainsFollowTheRunMarksAndThe21HourRule)
         std::vector<std::string> zeilen;
     };
     const Fall faelle[] = {
-        {true, false, "03.07.2018", {"9", "2030", "[Dienstag 03.07.2018]", "10"}},
-        {true, true, "03.07.2018", {"9", "2030", "2130", "[Dienstag 03.07.2018]", "10"}},
+        // 21 h 30 min ago is hidden, exactly 21 h still shown.
+        {true, false, "03.07.2018", {"9", "2030", "2100", "[Dienstag 03.07.2018]", "10"}},
+        {true, true, "03.07.2018", {"9", "2030", "2100", "2130", "[Dienstag 03.07.2018]", "10"}},
         {false, true, "03.07.2018", {"[Dienstag 03.07.2018]", "10"}},
         // Another day than today: no rows from the day before it.
         {true, true, "04.07.2018", {}},
         {true,
          true,
          "02.07.2018",
-         {"[Montag 02.07.2018]", "<Betra: B in Kraft 02.07.2018 >", "9", "2030", "2130", "2*", "3*"}},
+         {"[Montag 02.07.2018]", "<Betra: B in Kraft 02.07.2018 >", "9", "2030", "2100", "2130", "2*", "3*"}},
     };
     for (const Fall& f : faelle) {
         auswahl.zustand.offeneVonGestern = f.offene;

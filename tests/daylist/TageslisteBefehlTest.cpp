@@ -17,9 +17,9 @@ struct Ergebnis {
     std::vector<std::string> zeilen;
 };
 
-class TageslisteBefehl : public ::testing::Test {
+class TageslisteKommando : public ::testing::Test {
 protected:
-    TageslisteBefehl()
+    TageslisteKommando()
     {
         Einstellungen& e = t.umgebung.einstellungen;
         e.Stellwerk = "Adorf Af";
@@ -78,7 +78,7 @@ std::string betra(const std::string& text, const std::string& tag)
            "\",\"\",\"\",\"\",\"\",\"\",\"" + tag + " \"]";
 }
 
-TEST_F(TageslisteBefehl, PrintsOneJsonArrayOfTheNineteenCellsPerRow)
+TEST_F(TageslisteKommando, PrintsOneJsonArrayOfTheNineteenCellsPerRow)
 {
     const Ergebnis e = Aufrufen("daylist --day 03.07.2018");
     EXPECT_EQ(e.status, 0);
@@ -112,7 +112,7 @@ std::string kurz(const std::string& json)
     return Kurz(z);
 }
 
-TEST_F(TageslisteBefehl, OptionsActAsTheWindowsCheckBoxesAndPreview)
+TEST_F(TageslisteKommando, OptionsActAsTheWindowsCheckBoxesAndPreview)
 {
     struct Fall {
         const char* optionen;
@@ -149,7 +149,7 @@ TEST_F(TageslisteBefehl, OptionsActAsTheWindowsCheckBoxesAndPreview)
     }
 }
 
-TEST_F(TageslisteBefehl, WrongUseExitsWithTwoAndPrintsNoRow)
+TEST_F(TageslisteKommando, WrongUseExitsWithTwoAndPrintsNoRow)
 {
     for (const char* optionen : {"daylist", "daylist --day 32.07.2018", "daylist --day heute",
                                  "daylist --day 03.07.2018 --preview x", "daylist --day 03.07.2018 --preview 1.5",
