@@ -135,11 +135,13 @@ bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& feh
         fehlercode = EISDIR;
         return false;
     }
-    if (info.st_size > 0)
-        inhalt.reserve(static_cast<size_t>(info.st_size));
-    char puffer[1 << 16];
+    // Read straight into the text; a file that grows meanwhile is read on to its end.
+    size_t gelesen = 0;
+    inhalt.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
     for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (gelesen == inhalt.size())
+            inhalt.resize(inhalt.size() + (1 << 16));
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -150,8 +152,9 @@ bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& feh
         }
         if (n == 0)
             break;
-        inhalt.append(puffer, static_cast<size_t>(n));
+        gelesen += static_cast<size_t>(n);
     }
+    inhalt.resize(gelesen);
     ::close(fd);
     return true;
 }

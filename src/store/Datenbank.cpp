@@ -18,8 +18,16 @@ namespace {
 
 const char* const datumsMuster = "%d.%m.%Y";
 
-bool klammerAuf(const std::string& zeit) {
+bool klammerAuf(std::string_view zeit) {
     return !zeit.empty() && zeit[0] == '(';
+}
+
+bool gleicherEintrag(std::string_view zugnummer, std::string_view ankunft, std::string_view abfahrt, const Einlegung& b,
+                     bool bedarfszugDatei) {
+    if (zugnummer != b.Zugnummer)
+        return false;
+    return bedarfszugDatei ||
+           (klammerAuf(ankunft) == klammerAuf(b.Ankunft) && klammerAuf(abfahrt) == klammerAuf(b.Abfahrt));
 }
 
 bool ziffer(char c) {
@@ -106,6 +114,98 @@ bool leerAnlegen(const std::filesystem::path& pfad) {
     return ::close(fd) == 0;
 }
 
+// One line of a data file as the update needs it. Only the fields the rules look at are taken; the whole record is
+// parsed only when it is changed or its line is not in the writer's own form, so an untouched record is copied as
+// its line stands, which is exactly what the writer would produce for it.
+class Datensatz {
+public:
+    // False for a line without a train number.
+    bool Lesen(std::string_view zeile) {
+        m_roh = zeile;
+        m_geparst = false;
+        size_t trenner[anzahlTrenner];
+        size_t n = 0;
+        for (size_t p = zeile.find('#'); p != std::string_view::npos && n < anzahlTrenner; p = zeile.find('#', p + 1))
+            trenner[n++] = p;
+        if (n < anzahlTrenner) {
+            // A short line: the record reader's rules for missing fields apply, so it is parsed whole.
+            Voll();
+            Zugnummer = m_voll.Zugnummer;
+            Ankunft = m_voll.Ankunft;
+            Abfahrt = m_voll.Abfahrt;
+            Am = m_voll.Am;
+            Bis = m_voll.Bis;
+            m_wieGeschrieben = false;
+            return !Zugnummer.empty();
+        }
+        auto feld = [&](size_t i) {
+            const size_t von = i == 0 ? 0 : trenner[i - 1] + 1;
+            return zeile.substr(von, trenner[i] - von);
+        };
+        Zugnummer = feld(0);
+        Ankunft = feld(3);
+        Abfahrt = feld(4);
+        bool amWie = false, bisWie = false;
+        Am = datum(feld(1), amWie);
+        Bis = datum(feld(2), bisWie);
+        m_wieGeschrieben = amWie && bisWie;
+        static const std::pair<size_t, std::string_view> flags[] = {
+            {9, "Auslegung"},         {10, "Bedarfszug"}, {11, "Betra"},   {12, "Montag"},  {13, "Dienstag"},
+            {14, "Mittwoch"},         {15, "Donnerstag"}, {16, "Freitag"}, {17, "Samstag"}, {18, "Sonntag"},
+            {22, "Richtungswechsel"}, {23, "auSend"},
+        };
+        for (const auto& [i, wort] : flags) {
+            const std::string_view f = feld(i);
+            if (!f.empty() && f != wort)
+                m_wieGeschrieben = false;
+        }
+        return !Zugnummer.empty();
+    }
+
+    // The whole record; parsed on first use.
+    Einlegung& Voll() {
+        if (!m_geparst) {
+            m_zeile.assign(m_roh.data(), m_roh.size());
+            m_voll = EinlegungAusZeile(m_zeile);
+            m_geparst = true;
+        }
+        return m_voll;
+    }
+
+    // Writes the record unchanged.
+    void Schreiben(Ausgabe& aus) {
+        if (m_wieGeschrieben)
+            aus.Roh(m_roh);
+        else
+            aus.Schreiben(Voll());
+    }
+
+    bool GleicherEintrag(const Einlegung& g, bool bedarfszugDatei) const {
+        return gleicherEintrag(Zugnummer, Ankunft, Abfahrt, g, bedarfszugDatei);
+    }
+
+    std::string_view Zugnummer, Ankunft, Abfahrt;
+    COleDateTime Am, Bis;
+
+private:
+    static constexpr size_t anzahlTrenner = 26;
+
+    // The date as the record reader takes it; wieGeschrieben when the writer would write it back the same.
+    COleDateTime datum(std::string_view text, bool& wieGeschrieben) {
+        m_datumsText.assign(text.data(), text.size());
+        const COleDateTime d = COleDateTime::Parse(m_datumsText);
+        wieGeschrieben = d.IstGueltig() ? text.size() == 10 && datumsText(text.data()) : text == "Invalid DateTime";
+        return d;
+    }
+
+    std::string_view m_roh;
+    std::string m_zeile;
+    std::string m_datumsText;
+    Einlegung m_voll;
+    bool m_geparst = false;
+    bool m_wieGeschrieben = false;
+};
+
 } // namespace
 
 std::string DatenbankHinweis(const Umgebung& umgebung) {
@@ -115,10 +215,7 @@ std::string DatenbankHinweis(const Umgebung& umgebung) {
 }
 
 bool GleicherEintrag(const Einlegung& a, const Einlegung& b, bool bedarfszugDatei) {
-    if (a.Zugnummer != b.Zugnummer)
-        return false;
-    return bedarfszugDatei ||
-           (klammerAuf(a.Ankunft) == klammerAuf(b.Ankunft) && klammerAuf(a.Abfahrt) == klammerAuf(b.Abfahrt));
+    return gleicherEintrag(a.Zugnummer, a.Ankunft, a.Abfahrt, b, bedarfszugDatei);
 }
 
 COleDateTime Stichtag(const Umgebung& umgebung) {
@@ -236,7 +333,7 @@ int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g) {
         erledigt = true;
     };
 
-    std::string zeile;
+    Datensatz d;
     size_t anfang = 0;
     while (anfang < inhalt.size()) {
         size_t ende = inhalt.find('\n', anfang);
@@ -251,12 +348,10 @@ int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g) {
         // A blank line is no record; it is left out and the records after it are kept.
         if (roh.empty())
             continue;
-        zeile.assign(roh.data(), roh.size());
-        Einlegung d = EinlegungAusZeile(zeile);
         // A line without a train number is no order either; it is left out (and kept in the log) so that the
         // orders after it are not lost.
-        if (d.Zugnummer.empty()) {
-            Protokollieren(umgebung, datenText + " Zeile ohne Zugnummer entfernt: " + zeile);
+        if (!d.Lesen(roh)) {
+            Protokollieren(umgebung, datenText + " Zeile ohne Zugnummer entfernt: " + std::string(roh));
             continue;
         }
         // A damaged end date must not make the order vanish: the line is kept as it stands.
@@ -270,34 +365,35 @@ int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g) {
         if (stichtag.IstGueltig() && !(d.Bis >= stichtag))
             continue; // validity ended longer ago than the retention period
         if (g.Am > d.Bis) {
-            aus.Schreiben(d);
-        } else if (!GleicherEintrag(d, g, bedarf)) {
+            d.Schreiben(aus);
+        } else if (!d.GleicherEintrag(g, bedarf)) {
             if (!erledigt && g.Am < d.Am)
                 gSchreiben(!bedarf);
-            aus.Schreiben(d);
+            d.Schreiben(aus);
         } else if (g.Bis < d.Am) {
             if (!erledigt)
                 gSchreiben(!bedarf);
-            aus.Schreiben(d);
+            d.Schreiben(aus);
         } else {
             // Same entry, overlapping g: the days of g are cut out of d.
+            Einlegung& voll = d.Voll();
             if (bedarf)
-                g.Gefahren = d.Gefahren;
-            if (d.Bis <= g.Bis && d.Am >= g.Am) {
+                g.Gefahren = voll.Gefahren;
+            if (voll.Bis <= g.Bis && voll.Am >= g.Am) {
                 // d lies within g and disappears
-            } else if (d.Bis <= g.Bis) {
-                d.Bis = g.Am - 1.0;
-                aus.Schreiben(GefahrenBereinigen(d));
+            } else if (voll.Bis <= g.Bis) {
+                voll.Bis = g.Am - 1.0;
+                aus.Schreiben(GefahrenBereinigen(voll));
             } else {
-                if (d.Am < g.Am) {
-                    Einlegung davor = d;
+                if (voll.Am < g.Am) {
+                    Einlegung davor = voll;
                     davor.Bis = g.Am - 1.0;
                     aus.Schreiben(bedarf ? davor : GefahrenBereinigen(davor));
                 }
                 if (!erledigt)
                     gSchreiben(true);
-                d.Am = g.Bis + 1.0;
-                aus.Schreiben(GefahrenBereinigen(d));
+                voll.Am = g.Bis + 1.0;
+                aus.Schreiben(GefahrenBereinigen(voll));
             }
         }
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <sstream>
+
 #include "store/Datenbank.h"
 #include "store/DatenbankHilfen.h"
 #include "support/TestUmgebung.h"
@@ -196,6 +199,60 @@ TEST(DatenbankAktualisieren, MissingDataFileIsCreatedAndLogged) {
     // An existing file is no event.
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("3", "05.03.2021", "05.03.2021", "")), 1);
     EXPECT_EQ(LogTexte(t, "Adorf Af.log").size(), 4u);
+}
+
+// Records the update does not change are written as the record writer writes them, whatever form their line had.
+TEST(DatenbankAktualisieren, UntouchedRecordsAreWrittenInTheWritersForm) {
+    const std::string rest = std::string(23, '#');
+    const std::vector<std::string> zeilen = {
+        EinlegungZeile(R("100", "01.01.2027", "31.01.2027", "kanonisch", "01.01.2027|")),
+        "101#4.1.2027#31.01.2027" + rest + "#", // one-digit day and month
+        "102#04.01.2027 13:45#31.01.2027" + rest + "#",
+        "103#04.01.2027#31.01.2027######x###Montag###X#######x#auSend###m", // odd flag words
+        "104#04.01.2027#31.01.2027#######Auslegung#Bedarfszug#Betra#Montag#Dienstag#Mittwoch#Donnerstag#Freitag#"
+        "Samstag#Sonntag####Richtungswechsel#auSend###01.01.2027|#x#y", // every flag, 30 fields
+        "105#Invalid DateTime#31.01.2027" + rest + "#",
+        "106##31.01.2027" + rest + "#",
+        "107#01.01.10000#31.01.2027" + rest + "#",
+        "108#00.01.2027#31.01.2027" + rest + "#",
+    };
+    std::string datei, erwartet;
+    for (const std::string& z : zeilen) {
+        datei += z + "\n";
+        erwartet += EinlegungZeile(EinlegungAusZeile(z)) + "\r\n";
+    }
+    TestOrdner t;
+    t.Schreiben(einlegungen, datei);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, R("999", "01.01.2027", "31.12.2027", "")), 1);
+    EXPECT_EQ(t.Lesen(einlegungen), erwartet);
+
+    // The same on random lines built from pieces of both forms.
+    std::mt19937 zufall(815);
+    const std::vector<std::string> daten = {"01.01.2027",       "1.1.2027",         "31.12.2027",
+                                            "31.12.2027 23:59", "Invalid DateTime", ""};
+    const std::vector<std::string> flags = {"", "Montag", "x", "Betra", "Auslegung", "auSend", "AuSend"};
+    auto wahl = [&](const std::vector<std::string>& v) { return v[zufall() % v.size()]; };
+    datei.clear();
+    erwartet.clear();
+    for (int i = 0; i < 500; ++i) {
+        std::string z =
+            std::to_string(i) + "#" + wahl(daten) + "#" + wahl({"31.12.2027", "31.12.27", "31.12.2027 0:00"});
+        const int felder = 2 + static_cast<int>(zufall() % 27);
+        for (int f = 3; f < felder; ++f)
+            z += "#" + ((f >= 9 && f <= 18) || f == 22 || f == 23 ? wahl(flags) : std::string(zufall() % 2 ? "t" : ""));
+        datei += z + "\r\n";
+        // a line whose end date cannot be read is kept as it stands
+        erwartet += (EinlegungAusZeile(z).Bis.IstGueltig() ? EinlegungZeile(EinlegungAusZeile(z)) : z) + "\r\n";
+    }
+    t.Schreiben(einlegungen, datei);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, R("ohne", "01.01.2027", "31.12.2027", "")), 1);
+    std::istringstream ist(t.Lesen(einlegungen)), soll(erwartet);
+    std::string a, b;
+    while (std::getline(soll, b)) {
+        ASSERT_TRUE(std::getline(ist, a)) << b;
+        ASSERT_EQ(a, b);
+    }
+    EXPECT_FALSE(std::getline(ist, a)) << a;
 }
 
 TEST(DatenbankAktualisieren, SameEntryComparesTrainNumberAndBracketsOfTheTimes) {
