@@ -1,0 +1,578 @@
+#include "form/Formular.h"
+
+#include <utility>
+
+#include "common/Latin1.h"
+#include "common/Umgebung.h"
+#include "form/EinlegungSuchen.h"
+#include "form/Zeiteingabe.h"
+#include "store/Datenbank.h"
+
+namespace {
+
+// A text control of the form with its field in the record and in the controls' values.
+struct Textfeld {
+    std::string Einlegung::*satz;
+    std::string Formularwerte::*wert;
+    Steuerelement element;
+    const char* name; // as the label says, UTF-8
+};
+
+constexpr std::size_t zugnummerFeld = 0;
+const std::array<Textfeld, 12> textfelder = {{
+    {&Einlegung::Zugnummer, &Formularwerte::Zugnummer, Steuerelement::Zugnummer, "Zugnummer"},
+    {&Einlegung::Von, &Formularwerte::Von, Steuerelement::Von, "von"},
+    {&Einlegung::Nach, &Formularwerte::Nach, Steuerelement::Nach, "nach"},
+    {&Einlegung::Via, &Formularwerte::Via, Steuerelement::Via, "Via"},
+    {&Einlegung::Ankunft, &Formularwerte::Ankunft, Steuerelement::Ankunft, "Ankunft"},
+    {&Einlegung::Abfahrt, &Formularwerte::Abfahrt, Steuerelement::Abfahrt, "Abfahrt"},
+    {&Einlegung::Gleis, &Formularwerte::Gleis, Steuerelement::Gleis, "Gleis"},
+    {&Einlegung::Geschwindigkeit, &Formularwerte::Geschwindigkeit, Steuerelement::Geschwindigkeit, "Geschwindigkeit"},
+    {&Einlegung::Laenge, &Formularwerte::Laenge, Steuerelement::Laenge, "Länge"},
+    {&Einlegung::Fahrzeug, &Formularwerte::Fahrzeug, Steuerelement::Fahrzeug, "Fz/Zuggattung"},
+    {&Einlegung::Bemerkungen, &Formularwerte::Bemerkungen, Steuerelement::Bemerkungen, "Bemerkungen"},
+    {&Einlegung::Firma, &Formularwerte::Firma, Steuerelement::Firma, "Firma"},
+}};
+
+// The drop-down box of a text field whose shown text follows the box's items.
+std::optional<Auswahlfeld> auswahlfeld(Steuerelement element) {
+    switch (element) {
+    case Steuerelement::Firma:
+        return Auswahlfeld::Firma;
+    case Steuerelement::Via:
+        return Auswahlfeld::Via;
+    case Steuerelement::Fahrzeug:
+        return Auswahlfeld::Fahrzeug;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The master lists that a save extends, in the order it does so.
+struct Listenwert {
+    std::string Einlegung::*satz;
+    Stammliste liste;
+};
+const Listenwert listenwerte[] = {
+    {&Einlegung::Firma, Stammliste::Firma},
+    {&Einlegung::Fahrzeug, Stammliste::Fahrzeuge},
+    {&Einlegung::Von, Stammliste::Zugmeldestellen},
+    {&Einlegung::Nach, Stammliste::Zugmeldestellen},
+    {&Einlegung::Via, Stammliste::Via},
+};
+
+const char* const gleisfragen[] = {
+    "Ist die Gleisnutzung wirklich vorgegeben?",
+    "Sicher dass es keine unnötige Eintragung ist?",
+    "Du meinst wirklich, dass es eingetragen werden muß?",
+};
+
+std::string ohneRandLeerzeichen(const std::string& text) {
+    const char* const leer = " \t\n\v\f\r";
+    const std::size_t anfang = text.find_first_not_of(leer);
+    if (anfang == std::string::npos)
+        return std::string();
+    return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
+}
+
+// Counts the form's own reading and showing, during which the controls' events are ignored.
+class Sperre {
+public:
+    explicit Sperre(int& zaehler) : m_zaehler(zaehler) { ++m_zaehler; }
+    ~Sperre() { --m_zaehler; }
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+
+private:
+    int& m_zaehler;
+};
+
+} // namespace
+
+Formular::Formular(Umgebung& umgebung, Formularoberflaeche& oberflaeche, Zugnummernhaken& haken)
+    : m_umgebung(umgebung), m_oberflaeche(oberflaeche), m_haken(haken) {}
+
+void Formular::Einrichten() {
+    for (const Stammliste liste :
+         {Stammliste::Firma, Stammliste::Fahrzeuge, Stammliste::Zugmeldestellen, Stammliste::Via})
+        stammlisteLaden(liste);
+    const COleDateTime jetzt = m_umgebung.uhr.Jetzt();
+    m_satz.Am = jetzt;
+    m_satz.Bis = jetzt;
+    VerkehrstageSetzen();
+    m_felderBehalten = false;
+    m_letzterStatus.clear();
+    m_oberflaeche.StatuszeileSetzen(std::string());
+    m_oberflaeche.ZeitraumLabelsSetzen(std::string(), std::string());
+    Zeigen();
+}
+
+void Formular::StammlisteNeuLaden(Stammliste liste) {
+    if (gesperrt())
+        return;
+    // Read first: what was typed into the form before the editor opened stays.
+    Lesen();
+    stammlisteLaden(liste);
+    Zeigen();
+}
+
+void Formular::stammlisteLaden(Stammliste liste) {
+    Sperre sperre(m_sperre);
+    m_auswahl.Laden(m_umgebung, liste);
+    for (const Auswahlfeld feld : AuswahlfelderDerListe(liste)) {
+        std::vector<std::string> utf8;
+        for (const std::string& eintrag : m_auswahl.Eintraege(feld))
+            utf8.push_back(Utf8AusLatin1(eintrag));
+        m_oberflaeche.AuswahllisteSetzen(feld, utf8);
+    }
+}
+
+// --- Exchange with the controls ---
+
+void Formular::Lesen() {
+    Formularwerte w;
+    {
+        Sperre sperre(m_sperre);
+        w = m_oberflaeche.FormularLesen();
+    }
+    for (std::size_t i = 0; i < textfelder.size(); ++i) {
+        const Textfeld& feld = textfelder[i];
+        std::string latin1;
+        Rohtext& roh = m_rohtexte[i];
+        roh.gesetzt = !Latin1AusUtf8(w.*feld.wert, latin1);
+        roh.latin1 = roh.gesetzt ? latin1 : std::string();
+        roh.utf8 = roh.gesetzt ? w.*feld.wert : std::string();
+        m_satz.*feld.satz = std::move(latin1);
+    }
+    m_satz.Am = w.Am;
+    m_satz.Bis = w.Bis;
+    m_satz.Montag = w.Montag;
+    m_satz.Dienstag = w.Dienstag;
+    m_satz.Mittwoch = w.Mittwoch;
+    m_satz.Donnerstag = w.Donnerstag;
+    m_satz.Freitag = w.Freitag;
+    m_satz.Samstag = w.Samstag;
+    m_satz.Sonntag = w.Sonntag;
+    m_satz.Auslegung = w.Auslegung;
+    m_satz.Betra = w.Betra;
+    m_satz.AuSend = w.AuSend;
+    m_satz.Bedarfszug = w.Bedarfszug;
+    m_satz.Richtungswechsel = w.Richtungswechsel;
+}
+
+void Formular::Zeigen() {
+    Formularwerte w;
+    for (std::size_t i = 0; i < textfelder.size(); ++i) {
+        const Textfeld& feld = textfelder[i];
+        const std::string& text = m_satz.*feld.satz;
+        const Rohtext& roh = m_rohtexte[i];
+        if (roh.gesetzt && roh.latin1 == text) {
+            w.*feld.wert = roh.utf8;
+            continue;
+        }
+        const std::optional<Auswahlfeld> box = auswahlfeld(feld.element);
+        w.*feld.wert = Utf8AusLatin1(box ? m_auswahl.Anzeigetext(*box, text) : text);
+    }
+    w.Am = m_satz.Am;
+    w.Bis = m_satz.Bis;
+    w.Montag = m_satz.Montag;
+    w.Dienstag = m_satz.Dienstag;
+    w.Mittwoch = m_satz.Mittwoch;
+    w.Donnerstag = m_satz.Donnerstag;
+    w.Freitag = m_satz.Freitag;
+    w.Samstag = m_satz.Samstag;
+    w.Sonntag = m_satz.Sonntag;
+    w.Auslegung = m_satz.Auslegung;
+    w.Betra = m_satz.Betra;
+    w.AuSend = m_satz.AuSend;
+    w.Bedarfszug = m_satz.Bedarfszug;
+    w.Richtungswechsel = m_satz.Richtungswechsel;
+    Sperre sperre(m_sperre);
+    m_oberflaeche.FormularZeigen(w);
+}
+
+// --- Operations ---
+
+void Formular::VerkehrstageSetzen() {
+    if (m_satz.Bis < m_satz.Am)
+        m_satz.Bis = m_satz.Am;
+    for (int wochentag = 0; wochentag < 7; ++wochentag)
+        m_satz.VerkehrstagFlag(wochentag) = false;
+    // Once all seven weekdays are ticked, further days change nothing; a long period needs no long loop.
+    int getickt = 0;
+    for (COleDateTime tag = m_satz.Am; tag <= m_satz.Bis && getickt < 7; tag = tag + 1.0) {
+        const int wochentag = tag.Wochentag();
+        if (wochentag < 0)
+            break;
+        bool& flag = m_satz.VerkehrstagFlag(wochentag);
+        if (!flag) {
+            flag = true;
+            ++getickt;
+        }
+    }
+}
+
+void Formular::StatusMelden(const std::string& text) {
+    statusZeigen(Utf8AusLatin1(text));
+}
+
+void Formular::ZeichenAbgelehnt(const std::string& grundUtf8) {
+    statusZeigen(grundUtf8);
+}
+
+void Formular::statusZeigen(const std::string& text) {
+    m_oberflaeche.StatuszeileSetzen(text);
+    if (text.empty() || text == "Eintrag gespeichert." || text == "Eintrag gelöscht.") {
+        m_letzterStatus = text;
+        return;
+    }
+    if (text != m_letzterStatus) {
+        if (m_umgebung.einstellungen.Sound)
+            m_oberflaeche.Warnton();
+        m_letzterStatus = text;
+    }
+}
+
+void Formular::SpeichernBeschriftungSetzen(const std::string& text) {
+    m_oberflaeche.SpeichernBeschriftungSetzen(Utf8AusLatin1(text));
+}
+
+void Formular::ZeitraumLabelsSetzen(const std::string& am, const std::string& bis) {
+    m_oberflaeche.ZeitraumLabelsSetzen(Utf8AusLatin1(am), Utf8AusLatin1(bis));
+}
+
+void Formular::GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis) {
+    m_gespeichertAm = am;
+    m_gespeichertBis = bis;
+}
+
+void Formular::ZugInTageslisteAuswaehlen(const COleDateTime& tag) {
+    const std::optional<std::size_t> zeile = ZeileDesZuges(m_oberflaeche.Tageslistenzeilen(), tag, m_satz.Zugnummer);
+    if (zeile)
+        m_oberflaeche.TageslistenzeileAuswaehlen(*zeile);
+}
+
+void Formular::zugnummerPruefen() {
+    m_haken.ZugnummerPruefen(*this);
+}
+
+// --- Events ---
+
+void Formular::AmGeaendert() {
+    if (gesperrt())
+        return;
+    Lesen();
+    // With "Bedarfszug" ticked the period is the timetable span of a new on-demand train: its end stays and nothing
+    // is looked up.
+    if (!m_satz.Bedarfszug)
+        m_satz.Bis = m_satz.Am;
+    VerkehrstageSetzen();
+    Zeigen();
+    if (!m_satz.Bedarfszug)
+        zugnummerPruefen();
+}
+
+void Formular::BisGeaendert() {
+    if (gesperrt())
+        return;
+    Lesen();
+    VerkehrstageSetzen();
+    Zeigen();
+    zugnummerPruefen();
+}
+
+void Formular::ZugnummerGeaendert() {
+    if (gesperrt())
+        return;
+    zugnummerPruefen();
+}
+
+void Formular::ZugnummerVerlassen() {
+    if (gesperrt())
+        return;
+    Lesen();
+    m_satz.Zugnummer = ohneRandLeerzeichen(m_satz.Zugnummer);
+    Zeigen();
+}
+
+void Formular::ZeitEingabeNormieren(Steuerelement feld) {
+    if (gesperrt() || (feld != Steuerelement::Ankunft && feld != Steuerelement::Abfahrt))
+        return;
+    Lesen();
+    std::string& zeit = feld == Steuerelement::Ankunft ? m_satz.Ankunft : m_satz.Abfahrt;
+    zeit = ::ZeitEingabeNormieren(zeit);
+    Zeigen();
+}
+
+void Formular::RichtungVerlassen(Steuerelement feld) {
+    if (gesperrt() || (feld != Steuerelement::Von && feld != Steuerelement::Nach))
+        return;
+    const std::string alterVon = m_satz.Von;
+    const std::string alterNach = m_satz.Nach;
+    Lesen();
+    const std::string& neu = feld == Steuerelement::Von ? m_satz.Von : m_satz.Nach;
+    // Entering the other field's old value (as after "Gegenrichtung") is the same route.
+    if (neu == alterVon || neu == alterNach || m_felderBehalten)
+        return;
+    m_satz.AuSend = false;
+    m_satz.Auslegung = false;
+    m_satz.Richtungswechsel = false;
+    for (std::string* text : {&m_satz.Abfahrt, &m_satz.Ankunft, &m_satz.Bemerkungen, &m_satz.Fahrzeug, &m_satz.Firma,
+                              &m_satz.Geschwindigkeit, &m_satz.Gleis, &m_satz.Laenge, &m_satz.Via})
+        text->clear();
+    Zeigen();
+}
+
+void Formular::GleisVerlassen() {
+    if (gesperrt())
+        return;
+    Lesen();
+    if (!m_satz.Gleis.empty() && m_umgebung.einstellungen.Stellwerk == "Eschenau Ef") {
+        for (const char* frage : gleisfragen) {
+            if (!m_oberflaeche.Frage(frage, "Ernsthaft?", true)) {
+                m_satz.Gleis.clear();
+                break;
+            }
+        }
+    }
+    Zeigen();
+}
+
+void Formular::Gegenrichtung() {
+    if (gesperrt())
+        return;
+    Lesen();
+    std::swap(m_satz.Von, m_satz.Nach);
+    Zeigen();
+}
+
+void Formular::FelderZuruecksetzen() {
+    if (gesperrt())
+        return;
+    Lesen();
+    m_satz.AuSend = false;
+    m_satz.Auslegung = false;
+    m_satz.Bedarfszug = false;
+    m_satz.Betra = false;
+    m_satz.Richtungswechsel = false;
+    for (std::string* text :
+         {&m_satz.Zugnummer, &m_satz.Abfahrt, &m_satz.Ankunft, &m_satz.Bemerkungen, &m_satz.Nach, &m_satz.Von,
+          &m_satz.Fahrzeug, &m_satz.Firma, &m_satz.Geschwindigkeit, &m_satz.Gleis, &m_satz.Laenge})
+        text->clear();
+    Zeigen();
+    SpeichernBeschriftungSetzen("Speichern");
+    StatusMelden(std::string());
+    m_oberflaeche.TageslisteAufbauen();
+    Zeigen();
+}
+
+void Formular::FelderNichtZuruecksetzen() {
+    if (gesperrt())
+        return;
+    m_felderBehalten = true;
+    StatusMelden("Felder werden bis zum Speichern nicht automatisch geleert.");
+}
+
+bool Formular::Entertaste(Steuerelement fokus) {
+    if (gesperrt())
+        return true;
+    switch (fokus) {
+    case Steuerelement::Vorschautage:
+        m_oberflaeche.VorschautageUebernehmen();
+        return true;
+    case Steuerelement::Ankunft:
+    case Steuerelement::Abfahrt:
+        // The time is cleaned when the field loses the focus.
+        m_oberflaeche.FokusWeiter();
+        return true;
+    case Steuerelement::Am:
+        // Unlike a change of "am:", Enter sets "bis:" even for a new on-demand train, and looks the train up.
+        Lesen();
+        m_satz.Bis = m_satz.Am;
+        VerkehrstageSetzen();
+        Zeigen();
+        zugnummerPruefen();
+        m_oberflaeche.FokusWeiter();
+        return true;
+    case Steuerelement::Bis:
+        Lesen();
+        VerkehrstageSetzen();
+        Zeigen();
+        zugnummerPruefen();
+        m_oberflaeche.FokusWeiter();
+        return true;
+    case Steuerelement::Speichern:
+        return false;
+    default:
+        m_oberflaeche.FokusWeiter();
+        return true;
+    }
+}
+
+void Formular::BedarfszugGeklickt() {
+    if (gesperrt())
+        return;
+    m_haken.BedarfszugAnkreuzen(*this);
+}
+
+// --- Save and delete ---
+
+std::optional<Formular::Befund> Formular::nichtSpeicherbaresFeld(bool nurZugnummer) const {
+    const std::size_t anzahl = nurZugnummer ? zugnummerFeld + 1 : textfelder.size();
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::string& text = m_satz.*textfelder[i].satz;
+        const Rohtext& roh = m_rohtexte[i];
+        // What the control shows: the typed text while the field still holds what was read from it.
+        Zeichenbefund befund = ZeichenPruefen(roh.gesetzt && roh.latin1 == text ? roh.utf8 : Utf8AusLatin1(text));
+        if (!befund.speicherbar)
+            return Befund{i, std::move(befund)};
+    }
+    return std::nullopt;
+}
+
+std::string Formular::feldZeichenMeldung(const Befund& befund, const char* folge) const {
+    return std::string("Feld \"") + textfelder[befund.feld].name + "\": " + befund.zeichen.grund + "\n" + folge;
+}
+
+void Formular::stammlistenErgaenzen() {
+    for (const Listenwert& wert : listenwerte) {
+        const std::string& text = m_satz.*wert.satz;
+        const std::filesystem::path datei = m_umgebung.Pfad(StammlistenDatei(wert.liste));
+        if (ZeileVorhanden(datei, text))
+            continue;
+        // The box gets the value even when the file could not take it (ZeileAnhaengen has told the user).
+        ZeileAnhaengen(m_umgebung, datei, text);
+        Sperre sperre(m_sperre);
+        for (const Auswahlfeld feld : AuswahlfelderDerListe(wert.liste))
+            if (const std::optional<std::size_t> position = m_auswahl.Hinzufuegen(feld, text))
+                m_oberflaeche.AuswahleintragEinfuegen(feld, *position, Utf8AusLatin1(text));
+    }
+}
+
+void Formular::Speichern() {
+    if (gesperrt())
+        return;
+    Lesen();
+    // A character the files cannot hold would be lost or split the record: nothing is written, not even the master
+    // lists.
+    if (const std::optional<Befund> befund = nichtSpeicherbaresFeld(false)) {
+        m_oberflaeche.Nachricht(feldZeichenMeldung(*befund, "Die Eintragung wurde nicht gespeichert."));
+        m_oberflaeche.FokusSetzen(textfelder[befund->feld].element, false);
+        return;
+    }
+    m_felderBehalten = false;
+    stammlistenErgaenzen();
+
+    const COleDateTime heute = m_umgebung.uhr.Heute();
+    m_satz.Gefunden = EinlegungSuchen(m_umgebung.StellwerkPfad("Bedarfszug.dat"), m_satz).Gefunden;
+
+    if (!(m_satz.Am >= heute - 1.0)) {
+        m_oberflaeche.Nachricht("Datum AM lag in der Vergangenheit, bitte prüfen");
+        m_satz.Am = heute;
+        if (m_satz.Am > m_satz.Bis)
+            m_satz.Bis = m_satz.Am;
+        speichernAbschliessen();
+        return;
+    }
+    if (m_satz.Zugnummer.empty()) {
+        m_oberflaeche.Nachricht("Zugnummer/Betra eingeben");
+        speichernAbschliessen();
+        return;
+    }
+    if (m_satz.Von.empty() && !m_satz.Betra) {
+        StatusMelden("Aus Richtung Eintragen oder als Betra kennzeichnen");
+        speichernAbschliessen();
+        return;
+    }
+    if (m_satz.Nach.empty() && !m_satz.Betra) {
+        StatusMelden("In Richtung Eintragen oder als Betra kennzeichnen");
+        speichernAbschliessen();
+        return;
+    }
+    if (m_satz.Betra) {
+        m_satz.Ankunft.clear();
+        m_satz.Abfahrt.clear();
+    }
+
+    const int ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz);
+    if (ergebnis == 0) {
+        StatusMelden("Daten konnten nicht gespeichert werden");
+        speichernAbschliessen();
+        return;
+    }
+    if (ergebnis == 2)
+        SpeichernBeschriftungSetzen("Bedarfszug einlegen");
+    StatusMelden("Eintrag gespeichert.");
+    if (m_satz.Bedarfszug) {
+        // After the first save of a new on-demand train the form returns to the days it is to be inserted for.
+        if (!m_satz.Gefunden && m_gespeichertAm.Tage() != 0.0 && m_gespeichertBis.Tage() != 0.0) {
+            m_satz.Am = m_gespeichertAm;
+            m_satz.Bis = m_gespeichertBis;
+        }
+        m_satz.Bedarfszug = false;
+    }
+    if (m_satz.Bis > m_oberflaeche.Vorschauende() && ergebnis != 2 && m_oberflaeche.VorschauAn())
+        m_oberflaeche.VorschauendeSetzen(m_satz.Bis);
+    speichernAbschliessen();
+}
+
+void Formular::speichernAbschliessen() {
+    const COleDateTime tag = m_satz.Am;
+    m_oberflaeche.GewaehltenTagSetzen(tag);
+    if (!m_oberflaeche.VorschauAn())
+        m_oberflaeche.VorschauendeSetzen(tag);
+    Zeigen();
+    m_oberflaeche.TageslisteAufbauen();
+    m_oberflaeche.FokusSetzen(Steuerelement::Zugnummer, true);
+    Zeigen();
+    ZugInTageslisteAuswaehlen(tag);
+}
+
+void Formular::Loeschen() {
+    if (gesperrt())
+        return;
+    Lesen();
+    const COleDateTime heute = m_umgebung.uhr.Heute();
+    if (!(m_satz.Am >= heute - 1.0)) {
+        m_oberflaeche.Nachricht("Datum AM lag mehr als einen Tag in der Vergangenheit, bitte prüfen");
+        m_satz.Am = heute;
+        if (m_satz.Am > m_satz.Bis)
+            m_satz.Bis = m_satz.Am;
+        Zeigen();
+        return;
+    }
+    if (m_satz.Zugnummer.empty()) {
+        StatusMelden("Zugnummer/Betra eingeben");
+        return;
+    }
+    // A train number the files cannot hold names no stored train; its converted text might name another one.
+    if (const std::optional<Befund> befund = nichtSpeicherbaresFeld(true)) {
+        m_oberflaeche.Nachricht(feldZeichenMeldung(*befund, "Es wurde nichts gelöscht."));
+        return;
+    }
+    const int ergebnis = DatenbankAktualisieren(m_umgebung, true, m_satz);
+    if (ergebnis == 0) {
+        StatusMelden(L1("Daten konnten nicht gelöscht werden"));
+        return;
+    }
+    if (ergebnis == 2)
+        SpeichernBeschriftungSetzen("Bedarfszug einlegen");
+    m_oberflaeche.TageslisteAufbauen();
+    StatusMelden(L1("Eintrag gelöscht."));
+    Zeigen();
+}
+
+std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
+                                         const std::string& zugnummer) {
+    // An empty number would match any cancelled train (its column 1 is empty).
+    if (zugnummer.empty())
+        return std::nullopt;
+    const std::string tagText = tag.Format("%d.%m.%Y");
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Listenzeile& zeile = zeilen[i];
+        if (Enthaelt(zeile[SpalteDatum], tagText) &&
+            (zeile[SpalteVerkehrt] == zugnummer || zeile[SpalteFaelltAus] == zugnummer))
+            return i;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/COleDateTime.h"
+#include "daylist/Listenzeile.h"
+#include "form/Formularoberflaeche.h"
+#include "form/Formularwerte.h"
+#include "form/Zeichenpruefung.h"
+#include "form/Zugnummernhaken.h"
+#include "masterlists/Stammlisten.h"
+#include "store/Einlegung.h"
+
+class Umgebung;
+
+// The entry form of the main window: the form record, its exchange with the controls, the handlers of the
+// controls' events, save and delete. Every handler reads the controls before it decides and shows the record after
+// it changed it. Events that arrive while the form itself reads or shows the controls are ignored.
+class Formular {
+public:
+    Formular(Umgebung& umgebung, Formularoberflaeche& oberflaeche, Zugnummernhaken& haken);
+
+    // Window initialisation: fills the five drop-down boxes from the master lists, sets the period to now with its
+    // weekday ticked, empties the status line and the period labels, switches the keep-fields mode off and shows the
+    // form. Texts and flags of the record are kept (they are empty at the first start).
+    void Einrichten();
+    // After the master-list editor closed: the controls are read, the list's boxes loaded anew and the form shown.
+    void StammlisteNeuLaden(Stammliste liste);
+
+    // --- Events of the controls ---
+    // "am:" changed or lost the focus.
+    void AmGeaendert();
+    // "bis:" changed.
+    void BisGeaendert();
+    // "Zugnummer:" changed by the user (keystroke, paste, deletion).
+    void ZugnummerGeaendert();
+    // "Zugnummer:" lost the focus: blanks at both ends go.
+    void ZugnummerVerlassen();
+    // "Ankunft" or "Abfahrt" lost the focus: the time is cleaned (see ZeitEingabeNormieren in Zeiteingabe.h).
+    void ZeitEingabeNormieren(Steuerelement feld);
+    // "von:" or "nach:" lost the focus: a new route clears the details of the old one.
+    void RichtungVerlassen(Steuerelement feld);
+    // "Gleis:" lost the focus: the track question of the signal box "Eschenau Ef".
+    void GleisVerlassen();
+    // Button "Gegenrichtung".
+    void Gegenrichtung();
+    // Button "Felder zurrücksetzen".
+    void FelderZuruecksetzen();
+    // Command "Felder NICHT zurücksetzen": the keep-fields mode until the next save.
+    void FelderNichtZuruecksetzen();
+    // The Enter key, with the control that has the focus. True when the key is used up; false for the button
+    // "speichern", whose key must then reach it as a plain key that neither clicks nor closes anything.
+    bool Entertaste(Steuerelement fokus);
+    // Check box "Bedarfszug" clicked.
+    void BedarfszugGeklickt();
+    // Button "speichern".
+    void Speichern();
+    // Button "löschen".
+    void Loeschen();
+    // The window refused a typed or pasted character; the reason (UTF-8, from ZeichenPruefen) goes to the status
+    // line as a warning.
+    void ZeichenAbgelehnt(const std::string& grundUtf8);
+
+    // --- Operations for the train-number check, the on-demand tick box and loading from the list ---
+    void Lesen();
+    void Zeigen();
+    // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
+    void VerkehrstageSetzen();
+    // The status line; a new warning sounds once (setting Sound), the success messages never. ISO 8859-1.
+    void StatusMelden(const std::string& text);
+    void SpeichernBeschriftungSetzen(const std::string& text);
+    void ZeitraumLabelsSetzen(const std::string& am, const std::string& bis);
+    // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
+    // that train brings it back. Both day 0 until set.
+    void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
+    // Selects and scrolls to the first row of the day that shows the form's train number, if there is one.
+    void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
+
+    Einlegung& Satz() { return m_satz; }
+    const Einlegung& Satz() const { return m_satz; }
+    bool FelderBehalten() const { return m_felderBehalten; }
+    const Auswahllisten& Auswahl() const { return m_auswahl; }
+    Formularoberflaeche& Oberflaeche() { return m_oberflaeche; }
+    Umgebung& Arbeitsumgebung() { return m_umgebung; }
+
+private:
+    // A text that the last read could not take into ISO 8859-1: kept as typed, so that showing the record again
+    // does not replace it and save can refuse it.
+    struct Rohtext {
+        bool gesetzt = false;
+        std::string latin1; // what the field got
+        std::string utf8;   // what the control held
+    };
+    struct Befund {
+        std::size_t feld;
+        Zeichenbefund zeichen;
+    };
+
+    bool gesperrt() const { return m_sperre > 0; }
+    void statusZeigen(const std::string& utf8);
+    void zugnummerPruefen();
+    void stammlisteLaden(Stammliste liste);
+    void stammlistenErgaenzen();
+    void speichernAbschliessen();
+    // The first text field whose text cannot be stored; only Zugnummer when nurZugnummer.
+    std::optional<Befund> nichtSpeicherbaresFeld(bool nurZugnummer) const;
+    std::string feldZeichenMeldung(const Befund& befund, const char* folge) const;
+
+    Umgebung& m_umgebung;
+    Formularoberflaeche& m_oberflaeche;
+    Zugnummernhaken& m_haken;
+    Einlegung m_satz;
+    Auswahllisten m_auswahl;
+    bool m_felderBehalten = false;
+    std::string m_letzterStatus; // UTF-8
+    COleDateTime m_gespeichertAm;
+    COleDateTime m_gespeichertBis;
+    std::array<Rohtext, 12> m_rohtexte;
+    int m_sperre = 0;
+};
+
+// The index of the first row whose date cell holds the day ("%d.%m.%Y") and whose column 1 or 2 is the train number;
+// nothing when there is none or the train number is empty.
+std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
+                                         const std::string& zugnummer);

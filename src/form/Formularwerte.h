@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "common/COleDateTime.h"
+
+// The controls of the main window that the form logic names, numbered as in the window's resource.
+enum class Steuerelement : int {
+    Zugnummer = 1000,
+    Am = 1025,
+    Bis = 1026,
+    Von = 1010,
+    Nach = 1011,
+    Via = 1024,
+    Ankunft = 1030,
+    Abfahrt = 1031,
+    Gleis = 1039,
+    Geschwindigkeit = 1014,
+    Laenge = 1032,
+    Fahrzeug = 1018,
+    Bemerkungen = 1015,
+    Firma = 1017,
+    Speichern = 1021,    // button "speichern"
+    Vorschautage = 1074, // the preview-days edit beside "Vorschau ="
+    Sonstiges = 0,       // any other control of the window
+};
+
+// What the controls of the entry form hold. Texts are UTF-8, as the widgets give and take them, so a character
+// that the data files cannot hold reaches the logic unchanged and can be refused.
+struct Formularwerte {
+    std::string Zugnummer;
+    COleDateTime Am;
+    COleDateTime Bis;
+    std::string Von;
+    std::string Nach;
+    std::string Via;
+    std::string Ankunft;
+    std::string Abfahrt;
+    std::string Gleis;
+    std::string Geschwindigkeit;
+    std::string Laenge;
+    std::string Fahrzeug;
+    std::string Bemerkungen;
+    std::string Firma;
+    bool Montag = false;
+    bool Dienstag = false;
+    bool Mittwoch = false;
+    bool Donnerstag = false;
+    bool Freitag = false;
+    bool Samstag = false;
+    bool Sonntag = false;
+    bool Auslegung = false;
+    bool Betra = false;
+    bool AuSend = false;
+    bool Bedarfszug = false;
+    bool Richtungswechsel = false;
+};

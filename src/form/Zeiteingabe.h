@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// Cleans a typed time (the form's "Ankunft" and "Abfahrt", typed as digits without separator): every character
+// other than a digit or ":" goes, then a ":" is put before the last two characters unless the text is at most two
+// characters long or the character three from the end (looked for among the first three only) is a ":" already.
+// "1234" gives "12:34", "934" "9:34", "12.34 Uhr" "12:34"; six characters and more always get the colon:
+// "123456" gives "1234:56", "12:345" "12:3:45". Hours and minutes are not checked.
+std::string ZeitEingabeNormieren(const std::string& text);

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "FakeOberflaeche.h"
+#include "common/Latin1.h"
+#include "store/Einlegung.h"
+
+namespace {
+
+// Friday 8 May 2026, 09:00: yesterday is 7 May, two days ago 6 May.
+constexpr const char* jetzt = "08.05.2026 09:00";
+
+Formularwerte zug4711() {
+    Formularwerte w;
+    w.Zugnummer = "4711";
+    w.Am = COleDateTime::Parse(jetzt);
+    w.Bis = COleDateTime::Parse("10.05.2026 09:00");
+    w.Freitag = w.Samstag = w.Sonntag = true;
+    w.Von = "Adorf";
+    w.Nach = "Bedorf";
+    w.Ankunft = "12:00";
+    w.Abfahrt = "12:05";
+    return w;
+}
+
+std::vector<Einlegung> datensaetze(const TestOrdner& ordner, const std::string& name) {
+    std::istringstream datei(ordner.Lesen(name));
+    std::vector<Einlegung> saetze;
+    for (Einlegung e = EinlegungLesen(datei); !e.Zugnummer.empty(); e = EinlegungLesen(datei))
+        saetze.push_back(e);
+    return saetze;
+}
+
+std::string eintrag(const std::string& zugnummer, const char* am, const char* bis) {
+    Einlegung e;
+    e.Zugnummer = zugnummer;
+    e.Am = Tag(am);
+    e.Bis = Tag(bis);
+    e.Von = "Adorf";
+    e.Nach = "Bedorf";
+    e.Montag = e.Dienstag = e.Mittwoch = e.Donnerstag = e.Freitag = e.Samstag = e.Sonntag = true;
+    return EinlegungZeile(e) + "\r\n";
+}
+
+// --- The checks and their order ---
+
+TEST(Speichern, ChecksRunInOrderAndOnlyTheFirstFailureIsReported) {
+    struct Fall {
+        const char* name;
+        std::function<void(Formularwerte&)> aendern;
+        const char* nachricht; // message box, UTF-8; empty for none
+        const char* status;    // status line afterwards
+        bool gespeichert;
+    };
+    const Fall faelle[] = {
+        {"start two days ago comes first",
+         [](Formularwerte& w) {
+             w.Am = Tag("06.05.2026");
+             w.Zugnummer.clear();
+             w.Von.clear();
+         },
+         "Datum AM lag in der Vergangenheit, bitte prüfen", "", false},
+        {"late two days ago is still refused", [](Formularwerte& w) { w.Am = COleDateTime::Parse("06.05.2026 23:59"); },
+         "Datum AM lag in der Vergangenheit, bitte prüfen", "", false},
+        {"yesterday is accepted", [](Formularwerte& w) { w.Am = Tag("07.05.2026"); }, "", "Eintrag gespeichert.", true},
+        {"empty number before the route",
+         [](Formularwerte& w) {
+             w.Zugnummer.clear();
+             w.Von.clear();
+         },
+         "Zugnummer/Betra eingeben", "", false},
+        {"von before nach",
+         [](Formularwerte& w) {
+             w.Von.clear();
+             w.Nach.clear();
+         },
+         "", "Aus Richtung Eintragen oder als Betra kennzeichnen", false},
+        {"nach", [](Formularwerte& w) { w.Nach.clear(); }, "", "In Richtung Eintragen oder als Betra kennzeichnen",
+         false},
+        {"Betra needs no route",
+         [](Formularwerte& w) {
+             w.Von.clear();
+             w.Nach.clear();
+             w.Betra = true;
+         },
+         "", "Eintrag gespeichert.", true},
+        {"the store refuses", [](Formularwerte& w) { w.Bis = COleDateTime(0.0, COleDateTime::invalid); }, "",
+         "Daten konnten nicht gespeichert werden", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Formularumgebung u(jetzt);
+        u.ansicht.werte = zug4711();
+        f.aendern(u.ansicht.werte);
+        u.formular.Speichern();
+        EXPECT_EQ(u.ansicht.nachrichten.size(), *f.nachricht ? 1u : 0u);
+        if (*f.nachricht && !u.ansicht.nachrichten.empty()) {
+            EXPECT_EQ(u.ansicht.nachrichten[0], f.nachricht);
+        }
+        EXPECT_EQ(u.ansicht.statuszeile, f.status);
+        EXPECT_EQ(datensaetze(u.ordner, "Tagesweiser.dat").size(), f.gespeichert ? 1u : 0u);
+        // Every path ends with the chosen day on the form's start and the train number ready for typing.
+        EXPECT_EQ(u.tage.zustand.gewaehlterTag, u.ansicht.werte.Am.Mitternacht());
+        EXPECT_EQ(u.ansicht.fokus, Steuerelement::Zugnummer);
+        EXPECT_TRUE(u.ansicht.markiert);
+    }
+}
+
+TEST(Speichern, RefusedStartBecomesTodayAndEndAtLeastThat) {
+    struct Fall {
+        const char* bis;
+        const char* erwartetBis;
+    };
+    const Fall faelle[] = {{"06.05.2026", "08.05.2026"}, {"20.05.2026", "20.05.2026"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bis);
+        Formularumgebung u(jetzt);
+        u.ansicht.werte = zug4711();
+        u.ansicht.werte.Am = Tag("05.05.2026");
+        u.ansicht.werte.Bis = Tag(f.bis);
+        u.formular.Speichern();
+        EXPECT_EQ(u.ansicht.werte.Am, Tag("08.05.2026"));
+        EXPECT_EQ(u.ansicht.werte.Bis, Tag(f.erwartetBis));
+        EXPECT_FALSE(u.ordner.Existiert("Tagesweiser.dat"));
+    }
+}
+
+TEST(Speichern, BetraIsSavedWithoutTimes) {
+    Formularumgebung u(jetzt);
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Zugnummer = "Betra 815";
+    u.ansicht.werte.Von.clear();
+    u.ansicht.werte.Nach.clear();
+    u.ansicht.werte.Betra = true;
+    u.formular.Speichern();
+    const std::vector<Einlegung> saetze = datensaetze(u.ordner, "Tagesweiser.dat");
+    ASSERT_EQ(saetze.size(), 1u);
+    EXPECT_TRUE(saetze[0].Betra);
+    EXPECT_EQ(saetze[0].Ankunft, "");
+    EXPECT_EQ(saetze[0].Abfahrt, "");
+    EXPECT_EQ(u.ansicht.werte.Ankunft, "");
+    EXPECT_EQ(u.ansicht.werte.Abfahrt, "");
+}
+
+// --- After the save ---
+
+TEST(Speichern, TheSavedTrainIsSelectedOnItsFirstDay) {
+    Formularumgebung u(jetzt);
+    u.ordner.Schreiben("Tagesweiser.dat", eintrag("100", "01.05.2026", "31.05.2026"));
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Am = COleDateTime::Parse("09.05.2026 09:00");
+    u.formular.Speichern();
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gespeichert.");
+    EXPECT_EQ(u.tage.zustand.gewaehlterTag, Tag("09.05.2026"));
+    EXPECT_EQ(u.tage.Vorschauende(), COleDateTime::Parse("09.05.2026 09:00")); // preview off: the day alone
+    const std::vector<Listenzeile>& zeilen = u.tage.Zeilen();
+    ASSERT_TRUE(u.ansicht.ausgewaehlt.has_value());
+    ASSERT_LT(*u.ansicht.ausgewaehlt, zeilen.size());
+    EXPECT_EQ(zeilen[*u.ansicht.ausgewaehlt][SpalteVerkehrt], "4711");
+    EXPECT_EQ(zeilen[*u.ansicht.ausgewaehlt][SpalteDatum], "09.05.2026 ");
+    EXPECT_EQ(u.ansicht.fokus, Steuerelement::Zugnummer);
+    EXPECT_TRUE(u.ansicht.markiert);
+    // The form keeps the record for the next change.
+    EXPECT_EQ(u.ansicht.werte.Zugnummer, "4711");
+    const std::vector<std::string> ende(u.ansicht.ablauf.end() - 4, u.ansicht.ablauf.end());
+    EXPECT_EQ(ende, (std::vector<std::string>{"zeigen", "aufbauen", "fokus", "zeigen"}));
+}
+
+TEST(Speichern, WithThePreviewOnALaterEndWidensTheRange) {
+    struct Fall {
+        bool vorschau;
+        const char* bis;
+        const char* erwartetesEnde;
+    };
+    const Fall faelle[] = {
+        {true, "20.05.2026", "20.05.2026"},
+        {true, "09.05.2026", "12.05.2026"}, // not later: stays
+        {false, "20.05.2026", "08.05.2026"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bis);
+        Formularumgebung u(jetzt);
+        u.tage.zustand.vorschau = f.vorschau;
+        u.tage.VorschauendeSetzen(Tag("12.05.2026"));
+        u.ansicht.werte = zug4711();
+        u.ansicht.werte.Am = Tag("08.05.2026");
+        u.ansicht.werte.Bis = Tag(f.bis);
+        u.formular.Speichern();
+        EXPECT_EQ(u.tage.Vorschauende(), Tag(f.erwartetesEnde));
+    }
+}
+
+TEST(Speichern, NewOnDemandTrainFirstTemplateThenEntryForTheKeptDays) {
+    Formularumgebung u(jetzt);
+    u.tage.zustand.vorschau = true;
+    u.tage.VorschauendeSetzen(Tag("08.05.2026"));
+    // As the "Bedarfszug" box leaves it: the period is the timetable span, the days wanted are kept aside.
+    u.formular.GespeichertenZeitraumSetzen(Tag("12.05.2026"), Tag("13.05.2026"));
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Am = Tag("08.05.2026");
+    u.ansicht.werte.Bis = Tag("14.12.2026");
+    u.ansicht.werte.Bedarfszug = true;
+    u.formular.Speichern();
+    EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gespeichert.");
+    EXPECT_EQ(datensaetze(u.ordner, "Bedarfszug.dat").size(), 1u);
+    EXPECT_FALSE(u.ordner.Existiert("Tagesweiser.dat"));
+    EXPECT_FALSE(u.ansicht.werte.Bedarfszug);
+    EXPECT_EQ(u.ansicht.werte.Am, Tag("12.05.2026"));
+    EXPECT_EQ(u.ansicht.werte.Bis, Tag("13.05.2026"));
+    EXPECT_EQ(u.tage.Vorschauende(), Tag("08.05.2026")); // a template does not widen the preview
+    EXPECT_EQ(u.tage.zustand.gewaehlterTag, Tag("12.05.2026"));
+
+    u.formular.Speichern();
+    const std::vector<Einlegung> saetze = datensaetze(u.ordner, "Tagesweiser.dat");
+    ASSERT_EQ(saetze.size(), 1u);
+    EXPECT_EQ(saetze[0].Am, Tag("12.05.2026"));
+    EXPECT_EQ(saetze[0].Bis, Tag("13.05.2026"));
+    EXPECT_TRUE(u.formular.Satz().Gefunden);
+    EXPECT_EQ(datensaetze(u.ordner, "Bedarfszug.dat").size(), 1u);
+}
+
+TEST(Speichern, OnDemandTemplateWithoutKeptPeriodKeepsTheSpan) {
+    Formularumgebung u(jetzt);
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Bis = Tag("14.12.2026");
+    u.ansicht.werte.Bedarfszug = true;
+    u.formular.Speichern();
+    EXPECT_EQ(u.ansicht.werte.Am, COleDateTime::Parse(jetzt));
+    EXPECT_EQ(u.ansicht.werte.Bis, Tag("14.12.2026"));
+    EXPECT_FALSE(u.ansicht.werte.Bedarfszug);
+}
+
+// --- Master lists ---
+
+TEST(SpeichernStammlisten, ANewCompanyIsAddedEvenWhenTheSaveIsRefused) {
+    Formularumgebung u(jetzt);
+    u.ordner.Schreiben("Firma.dat", "DB Cargo\r\nRail Ost\r\n");
+    u.formular.Einrichten();
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Firma = "Hafenbahn";
+    u.ansicht.werte.Zugnummer.clear();
+    u.formular.Speichern();
+    EXPECT_EQ(u.ansicht.nachrichten, std::vector<std::string>{"Zugnummer/Betra eingeben"});
+    EXPECT_EQ(u.ordner.Lesen("Firma.dat"), "DB Cargo\r\nRail Ost\r\nHafenbahn\r\n");
+    EXPECT_EQ(u.ansicht.Auswahl(Auswahlfeld::Firma), (std::vector<std::string>{"DB Cargo", "Hafenbahn", "Rail Ost"}));
+    // Saved again: nothing more.
+    u.ansicht.werte.Zugnummer = "4711";
+    u.formular.Speichern();
+    EXPECT_EQ(u.ordner.Lesen("Firma.dat"), "DB Cargo\r\nRail Ost\r\nHafenbahn\r\n");
+    EXPECT_EQ(u.ansicht.Auswahlzahl(Auswahlfeld::Firma), 3u);
+}
+
+TEST(SpeichernStammlisten, AMissingListIsCreatedWithALogLine) {
+    Formularumgebung u(jetzt);
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Von = "Adorf";
+    u.ansicht.werte.Nach = "Bedorf";
+    u.ansicht.werte.Via = "Ostkurve";
+    u.ansicht.werte.Fahrzeug = "Dgs";
+    u.formular.Speichern();
+    EXPECT_EQ(u.ordner.Lesen("Zugmeldestellen.dat"), "Adorf\r\nBedorf\r\n");
+    EXPECT_EQ(u.ordner.Lesen("VIA.dat"), "Ostkurve\r\n");
+    EXPECT_EQ(u.ordner.Lesen("Fahrzeuge.dat"), "Dgs\r\n");
+    const std::string log = u.ordner.Lesen(".log");
+    EXPECT_TRUE(Enthaelt(log, PfadText(u.ordner.umgebung.Pfad("Zugmeldestellen.dat")) + " angelegt")) << log;
+    for (const Auswahlfeld feld : {Auswahlfeld::Von, Auswahlfeld::Nach})
+        EXPECT_EQ(u.ansicht.Auswahl(feld), (std::vector<std::string>{"Adorf", "Bedorf"}));
+    EXPECT_EQ(u.ansicht.Auswahl(Auswahlfeld::Via), std::vector<std::string>{"Ostkurve"});
+    EXPECT_EQ(u.ansicht.Auswahl(Auswahlfeld::Fahrzeug), std::vector<std::string>{"Dgs"});
+    // An empty company is never written, and no empty item appears in its box.
+    EXPECT_FALSE(u.ordner.Existiert("Firma.dat"));
+    EXPECT_EQ(u.ansicht.Auswahlzahl(Auswahlfeld::Firma), 0u);
+}
+
+TEST(SpeichernStammlisten, AValueTheFileCannotTakeIsOfferedOnce) {
+    Formularumgebung u(jetzt);
+    // A folder in place of the file: it can be neither read nor appended to.
+    std::filesystem::create_directory(u.ordner.umgebung.Pfad("Firma.dat"));
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Firma = "Hafenbahn";
+    u.formular.Speichern();
+    u.formular.Speichern();
+    EXPECT_EQ(u.ansicht.Auswahl(Auswahlfeld::Firma), std::vector<std::string>{"Hafenbahn"});
+    EXPECT_EQ(datensaetze(u.ordner, "Tagesweiser.dat").size(), 1u); // the save goes on
+}
+
+// --- Delete ---
+
+TEST(Loeschen, CutsTheDaysOutAndReports) {
+    Formularumgebung u(jetzt);
+    u.ordner.Schreiben("Tagesweiser.dat", eintrag("4711", "01.05.2026", "20.05.2026"));
+    u.formular.FelderNichtZuruecksetzen();
+    u.tage.zustand.gewaehlterTag = Tag("15.05.2026");
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Firma = "Hafenbahn";
+    const int aufbauten = u.ansicht.aufbauten;
+    const int toene = u.ansicht.warntoene;
+    u.formular.Loeschen();
+    const std::vector<Einlegung> saetze = datensaetze(u.ordner, "Tagesweiser.dat");
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[0].Bis, Tag("07.05.2026"));
+    EXPECT_EQ(saetze[1].Am, Tag("11.05.2026"));
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gelöscht.");
+    EXPECT_EQ(u.ansicht.warntoene, toene); // a success never sounds
+    EXPECT_EQ(u.ansicht.aufbauten, aufbauten + 1);
+    // Nothing else moves: the day, the keep-fields mode, the form, the master lists.
+    EXPECT_EQ(u.tage.zustand.gewaehlterTag, Tag("15.05.2026"));
+    EXPECT_TRUE(u.formular.FelderBehalten());
+    EXPECT_EQ(u.ansicht.werte.Zugnummer, "4711");
+    EXPECT_FALSE(u.ordner.Existiert("Firma.dat"));
+    EXPECT_TRUE(u.ansicht.nachrichten.empty());
+}
+
+TEST(Loeschen, RefusalsStopBeforeTheStore) {
+    struct Fall {
+        const char* name;
+        std::function<void(Formularwerte&)> aendern;
+        const char* nachricht;
+        const char* status;
+        int aufbauten;
+    };
+    const Fall faelle[] = {
+        {"two days ago", [](Formularwerte& w) { w.Am = Tag("06.05.2026"); },
+         "Datum AM lag mehr als einen Tag in der Vergangenheit, bitte prüfen", "", 0},
+        {"empty number is a status text", [](Formularwerte& w) { w.Zugnummer.clear(); }, "", "Zugnummer/Betra eingeben",
+         0},
+        {"the store refuses", [](Formularwerte& w) { w.Bis = COleDateTime(0.0, COleDateTime::invalid); }, "",
+         "Daten konnten nicht gelöscht werden", 0},
+        {"a number the files cannot hold", [](Formularwerte& w) { w.Zugnummer = "47€11"; },
+         "Feld \"Zugnummer\": Zeichen \"€\" kann nicht gespeichert werden.\nEs wurde nichts gelöscht.", "", 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Formularumgebung u(jetzt);
+        const std::string inhalt =
+            eintrag("4711", "01.05.2026", "20.05.2026") + eintrag("47?11", "01.05.2026", "20.05.2026");
+        u.ordner.Schreiben("Tagesweiser.dat", inhalt);
+        u.ansicht.werte = zug4711();
+        f.aendern(u.ansicht.werte);
+        const int aufbauten = u.ansicht.aufbauten;
+        u.formular.Loeschen();
+        EXPECT_EQ(u.ansicht.nachrichten.size(), *f.nachricht ? 1u : 0u);
+        if (*f.nachricht && !u.ansicht.nachrichten.empty()) {
+            EXPECT_EQ(u.ansicht.nachrichten[0], f.nachricht);
+        }
+        EXPECT_EQ(u.ansicht.statuszeile, f.status);
+        EXPECT_EQ(u.ansicht.aufbauten, aufbauten + f.aufbauten);
+        EXPECT_EQ(u.ordner.Lesen("Tagesweiser.dat"), inhalt);
+    }
+}
+
+TEST(Loeschen, StartTwoDaysAgoBecomesToday) {
+    Formularumgebung u(jetzt);
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Am = Tag("01.05.2026");
+    u.ansicht.werte.Bis = Tag("02.05.2026");
+    u.formular.Loeschen();
+    EXPECT_EQ(u.ansicht.werte.Am, Tag("08.05.2026"));
+    EXPECT_EQ(u.ansicht.werte.Bis, Tag("08.05.2026"));
+}
+
+TEST(Loeschen, RemovingAnOnDemandTemplateSetsTheCaption) {
+    Formularumgebung u(jetzt);
+    u.ordner.Schreiben("Bedarfszug.dat", eintrag("4711", "01.01.2026", "31.12.2026"));
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Bedarfszug = true;
+    u.formular.Loeschen();
+    EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
+    EXPECT_EQ(datensaetze(u.ordner, "Bedarfszug.dat").size(), 2u); // cut around 08.05-10.05
+}
+
+} // namespace
