@@ -39,20 +39,16 @@ int zweiStellen(const char* p) {
     return (p[0] - '0') * 10 + (p[1] - '0');
 }
 
-// "dd.mm.yyyy" at p, as the writer of run marks produces it.
+// "dd.mm.yyyy" at p, the form in which the writer puts dates and run marks.
 bool datumsText(const char* p) {
     return ziffer(p[0]) && ziffer(p[1]) && p[2] == '.' && ziffer(p[3]) && ziffer(p[4]) && p[5] == '.' && ziffer(p[6]) &&
            ziffer(p[7]) && ziffer(p[8]) && ziffer(p[9]);
 }
 
-// What the user is told about a data file that cannot be created or written.
-struct DateiArt {
-    std::string datenbank; // "Einlegungen" or "Bedarfszüge"
-    bool bedarfszuege;
-};
-
-void dateiFehlerMelden(Umgebung& umgebung, const DateiArt& art, const char* was) {
-    umgebung.meldungen.Nachricht(L1("Die Datenbank für ") + art.datenbank + " konnte nicht " + was + " werden!" +
+// What the user is told about a data file that cannot be created or written; datenbank: "Einlegungen" or
+// "Bedarfszüge".
+void dateiFehlerMelden(Umgebung& umgebung, const std::string& datenbank, const char* was) {
+    umgebung.meldungen.Nachricht(L1("Die Datenbank für ") + datenbank + " konnte nicht " + was + " werden!" +
                                      DatenbankHinweis(umgebung),
                                  "Fehler", true);
 }
@@ -261,7 +257,7 @@ int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g) {
     const bool bedarf = g.Bedarfszug && !g.Gefunden;
     const std::filesystem::path datenPfad = umgebung.StellwerkPfad(bedarf ? "Bedarfszug.dat" : "Tagesweiser.dat");
     const std::filesystem::path tempPfad = umgebung.Pfad(bedarf ? "Bedarfszug.tmp" : "Tagesweiser.tmp");
-    const DateiArt art{bedarf ? L1("Bedarfszüge") : std::string("Einlegungen"), bedarf};
+    const std::string art = bedarf ? L1("Bedarfszüge") : std::string("Einlegungen");
     const std::string datenText = PfadText(datenPfad);
     const std::string tempText = PfadText(tempPfad);
 
