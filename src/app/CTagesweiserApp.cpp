@@ -13,16 +13,21 @@ CTagesweiserApp::CTagesweiserApp(int& argc, char** argv) : QApplication(argc, ar
 {
     setApplicationName(QStringLiteral("Tagesweiser"));
     setApplicationVersion(QStringLiteral("1.0.14"));
+    Einrichten(*this);
+}
+
+void CTagesweiserApp::Einrichten(QApplication& app)
+{
     // Arial as the window was designed with; fontconfig puts a metric-compatible face in its place.
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPointSize(8);
-    setFont(schrift);
+    QApplication::setFont(schrift);
     // German dates, month names and standard buttons, whatever the desktop's language.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* uebersetzung = new QTranslator(this);
+    auto* uebersetzung = new QTranslator(&app);
     if (uebersetzung->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(uebersetzung);
+        QApplication::installTranslator(uebersetzung);
 }
 
 std::filesystem::path CTagesweiserApp::Programmordner() const

@@ -11,6 +11,9 @@ class CTagesweiserApp : public QApplication {
 public:
     CTagesweiserApp(int& argc, char** argv);
 
+    // The font the window is laid out for (Arial, 8 point) and German dates and standard buttons.
+    static void Einrichten(QApplication& app);
+
     // Runs the main window; 1 when another program already works in the folder.
     int Ausfuehren();
 

@@ -31,11 +31,20 @@ namespace {
 constexpr int Stundentakt = 3600000;
 const char* const Version = "1.0.14";
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
-QString Id(const char* id) { return QString::fromLatin1(id); }
+QString Id(const char* id)
+{
+    return QString::fromLatin1(id);
+}
 
-QString Id(int id) { return QString::number(id); }
+QString Id(int id)
+{
+    return QString::number(id);
+}
 
 // A control of the client area with its id as object name and the name screen readers and tests find it by.
 template <class T> T* neu(QWidget* flaeche, const char* id, const QString& zugaenglicherName)
@@ -576,7 +585,6 @@ void CTagesweiserDlg::DatenLesen()
 
 void CTagesweiserDlg::DatenZeigen()
 {
-    m_zeigtGerade = true;
     datumZeigen(m_tagFeld, m_gewaehlterTag, m_heute);
     m_vorschauBox->setChecked(m_vorschau);
     m_vorschautageFeld->setText(QText(m_vorschautage));
@@ -607,5 +615,4 @@ void CTagesweiserDlg::DatenZeigen()
     m_auSend->setChecked(f.AuSend);
     m_bedarfszug->setChecked(f.Bedarfszug);
     m_richtungswechsel->setChecked(f.Richtungswechsel);
-    m_zeigtGerade = false;
 }

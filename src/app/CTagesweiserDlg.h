@@ -95,8 +95,6 @@ private:
     bool m_felderBehalten = false;
     int m_aufbewahrungstage = 0;
     Einlegung m_formular;
-    // Set while the state is being shown, so that the controls' change notices are not taken for user input.
-    bool m_zeigtGerade = false;
 
     std::vector<Listenzeile> m_zeilen;
     TageslisteModel* m_modell = nullptr;

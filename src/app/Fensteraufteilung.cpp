@@ -22,89 +22,90 @@ const std::vector<Platz>& Fensterplaetze()
     // Top area: chosen day and list options on the left, the form head in the middle, day, month, colour samples
     // and printing on the right. Everything ends above the painted heading (from y = 78).
     static const std::vector<Platz> plaetze{
-        {"1035", 8, 110, false, 4, 26},     // chosen day
-        {"1043", 114, 164, false, 4, 26},   // "heute"
-        {"1127", 170, 262, false, 4, 26},   // weekday of the chosen day
-        {"1041", 8, 86, false, 29, 51},     // "Vorschau ="
-        {"1074", 88, 124, false, 29, 51},   // preview days
-        {"Tage", 128, 160, false, 29, 51},  // label "Tage"
-        {"1126", 170, 340, false, 29, 51},  // "Offene Z von gestern"
-        {"1103", 8, 192, false, 54, 76},    // "Verspätungen >20h anzeigen"
-        {"1104", 196, 350, false, 54, 76},  // "Betren zusammenfassen"
-        {"1051", 360, 832, false, 2, 34},   // signal-box name
-        {"1061", 360, 832, false, 36, 74},  // form title
-        {"1062", 360, 832, false, 34, 76},  // warning line, laid over the title
-        {"1065", 842, 880, false, 34, 62},  // day of the chosen day
-        {"1063", 836, 886, false, 62, 76},  // "(Tag)"
-        {"1066", 892, 930, false, 34, 62},  // month of the chosen day
-        {"1064", 886, 940, false, 62, 76},  // "(Monat)"
-        {"1134", 946, 990, false, 4, 22},   // via colour samples
-        {"1135", 992, 1036, false, 4, 22},  //
-        {"1136", 1038, 1082, false, 4, 22}, //
-        {"1137", 1084, 1128, false, 4, 22}, //
-        {"1138", 1130, 1176, false, 4, 22}, // Kopfmacher colour sample
-        {"1076", 946, 1024, false, 29, 51}, // "Drucken"
+        {"1035", 8, 110, false, 4, 26},      // chosen day
+        {"1043", 114, 164, false, 4, 26},    // "heute"
+        {"1127", 170, 262, false, 4, 26},    // weekday of the chosen day
+        {"1041", 8, 90, false, 29, 51},      // "Vorschau ="
+        {"1074", 92, 126, false, 29, 51},    // preview days
+        {"Tage", 130, 162, false, 29, 51},   // label "Tage"
+        {"1126", 170, 340, false, 29, 51},   // "Offene Z von gestern"
+        {"1103", 8, 192, false, 54, 76},     // "Verspätungen >20h anzeigen"
+        {"1104", 196, 350, false, 54, 76},   // "Betren zusammenfassen"
+        {"1051", 360, 832, false, 2, 34},    // signal-box name
+        {"1061", 360, 832, false, 36, 74},   // form title
+        {"1062", 360, 832, false, 34, 76},   // warning line, laid over the title
+        {"1065", 842, 880, false, 34, 62},   // day of the chosen day
+        {"1063", 836, 886, false, 62, 76},   // "(Tag)"
+        {"1066", 892, 930, false, 34, 62},   // month of the chosen day
+        {"1064", 886, 940, false, 62, 76},   // "(Monat)"
+        {"1134", 946, 990, false, 4, 22},    // via colour samples
+        {"1135", 992, 1036, false, 4, 22},   //
+        {"1136", 1038, 1082, false, 4, 22},  //
+        {"1137", 1084, 1128, false, 4, 22},  //
+        {"1138", 1130, 1176, false, 4, 22},  // Kopfmacher colour sample
+        {"1076", 946, 1024, false, 29, 51},  // "Drucken"
         {"1100", 1030, 1176, false, 29, 51}, // "Leeres Blatt drucken"
 
-        // Entry form: field titles, fields, the lines under the fields, flags and buttons.
-        {"1080", 6, 64, true, 102, 88},     // "Zugnummer:"
-        {"1081", 66, 146, true, 102, 88},   // "am:"
-        {"1082", 148, 228, true, 102, 88},  // "bis:"
-        {"1083", 230, 332, true, 102, 88},  // "von:"
-        {"1084", 334, 436, true, 102, 88},  // "nach:"
-        {"1085", 438, 520, true, 102, 88},  // "Via:"
-        {"1086", 522, 564, true, 102, 88},  // "Ankunft"
-        {"1087", 566, 608, true, 102, 88},  // "Abfahrt"
-        {"1088", 610, 640, true, 102, 88},  // "Gleis:"
-        {"1089", 642, 722, true, 102, 88},  // "Geschwindigkeit"
-        {"1090", 724, 766, true, 102, 88},  // "Länge"
-        {"1091", 768, 846, true, 102, 88},  // "Fz/Zuggattung"
-        {"1092", 848, 964, true, 102, 88},  // "Bemerkungen"
-        {"1093", 966, 1176, true, 102, 88}, // "Verkehrstage"
+        // Entry form: field titles, fields, the lines under the fields, flags and buttons. The button "speichern"
+        // is wide enough for its longest caption, "Bedarfszug einlegen".
+        {"1080", 6, 68, true, 102, 88},     // "Zugnummer:"
+        {"1081", 70, 152, true, 102, 88},   // "am:"
+        {"1082", 156, 238, true, 102, 88},  // "bis:"
+        {"1083", 242, 334, true, 102, 88},  // "von:"
+        {"1084", 338, 430, true, 102, 88},  // "nach:"
+        {"1085", 434, 508, true, 102, 88},  // "Via:"
+        {"1086", 512, 552, true, 102, 88},  // "Ankunft"
+        {"1087", 554, 594, true, 102, 88},  // "Abfahrt"
+        {"1088", 596, 626, true, 102, 88},  // "Gleis:"
+        {"1089", 628, 710, true, 102, 88},  // "Geschwindigkeit"
+        {"1090", 712, 754, true, 102, 88},  // "Länge"
+        {"1091", 756, 832, true, 102, 88},  // "Fz/Zuggattung"
+        {"1092", 834, 946, true, 102, 88},  // "Bemerkungen"
+        {"1093", 950, 1176, true, 102, 88}, // "Verkehrstage"
 
-        {"1000", 6, 62, true, 86, 66},      // train number
-        {"1025", 66, 144, true, 86, 66},    // "am:"
-        {"1026", 148, 226, true, 86, 66},   // "bis:"
-        {"1010", 230, 330, true, 86, 65},   // "von:"
-        {"1011", 334, 434, true, 86, 65},   // "nach:"
-        {"1024", 438, 518, true, 86, 65},   // "Via:"
-        {"1030", 522, 562, true, 86, 66},   // "Ankunft"
-        {"1031", 566, 606, true, 86, 66},   // "Abfahrt"
-        {"1039", 610, 638, true, 86, 66},   // "Gleis:"
-        {"1014", 642, 674, true, 86, 66},   // "Geschwindigkeit"
-        {"1096", 676, 702, true, 86, 66},   // "km/h"
-        {"1032", 724, 752, true, 86, 66},   // "Länge"
-        {"1097", 754, 766, true, 86, 66},   // "m"
-        {"1018", 768, 844, true, 86, 65},   // "Fz/Zuggattung"
-        {"1015", 848, 962, true, 86, 66},   // "Bemerkungen"
-        {"1003", 966, 1038, true, 86, 66},  // "Montag"
-        {"1004", 1040, 1102, true, 86, 66}, // "Dienstag"
-        {"1005", 1104, 1176, true, 86, 66}, // "Mittwoch"
-        {"1006", 966, 1038, true, 68, 48},  // "Donnerstag"
-        {"1007", 1040, 1102, true, 68, 48}, // "Freitag"
-        {"1008", 1104, 1176, true, 68, 48}, // "Samstag"
-        {"1009", 966, 1038, true, 49, 29},  // "Sonntag"
+        {"1000", 6, 64, true, 86, 66},      // train number
+        {"1025", 70, 152, true, 86, 66},    // "am:"
+        {"1026", 156, 238, true, 86, 66},   // "bis:"
+        {"1010", 242, 334, true, 86, 65},   // "von:"
+        {"1011", 338, 430, true, 86, 65},   // "nach:"
+        {"1024", 434, 508, true, 86, 65},   // "Via:"
+        {"1030", 512, 550, true, 86, 66},   // "Ankunft"
+        {"1031", 554, 592, true, 86, 66},   // "Abfahrt"
+        {"1039", 596, 624, true, 86, 66},   // "Gleis:"
+        {"1014", 628, 658, true, 86, 66},   // "Geschwindigkeit"
+        {"1096", 660, 686, true, 86, 66},   // "km/h"
+        {"1032", 712, 740, true, 86, 66},   // "Länge"
+        {"1097", 742, 754, true, 86, 66},   // "m"
+        {"1018", 756, 830, true, 86, 65},   // "Fz/Zuggattung"
+        {"1015", 834, 946, true, 86, 66},   // "Bemerkungen"
+        {"1003", 950, 1034, true, 86, 66},  // "Montag"
+        {"1004", 1036, 1106, true, 86, 66}, // "Dienstag"
+        {"1005", 1106, 1176, true, 86, 66}, // "Mittwoch"
+        {"1006", 950, 1034, true, 68, 48},  // "Donnerstag"
+        {"1007", 1036, 1106, true, 68, 48}, // "Freitag"
+        {"1008", 1106, 1176, true, 68, 48}, // "Samstag"
+        {"1009", 950, 1034, true, 49, 29},  // "Sonntag"
 
-        {"1094", 6, 64, true, 63, 49},      // "o. BetraNr."
-        {"1047", 66, 146, true, 63, 49},    // period found for "am:"
-        {"1048", 148, 228, true, 63, 49},   // period found for "bis:"
-        {"1046", 282, 382, true, 63, 40},   // "Gegenrichtung"
-        {"1095", 522, 700, true, 63, 49},   // "(hhmm) ohne Trennzeichen"
-        {"1098", 440, 518, true, 58, 45},   // "Firma"
-        {"1017", 440, 560, true, 45, 24},   // company
+        {"1094", 6, 68, true, 63, 49},    // "o. BetraNr."
+        {"1047", 70, 152, true, 63, 49},  // period found for "am:"
+        {"1048", 156, 238, true, 63, 49}, // period found for "bis:"
+        {"1046", 290, 384, true, 63, 40}, // "Gegenrichtung"
+        {"1095", 512, 650, true, 63, 49}, // "(hhmm) ohne Trennzeichen"
+        {"1098", 434, 508, true, 58, 45}, // "Firma"
+        {"1017", 434, 530, true, 45, 24}, // company
 
-        {"1020", 6, 80, true, 39, 24},      // "Auslegung"
-        {"1022", 84, 134, true, 39, 24},    // "Betra"
-        {"1013", 138, 200, true, 39, 24},   // "AuSend"
-        {"1016", 204, 284, true, 39, 24},   // "Bedarfszug"
-        {"1012", 288, 404, true, 39, 24},   // "Richtungswechsel"
-        {"1021", 566, 646, true, 45, 22},   // "speichern"
-        {"1023", 650, 716, true, 45, 22},   // "löschen"
-        {"1040", 720, 842, true, 45, 22},   // "Felder zurrücksetzen"
-        {"1071", 852, 934, true, 45, 22},   // end of the timetable period
-        {"1", 1096, 1176, true, 45, 22},    // "Ende"
-        {"1038", 6, 816, true, 23, 10},     // status line
-        {"1099", 820, 964, true, 23, 10},   // "Ende der Fahrplanperiode"
+        {"1020", 6, 83, true, 39, 24},    // "Auslegung"
+        {"1022", 85, 138, true, 39, 24},  // "Betra"
+        {"1013", 140, 205, true, 39, 24}, // "AuSend"
+        {"1016", 207, 288, true, 39, 24}, // "Bedarfszug"
+        {"1012", 290, 404, true, 39, 24}, // "Richtungswechsel"
+        {"1021", 534, 646, true, 45, 22}, // "speichern"
+        {"1023", 650, 716, true, 45, 22}, // "löschen"
+        {"1040", 720, 838, true, 45, 22}, // "Felder zurrücksetzen"
+        {"1071", 842, 924, true, 45, 22}, // end of the timetable period
+        {"1", 1096, 1176, true, 45, 22},  // "Ende"
+        {"1038", 6, 806, true, 23, 10},   // status line
+        {"1099", 810, 946, true, 23, 10}, // "Ende der Fahrplanperiode"
     };
     return plaetze;
 }

@@ -19,7 +19,7 @@ inline constexpr int ListenobenOhneKopf = 90;
 inline constexpr int ListenabstandUnten = 107;
 
 // Base widths of the 19 list columns; 11 and 18 are hidden.
-inline constexpr std::array<int, 19> Spaltengrundbreiten{40, 70, 70, 60, 60, 100, 100, 35, 40, 50,
+inline constexpr std::array<int, 19> Spaltengrundbreiten{40, 70, 70,  60, 60, 100, 100, 35, 40, 50,
                                                          70, 0,  400, 10, 10, 10,  10,  15, 0};
 
 // Width of a list column for a client width: columns 0 to 12 scale with width / 1180 (cut toward zero),

@@ -12,7 +12,10 @@ int TageslisteModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_zeilen.size());
 }
 
-int TageslisteModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Spaltenzahl; }
+int TageslisteModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Spaltenzahl;
+}
 
 QVariant TageslisteModel::data(const QModelIndex& index, int role) const
 {
@@ -20,7 +23,8 @@ QVariant TageslisteModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= static_cast<int>(m_zeilen.size()) || index.column() >= Spaltenzahl)
         return {};
     if (role == Qt::DisplayRole) {
-        const std::string& text = m_zeilen[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+        const std::string& text =
+            m_zeilen[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
     if (role == Qt::TextAlignmentRole) {
@@ -59,8 +63,8 @@ void TageslisteModel::ZeilenNeu()
 QString TageslisteModel::Spaltentitel(int spalte)
 {
     static const std::array<const char*, Spaltenzahl> titel{
-        "",     "verkehrt", "fällt aus", "an", "ab",  "Von",  "Nach",          "Gleis", "", "", "", "gefahren",
-        "Bemerkungen", "U", "Min", "von Stelle", "Name", "Namenszeichen", "Datum"};
+        "", "verkehrt", "fällt aus",   "an", "ab",  "Von",        "Nach", "Gleis",         "",     "",
+        "", "gefahren", "Bemerkungen", "U",  "Min", "von Stelle", "Name", "Namenszeichen", "Datum"};
     if (spalte < 0 || spalte >= Spaltenzahl)
         return {};
     return QString::fromUtf8(titel[static_cast<std::size_t>(spalte)]);

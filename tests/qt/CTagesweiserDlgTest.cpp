@@ -30,7 +30,10 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 class Hauptfenster : public ::testing::Test {
 protected:
@@ -81,7 +84,7 @@ TEST_F(Hauptfenster, ErsterStartInLeeremOrdner)
     for (const char* id : {"1010", "1011", "1017", "1018", "1024"})
         EXPECT_EQ(Element<QComboBox>(id)->count(), 0) << id;
 
-    EXPECT_TRUE(Befehl(32818)->isChecked());  // "Zugnummer"
+    EXPECT_TRUE(Befehl(32818)->isChecked()); // "Zugnummer"
     EXPECT_FALSE(Befehl(32819)->isChecked());
     EXPECT_FALSE(Befehl(32820)->isChecked());
     EXPECT_TRUE(Befehl(32806)->isChecked());  // "Akkustische Meldungen"
@@ -215,6 +218,37 @@ TEST_F(Hauptfenster, BreiteresFensterVerbreitertDieSpaltenUndFormularFolgtDemUnt
     EXPECT_EQ(Element<QDateTimeEdit>("1035")->geometry().top(), 4);
 }
 
+TEST_F(Hauptfenster, BeiDerEntwurfsgroesseIstNichtsAbgeschnitten)
+{
+    BeispielKopieren();
+    CTagesweiserDlg& fenster = Oeffnen();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QWidget* flaeche = Element<QWidget>("1034")->parentWidget();
+    ASSERT_EQ(flaeche->size(), QSize(Entwurfsbreite, Entwurfshoehe));
+
+    auto pruefen = [](QWidget* w) {
+        const QString id = w->objectName();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (!label->wordWrap()) {
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << id.toStdString();
+            }
+        } else if (auto* k = qobject_cast<QPushButton*>(w)) {
+            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()) + 12) << id.toStdString();
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QDateTimeEdit*>(w)) {
+            EXPECT_GE(w->width(), w->sizeHint().width()) << id.toStdString();
+        }
+        EXPECT_LE(w->geometry().right(), Entwurfsbreite - 1) << id.toStdString();
+    };
+    for (QWidget* w : flaeche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        pruefen(w);
+    // The save button has room for every caption the train-number check gives it.
+    for (const char* text : {"Speichern", "Bedarfszug anlegen", "Bedarfszug einlegen", "Einlegung ändern"}) {
+        fenster.SpeichernBeschriftungSetzen(U(text));
+        pruefen(Element<QPushButton>("1021"));
+    }
+}
+
 TEST_F(Hauptfenster, KopfschriftenAusDerSchriftgroesse)
 {
     struct Fall {
@@ -245,29 +279,52 @@ TEST_F(Hauptfenster, ZugaenglicheNamenUndTexte)
         QString name;
     };
     const Fall faelle[] = {
-        {"1034", QStringLiteral("Tagesliste")},  {"1035", QStringLiteral("Datum")},
-        {"1000", QStringLiteral("Zugnummer:")},  {"1025", QStringLiteral("am:")},
-        {"1026", QStringLiteral("bis:")},        {"1010", QStringLiteral("von:")},
-        {"1011", QStringLiteral("nach:")},       {"1024", QStringLiteral("Via:")},
-        {"1030", QStringLiteral("Ankunft")},     {"1031", QStringLiteral("Abfahrt")},
-        {"1039", QStringLiteral("Gleis:")},      {"1014", QStringLiteral("Geschwindigkeit")},
-        {"1032", U("Länge")},                    {"1015", QStringLiteral("Bemerkungen")},
-        {"1017", QStringLiteral("Firma")},       {"1018", QStringLiteral("Fz/Zuggattung")},
-        {"1074", QStringLiteral("Tage")},        {"1071", QStringLiteral("Ende der Fahrplanperiode")},
-        {"1043", QStringLiteral("heute")},       {"1041", QStringLiteral("Vorschau =")},
-        {"1126", QStringLiteral("Offene Z von gestern")}, {"1103", U("Verspätungen >20h anzeigen")},
-        {"1104", QStringLiteral("Betren zusammenfassen")}, {"1076", QStringLiteral("Drucken")},
-        {"1100", QStringLiteral("Leeres Blatt drucken")}, {"1003", QStringLiteral("Montag")},
-        {"1009", QStringLiteral("Sonntag")},     {"1020", QStringLiteral("Auslegung")},
-        {"1022", QStringLiteral("Betra")},       {"1013", QStringLiteral("AuSend")},
-        {"1016", QStringLiteral("Bedarfszug")},  {"1012", QStringLiteral("Richtungswechsel")},
-        {"1021", QStringLiteral("speichern")},   {"1023", U("löschen")},
-        {"1040", U("Felder zurrücksetzen")},     {"1046", QStringLiteral("Gegenrichtung")},
-        {"1", QStringLiteral("Ende")},           {"1061", U("Anordnungen über den Zugverkehr")},
-        {"1127", QStringLiteral("Wochentag")},   {"1065", QStringLiteral("00")},
-        {"1134", QStringLiteral("Via1")},        {"1138", QStringLiteral("Kopf")},
-        {"1093", QStringLiteral("Verkehrstage")}, {"1095", QStringLiteral("(hhmm) ohne Trennzeichen")},
-        {"1094", QStringLiteral("o. BetraNr.")}, {"1099", QStringLiteral("Ende der Fahrplanperiode")},
+        {"1034", QStringLiteral("Tagesliste")},
+        {"1035", QStringLiteral("Datum")},
+        {"1000", QStringLiteral("Zugnummer:")},
+        {"1025", QStringLiteral("am:")},
+        {"1026", QStringLiteral("bis:")},
+        {"1010", QStringLiteral("von:")},
+        {"1011", QStringLiteral("nach:")},
+        {"1024", QStringLiteral("Via:")},
+        {"1030", QStringLiteral("Ankunft")},
+        {"1031", QStringLiteral("Abfahrt")},
+        {"1039", QStringLiteral("Gleis:")},
+        {"1014", QStringLiteral("Geschwindigkeit")},
+        {"1032", U("Länge")},
+        {"1015", QStringLiteral("Bemerkungen")},
+        {"1017", QStringLiteral("Firma")},
+        {"1018", QStringLiteral("Fz/Zuggattung")},
+        {"1074", QStringLiteral("Tage")},
+        {"1071", QStringLiteral("Ende der Fahrplanperiode")},
+        {"1043", QStringLiteral("heute")},
+        {"1041", QStringLiteral("Vorschau =")},
+        {"1126", QStringLiteral("Offene Z von gestern")},
+        {"1103", U("Verspätungen >20h anzeigen")},
+        {"1104", QStringLiteral("Betren zusammenfassen")},
+        {"1076", QStringLiteral("Drucken")},
+        {"1100", QStringLiteral("Leeres Blatt drucken")},
+        {"1003", QStringLiteral("Montag")},
+        {"1009", QStringLiteral("Sonntag")},
+        {"1020", QStringLiteral("Auslegung")},
+        {"1022", QStringLiteral("Betra")},
+        {"1013", QStringLiteral("AuSend")},
+        {"1016", QStringLiteral("Bedarfszug")},
+        {"1012", QStringLiteral("Richtungswechsel")},
+        {"1021", QStringLiteral("speichern")},
+        {"1023", U("löschen")},
+        {"1040", U("Felder zurrücksetzen")},
+        {"1046", QStringLiteral("Gegenrichtung")},
+        {"1", QStringLiteral("Ende")},
+        {"1061", U("Anordnungen über den Zugverkehr")},
+        {"1127", QStringLiteral("Wochentag")},
+        {"1065", QStringLiteral("00")},
+        {"1134", QStringLiteral("Via1")},
+        {"1138", QStringLiteral("Kopf")},
+        {"1093", QStringLiteral("Verkehrstage")},
+        {"1095", QStringLiteral("(hhmm) ohne Trennzeichen")},
+        {"1094", QStringLiteral("o. BetraNr.")},
+        {"1099", QStringLiteral("Ende der Fahrplanperiode")},
     };
     for (const Fall& f : faelle) {
         QWidget* w = Element<QWidget>(f.id);

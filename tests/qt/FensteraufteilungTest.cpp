@@ -34,9 +34,9 @@ TEST(Spaltenbreite, SkaliertSpalten0Bis12MitDerFensterbreite)
         int erwartet;
     };
     const Fall faelle[] = {
-        {1180, 0, 40},  {1180, 7, 35},   {1180, 12, 400}, {1180, 17, 15}, // base widths at the design width
-        {590, 7, 17},   {590, 12, 200},  {590, 1, 35},                   // half, cut toward zero
-        {590, 13, 10},  {590, 17, 15},   {590, 18, 0},                   // 13 to 18 keep their widths
+        {1180, 0, 40},   {1180, 7, 35},  {1180, 12, 400}, {1180, 17, 15}, // base widths at the design width
+        {590, 7, 17},    {590, 12, 200}, {590, 1, 35},                    // half, cut toward zero
+        {590, 13, 10},   {590, 17, 15},  {590, 18, 0},                    // 13 to 18 keep their widths
         {1770, 12, 600}, {1000, 7, 29},  {1180, 11, 0},
     };
     for (const Fall& f : faelle)
@@ -64,9 +64,9 @@ TEST(Fensterplaetze, FormularHaeltAbstandZumUnterenRand)
         int oben;
         int unten;
     };
-    const Fall faelle[] = {{"1020", 39, 24}, {"1071", 45, 22}, {"1017", 45, 24}, {"1000", 86, 66}, {"1010", 86, 65},
+    const Fall faelle[] = {{"1020", 39, 24}, {"1071", 45, 22}, {"1017", 45, 24},  {"1000", 86, 66},  {"1010", 86, 65},
                            {"1006", 68, 48}, {"1009", 49, 29}, {"1080", 102, 88}, {"1093", 102, 88}, {"1047", 63, 49},
-                           {"1046", 63, 40}, {"1096", 86, 66}, {"1098", 58, 45}, {"1038", 23, 10}, {"1099", 23, 10}};
+                           {"1046", 63, 40}, {"1096", 86, 66}, {"1098", 58, 45},  {"1038", 23, 10},  {"1099", 23, 10}};
     for (const Fall& f : faelle) {
         ASSERT_NE(platz(f.name), nullptr) << f.name;
         const Rechteck r = PlatzRechteck(*platz(f.name), 720);
@@ -135,7 +135,7 @@ TEST(KopfschriftenBerechnen, HoehenAusDerSchriftgroesse)
 TEST(VerkehrstageAusZeitraum, TicktGenauDieTageDesZeitraums)
 {
     Einlegung e;
-    e.Montag = e.Freitag = true; // ticks by hand are lost
+    e.Montag = e.Freitag = true;                    // ticks by hand are lost
     e.Am = COleDateTime::Parse("15.12.2026 09:00"); // a Tuesday
     e.Bis = e.Am;
     VerkehrstageAusZeitraum(e);

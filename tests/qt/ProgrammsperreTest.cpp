@@ -22,8 +22,8 @@ TEST(Programmsperre, ZweitesFensterImSelbenOrdnerWirdAbgewiesen)
         EXPECT_FALSE(zweites.Holen(ordner.meldungen));
         ASSERT_EQ(ordner.meldungen.nachrichten.size(), 1u);
         EXPECT_EQ(ordner.meldungen.nachrichten[0].titel, "Tagesweiser");
-        EXPECT_TRUE(BeginntMit(ordner.meldungen.nachrichten[0].text,
-                               L1("Tagesweiser läuft in diesem Ordner bereits.")));
+        EXPECT_TRUE(
+            BeginntMit(ordner.meldungen.nachrichten[0].text, L1("Tagesweiser läuft in diesem Ordner bereits.")));
 
         // Another folder is another register.
         Programmsperre daneben(andererOrdner.Ordner());
