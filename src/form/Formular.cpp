@@ -93,6 +93,8 @@ Formular::Formular(Umgebung& umgebung, Formularoberflaeche& oberflaeche, Zugnumm
     : m_umgebung(umgebung), m_oberflaeche(oberflaeche), m_haken(haken) {}
 
 void Formular::Einrichten() {
+    // A re-initialisation keeps what the controls hold (at the first start they are empty).
+    Lesen();
     for (const Stammliste liste :
          {Stammliste::Firma, Stammliste::Fahrzeuge, Stammliste::Zugmeldestellen, Stammliste::Via})
         stammlisteLaden(liste);

@@ -24,9 +24,10 @@ class Formular {
 public:
     Formular(Umgebung& umgebung, Formularoberflaeche& oberflaeche, Zugnummernhaken& haken);
 
-    // Window initialisation: fills the five drop-down boxes from the master lists, sets the period to now with its
-    // weekday ticked, empties the status line and the period labels, switches the keep-fields mode off and shows the
-    // form. Texts and flags of the record are kept (they are empty at the first start).
+    // Window initialisation (and re-initialisation): reads the controls, fills the five drop-down boxes from the
+    // master lists, sets the period to now with only its weekday ticked, empties the status line and the period
+    // labels, switches the keep-fields mode off and shows the form. The texts and flags read are kept (they are empty
+    // at the first start).
     void Einrichten();
     // After the master-list editor closed: the controls are read, the list's boxes loaded anew and the form shown.
     void StammlisteNeuLaden(Stammliste liste);

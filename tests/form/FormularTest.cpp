@@ -21,6 +21,26 @@ TEST(FormularEinrichten, PeriodIsNowWithItsWeekdayAndEverythingElseEmpty) {
     EXPECT_FALSE(u.formular.FelderBehalten());
 }
 
+TEST(FormularEinrichten, AgainKeepsTheTypedTextsAndResetsThePeriod) {
+    Formularumgebung u(jetzt);
+    u.formular.FelderNichtZuruecksetzen();
+    u.ansicht.werte.Zugnummer = "4711";
+    u.ansicht.werte.Am = Tag("20.05.2026");
+    u.ansicht.werte.Bis = Tag("30.05.2026");
+    u.ansicht.werte.Montag = true;
+    u.ordner.Schreiben("VIA.dat", "Ostkurve\r\n");
+    u.ordner.uhr.Stellen(COleDateTime::Parse("09.05.2026 10:00"));
+    u.formular.Einrichten();
+    const Formularwerte& w = u.ansicht.werte;
+    EXPECT_EQ(w.Zugnummer, "4711");
+    EXPECT_EQ(w.Am, COleDateTime::Parse("09.05.2026 10:00"));
+    EXPECT_EQ(w.Bis, COleDateTime::Parse("09.05.2026 10:00"));
+    EXPECT_EQ(Verkehrstage(w), "-----S-");
+    EXPECT_FALSE(u.formular.FelderBehalten());
+    EXPECT_EQ(u.ansicht.statuszeile, "");
+    EXPECT_EQ(u.ansicht.Auswahl(Auswahlfeld::Via), std::vector<std::string>{"Ostkurve"});
+}
+
 // --- The period and its running days ---
 
 TEST(FormularZeitraum, ChangingTheDatesSetsEndAndRunningDays) {
