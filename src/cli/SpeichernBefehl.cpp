@@ -8,7 +8,8 @@
 
 namespace {
 
-int ausfuehren(Umgebung& umgebung, const Befehlszeile& zeile, bool loeschen) {
+int ausfuehren(Umgebung& umgebung, const Befehlszeile& zeile, bool loeschen)
+{
     std::string text = zeile.argumente.at(0);
     // A line end at the end belongs to no field; one inside the line is refused by the store update.
     if (!text.empty() && text.back() == '\n')
@@ -30,19 +31,23 @@ int ausfuehren(Umgebung& umgebung, const Befehlszeile& zeile, bool loeschen) {
     return ergebnis == einlegungenGeschrieben || ergebnis == bedarfszuegeGeschrieben ? 0 : 1;
 }
 
-int speichern(Umgebung& umgebung, const Befehlszeile& zeile) {
+int speichern(Umgebung& umgebung, const Befehlszeile& zeile)
+{
     return ausfuehren(umgebung, zeile, false);
 }
-int loeschen(Umgebung& umgebung, const Befehlszeile& zeile) {
+int loeschen(Umgebung& umgebung, const Befehlszeile& zeile)
+{
     return ausfuehren(umgebung, zeile, true);
 }
 
 } // namespace
 
-Befehl SpeichernBefehl() {
+Befehl SpeichernBefehl()
+{
     return Befehl{Befehlsform{"save", {}, {"--found"}, 1}, speichern};
 }
 
-Befehl LoeschenBefehl() {
+Befehl LoeschenBefehl()
+{
     return Befehl{Befehlsform{"delete", {}, {"--found"}, 1}, loeschen};
 }

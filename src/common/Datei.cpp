@@ -12,7 +12,8 @@ constexpr size_t pufferGroesse = 1 << 16;
 
 // 0 when the folder's entries (the rename) are on disk, else the error number. A file system that cannot flush a
 // folder (EINVAL) has nothing more to flush.
-int ordnerSynchronisieren(const std::filesystem::path& datei) {
+int ordnerSynchronisieren(const std::filesystem::path& datei)
+{
     const std::filesystem::path ordner = datei.has_parent_path() ? datei.parent_path() : ".";
     const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -27,20 +28,25 @@ int ordnerSynchronisieren(const std::filesystem::path& datei) {
 } // namespace
 
 SichereDatei::SichereDatei(std::filesystem::path ziel, std::filesystem::path temporaer)
-    : m_ziel(std::move(ziel)), m_temporaer(std::move(temporaer)) {}
+    : m_ziel(std::move(ziel)), m_temporaer(std::move(temporaer))
+{
+}
 
-SichereDatei::~SichereDatei() {
+SichereDatei::~SichereDatei()
+{
     if (m_fd >= 0)
         Verwerfen();
 }
 
-void SichereDatei::fehler(int code) {
+void SichereDatei::fehler(int code)
+{
     if (m_fehlerfrei)
         m_fehlercode = code != 0 ? code : EIO;
     m_fehlerfrei = false;
 }
 
-bool SichereDatei::Oeffnen() {
+bool SichereDatei::Oeffnen()
+{
     m_fehlerfrei = true;
     m_fehlercode = 0;
     m_ersetzt = false;
@@ -51,7 +57,8 @@ bool SichereDatei::Oeffnen() {
     return m_fehlerfrei;
 }
 
-void SichereDatei::Schreiben(const char* bytes, size_t anzahl) {
+void SichereDatei::Schreiben(const char* bytes, size_t anzahl)
+{
     if (!m_fehlerfrei || m_fd < 0)
         return;
     m_puffer.append(bytes, anzahl);
@@ -59,7 +66,8 @@ void SichereDatei::Schreiben(const char* bytes, size_t anzahl) {
         puffernLeeren();
 }
 
-bool SichereDatei::puffernLeeren() {
+bool SichereDatei::puffernLeeren()
+{
     size_t geschrieben = 0;
     while (m_fehlerfrei && geschrieben < m_puffer.size()) {
         const ssize_t n = ::write(m_fd, m_puffer.data() + geschrieben, m_puffer.size() - geschrieben);
@@ -76,7 +84,8 @@ bool SichereDatei::puffernLeeren() {
     return m_fehlerfrei;
 }
 
-bool SichereDatei::Abschliessen() {
+bool SichereDatei::Abschliessen()
+{
     if (m_fd < 0) {
         fehler(EBADF);
         return false;
@@ -102,7 +111,8 @@ bool SichereDatei::Abschliessen() {
     return m_fehlerfrei;
 }
 
-void SichereDatei::Verwerfen() {
+void SichereDatei::Verwerfen()
+{
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -111,7 +121,8 @@ void SichereDatei::Verwerfen() {
     m_puffer.clear();
 }
 
-bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt) {
+bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt)
+{
     std::filesystem::path temporaer = ziel;
     temporaer += ".tmp";
     SichereDatei datei(ziel, temporaer);
@@ -121,7 +132,8 @@ bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt)
     return datei.Abschliessen();
 }
 
-bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& fehlercode) {
+bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& fehlercode)
+{
     inhalt.clear();
     fehlercode = 0;
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);

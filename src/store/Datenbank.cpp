@@ -18,43 +18,50 @@ namespace {
 
 const char* const datumsMuster = "%d.%m.%Y";
 
-bool klammerAuf(std::string_view zeit) {
+bool klammerAuf(std::string_view zeit)
+{
     return !zeit.empty() && zeit[0] == '(';
 }
 
 bool gleicherEintrag(std::string_view zugnummer, std::string_view ankunft, std::string_view abfahrt, const Einlegung& b,
-                     bool bedarfszugDatei) {
+                     bool bedarfszugDatei)
+{
     if (zugnummer != b.Zugnummer)
         return false;
     return bedarfszugDatei ||
            (klammerAuf(ankunft) == klammerAuf(b.Ankunft) && klammerAuf(abfahrt) == klammerAuf(b.Abfahrt));
 }
 
-bool ziffer(char c) {
+bool ziffer(char c)
+{
     return c >= '0' && c <= '9';
 }
 
 // Two digits as a number; the caller has checked that they are digits.
-int zweiStellen(const char* p) {
+int zweiStellen(const char* p)
+{
     return (p[0] - '0') * 10 + (p[1] - '0');
 }
 
 // "dd.mm.yyyy" at p, the form in which the writer puts dates and run marks.
-bool datumsText(const char* p) {
+bool datumsText(const char* p)
+{
     return ziffer(p[0]) && ziffer(p[1]) && p[2] == '.' && ziffer(p[3]) && ziffer(p[4]) && p[5] == '.' && ziffer(p[6]) &&
            ziffer(p[7]) && ziffer(p[8]) && ziffer(p[9]);
 }
 
 // What the user is told about a data file that cannot be created or written; datenbank: "Einlegungen" or
 // "Bedarfszüge".
-void dateiFehlerMelden(Umgebung& umgebung, const std::string& datenbank, const char* was) {
+void dateiFehlerMelden(Umgebung& umgebung, const std::string& datenbank, const char* was)
+{
     umgebung.meldungen.Nachricht(L1("Die Datenbank für ") + datenbank + " konnte nicht " + was + " werden!" +
                                      DatenbankHinweis(umgebung),
                                  "Fehler", true);
 }
 
 // A field that the line format cannot hold: "#" in any field but the last, a line break in any.
-std::string nichtSpeicherbar(const Einlegung& g) {
+std::string nichtSpeicherbar(const Einlegung& g)
+{
     const std::pair<const std::string*, const char*> felder[] = {
         {&g.Zugnummer, "Zugnummer"},
         {&g.Ankunft, "Ankunft"},
@@ -89,11 +96,13 @@ std::string nichtSpeicherbar(const Einlegung& g) {
 class Ausgabe {
 public:
     explicit Ausgabe(SichereDatei& datei) : m_datei(datei) {}
-    void Schreiben(const Einlegung& e) {
+    void Schreiben(const Einlegung& e)
+    {
         m_datei.Schreiben(EinlegungZeile(e));
         m_datei.Schreiben("\r\n", 2);
     }
-    void Roh(std::string_view zeile) {
+    void Roh(std::string_view zeile)
+    {
         m_datei.Schreiben(zeile.data(), zeile.size());
         m_datei.Schreiben("\r\n", 2);
     }
@@ -103,7 +112,8 @@ private:
 };
 
 // Creates a missing data file empty; an existing file is never truncated.
-bool leerAnlegen(const std::filesystem::path& pfad) {
+bool leerAnlegen(const std::filesystem::path& pfad)
+{
     const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
@@ -116,7 +126,8 @@ bool leerAnlegen(const std::filesystem::path& pfad) {
 class Datensatz {
 public:
     // False for a line without a train number.
-    bool Lesen(std::string_view zeile) {
+    bool Lesen(std::string_view zeile)
+    {
         m_roh = zeile;
         m_geparst = false;
         size_t trenner[anzahlTrenner];
@@ -159,7 +170,8 @@ public:
     }
 
     // The whole record; parsed on first use.
-    Einlegung& Voll() {
+    Einlegung& Voll()
+    {
         if (!m_geparst) {
             m_zeile.assign(m_roh.data(), m_roh.size());
             m_voll = EinlegungAusZeile(m_zeile);
@@ -169,14 +181,16 @@ public:
     }
 
     // Writes the record unchanged.
-    void Schreiben(Ausgabe& aus) {
+    void Schreiben(Ausgabe& aus)
+    {
         if (m_wieGeschrieben)
             aus.Roh(m_roh);
         else
             aus.Schreiben(Voll());
     }
 
-    bool GleicherEintrag(const Einlegung& g, bool bedarfszugDatei) const {
+    bool GleicherEintrag(const Einlegung& g, bool bedarfszugDatei) const
+    {
         return gleicherEintrag(Zugnummer, Ankunft, Abfahrt, g, bedarfszugDatei);
     }
 
@@ -187,7 +201,8 @@ private:
     static constexpr size_t anzahlTrenner = 26;
 
     // The date as the record reader takes it; wieGeschrieben when the writer would write it back the same.
-    COleDateTime datum(std::string_view text, bool& wieGeschrieben) {
+    COleDateTime datum(std::string_view text, bool& wieGeschrieben)
+    {
         m_datumsText.assign(text.data(), text.size());
         const COleDateTime d = COleDateTime::Parse(m_datumsText);
         wieGeschrieben = d.IstGueltig() ? text.size() == 10 && datumsText(text.data()) : text == "Invalid DateTime";
@@ -204,21 +219,25 @@ private:
 
 } // namespace
 
-std::string DatenbankHinweis(const Umgebung& umgebung) {
+std::string DatenbankHinweis(const Umgebung& umgebung)
+{
     return L1("\nStellen sie sicher, dass das Programm auf einem beschreibbaren Medium ausgeführt wird,\nund auf "
               "diesem ausreichend Speicherplatz frei ist.\nSollte das Problem weiter bestehen wenden Sie sich an ") +
            umgebung.einstellungen.Supportkontakt;
 }
 
-bool GleicherEintrag(const Einlegung& a, const Einlegung& b, bool bedarfszugDatei) {
+bool GleicherEintrag(const Einlegung& a, const Einlegung& b, bool bedarfszugDatei)
+{
     return gleicherEintrag(a.Zugnummer, a.Ankunft, a.Abfahrt, b, bedarfszugDatei);
 }
 
-COleDateTime Stichtag(const Umgebung& umgebung) {
+COleDateTime Stichtag(const Umgebung& umgebung)
+{
     return (umgebung.uhr.Jetzt() - static_cast<double>(umgebung.einstellungen.Aufbewahrung)).Mitternacht();
 }
 
-Einlegung GefahrenBereinigen(const Einlegung& e) {
+Einlegung GefahrenBereinigen(const Einlegung& e)
+{
     Einlegung r = e;
     r.Gefahren.clear();
     const std::string& alt = e.Gefahren;
@@ -253,7 +272,8 @@ Einlegung GefahrenBereinigen(const Einlegung& e) {
     return r;
 }
 
-int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g) {
+int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g)
+{
     const bool bedarf = g.Bedarfszug && !g.Gefunden;
     const std::filesystem::path datenPfad = umgebung.StellwerkPfad(bedarf ? "Bedarfszug.dat" : "Tagesweiser.dat");
     const std::filesystem::path tempPfad = umgebung.Pfad(bedarf ? "Bedarfszug.tmp" : "Tagesweiser.tmp");

@@ -12,7 +12,8 @@
 #include "store/Datenbank.h"
 #include "store/Protokoll.h"
 
-bool ZeileVorhanden(const std::filesystem::path& pfad, const std::string& text) {
+bool ZeileVorhanden(const std::filesystem::path& pfad, const std::string& text)
+{
     std::string inhalt;
     int code = 0;
     if (!DateiLesen(pfad, inhalt, code))
@@ -34,7 +35,8 @@ bool ZeileVorhanden(const std::filesystem::path& pfad, const std::string& text) 
     return false;
 }
 
-bool ZeileAnhaengen(Umgebung& umgebung, const std::filesystem::path& pfad, const std::string& text) {
+bool ZeileAnhaengen(Umgebung& umgebung, const std::filesystem::path& pfad, const std::string& text)
+{
     const std::string pfadText = PfadText(pfad);
     int fd = ::open(pfad.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
     if (text.empty()) {

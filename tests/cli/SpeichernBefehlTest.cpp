@@ -13,7 +13,8 @@ const char* const jetzt = "15.12.2026 09:00";
 class SpeichernBefehl : public ::testing::Test {
 protected:
     SpeichernBefehl() : t(jetzt) { t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\n"); }
-    begleitprogramm::Lauf cli(std::vector<std::string> argumente) {
+    begleitprogramm::Lauf cli(std::vector<std::string> argumente)
+    {
         argumente.insert(argumente.begin(), {"--folder", t.Ordner().string(), "--now", jetzt});
         return begleitprogramm::Ausfuehren(argumente);
     }
@@ -25,7 +26,8 @@ const std::string zeile4711 =
     "4711#04.01.2027#06.01.2027#1203#1210#Adorf#Bedorf##3####Montag#Dienstag#Mittwoch#Donnerstag#Freitag#Samstag#"
     "Sonntag###########";
 
-TEST_F(SpeichernBefehl, SavesAndDeletesThroughTheStoreUpdate) {
+TEST_F(SpeichernBefehl, SavesAndDeletesThroughTheStoreUpdate)
+{
     auto lauf = cli({"save", zeile4711 + "05.01.2027|"});
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.aus, "1\n");
@@ -37,7 +39,8 @@ TEST_F(SpeichernBefehl, SavesAndDeletesThroughTheStoreUpdate) {
               (std::vector<std::string>{"4711 04.01.2027-04.01.2027  []", "4711 06.01.2027-06.01.2027  []"}));
 }
 
-TEST_F(SpeichernBefehl, OnDemandTrainsGoToTheCatalogueUnlessFound) {
+TEST_F(SpeichernBefehl, OnDemandTrainsGoToTheCatalogueUnlessFound)
+{
     const std::string bedarfszug =
         "815#01.01.2027#31.03.2027#0800#0810#Adorf#Bedorf####Bedarfszug#" + std::string(15, '#');
     auto lauf = cli({"save", bedarfszug});
@@ -52,13 +55,15 @@ TEST_F(SpeichernBefehl, OnDemandTrainsGoToTheCatalogueUnlessFound) {
     EXPECT_EQ(t.Lesen("Adorf AfBedarfszug.dat"), "");
 }
 
-TEST_F(SpeichernBefehl, LineIsUtf8AndStoredAsLatin1) {
+TEST_F(SpeichernBefehl, LineIsUtf8AndStoredAsLatin1)
+{
     const auto lauf = cli({"save", "4711#04.01.2027#06.01.2027###Gmünd#Bedorf#####" + std::string(16, '#') + "\r\n"});
     EXPECT_EQ(lauf.aus, "1\n") << lauf.fehler;
     EXPECT_EQ(EinlegungAusZeile(einlegungen().substr(0, einlegungen().size() - 2)).Von, "Gm\xfcnd");
 }
 
-TEST_F(SpeichernBefehl, RefusesWhatCannotBeStoredAndWritesNothing) {
+TEST_F(SpeichernBefehl, RefusesWhatCannotBeStoredAndWritesNothing)
+{
     struct Fall {
         std::vector<std::string> argumente;
         const char* meldung;
@@ -80,7 +85,8 @@ TEST_F(SpeichernBefehl, RefusesWhatCannotBeStoredAndWritesNothing) {
     }
 }
 
-TEST_F(SpeichernBefehl, WrongUseIsAUsageError) {
+TEST_F(SpeichernBefehl, WrongUseIsAUsageError)
+{
     for (const std::vector<std::string>& argumente :
          {std::vector<std::string>{"save"}, {"save", "a", "b"}, {"delete", zeile4711, "--gefunden"}}) {
         const auto lauf = cli(argumente);

@@ -18,7 +18,8 @@ struct Lauf {
 };
 
 // Starts the command; its standard output and error go to pipes returned in aus and fehler, or nowhere when null.
-inline pid_t StartenMitAusgabe(const std::vector<std::string>& argumente, int* aus, int* fehler) {
+inline pid_t StartenMitAusgabe(const std::vector<std::string>& argumente, int* aus, int* fehler)
+{
     int ausRohr[2] = {-1, -1};
     int fehlerRohr[2] = {-1, -1};
     if (aus && ::pipe(ausRohr) != 0)
@@ -61,7 +62,8 @@ inline pid_t StartenMitAusgabe(const std::vector<std::string>& argumente, int* a
     return pid;
 }
 
-inline std::string allesLesen(int fd) {
+inline std::string allesLesen(int fd)
+{
     std::string text;
     char puffer[4096];
     ssize_t n;
@@ -72,7 +74,8 @@ inline std::string allesLesen(int fd) {
 }
 
 // Runs to the end and collects both outputs (small outputs only: stdout is read before stderr).
-inline Lauf Ausfuehren(const std::vector<std::string>& argumente) {
+inline Lauf Ausfuehren(const std::vector<std::string>& argumente)
+{
     Lauf lauf;
     int aus = -1, fehler = -1;
     const pid_t pid = StartenMitAusgabe(argumente, &aus, &fehler);

@@ -13,12 +13,14 @@ const std::string hinweis = L1("\nStellen sie sicher, dass das Programm auf eine
                                "wird,\nund auf diesem ausreichend Speicherplatz frei ist.\nSollte das Problem weiter "
                                "bestehen wenden Sie sich an ");
 
-Einlegung bedarfszug(Einlegung e) {
+Einlegung bedarfszug(Einlegung e)
+{
     e.Bedarfszug = true;
     return e;
 }
 
-TEST(DatenbankFehler, DataFileThatCannotBeCreated) {
+TEST(DatenbankFehler, DataFileThatCannotBeCreated)
+{
     for (const bool bedarf : {false, true}) {
         TestOrdner t;
         t.umgebung.einstellungen.Stellwerk = "Adorf";
@@ -47,7 +49,8 @@ TEST(DatenbankFehler, DataFileThatCannotBeCreated) {
     }
 }
 
-TEST(DatenbankFehler, TemporaryFileThatCannotBeCreatedLeavesTheDataFile) {
+TEST(DatenbankFehler, TemporaryFileThatCannotBeCreatedLeavesTheDataFile)
+{
     for (const bool bedarf : {false, true}) {
         TestOrdner t;
         const std::string daten = bedarf ? "Bedarfszug.dat" : "Tagesweiser.dat";
@@ -71,7 +74,8 @@ TEST(DatenbankFehler, TemporaryFileThatCannotBeCreatedLeavesTheDataFile) {
     }
 }
 
-TEST(DatenbankFehler, AnExistingDataFileThatCannotBeReadIsNeverEmptied) {
+TEST(DatenbankFehler, AnExistingDataFileThatCannotBeReadIsNeverEmptied)
+{
     TestOrdner t;
     std::filesystem::create_directory(t.Ordner() / "Tagesweiser.dat");
     t.Schreiben("Tagesweiser.dat/inhalt", "bleibt");
@@ -83,7 +87,8 @@ TEST(DatenbankFehler, AnExistingDataFileThatCannotBeReadIsNeverEmptied) {
     EXPECT_FALSE(t.Existiert("Tagesweiser.tmp"));
 }
 
-TEST(DatenbankFehler, RecordsTheLineFormatCannotHoldAreRefusedAndNothingIsWritten) {
+TEST(DatenbankFehler, RecordsTheLineFormatCannotHoldAreRefusedAndNothingIsWritten)
+{
     struct Fall {
         void (*setzen)(Einlegung&);
         const char* meldung;
@@ -116,7 +121,8 @@ TEST(DatenbankFehler, RecordsTheLineFormatCannotHoldAreRefusedAndNothingIsWritte
     }
 }
 
-TEST(DatenbankFehler, OnlyWhatIsWrittenIsChecked) {
+TEST(DatenbankFehler, OnlyWhatIsWrittenIsChecked)
+{
     TestOrdner t;
     // A "#" in the run marks is the last field's own: the marks are rebuilt before writing anyway.
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "02.01.2027", "", "01.01.2027|#")), 1);
@@ -129,7 +135,8 @@ TEST(DatenbankFehler, OnlyWhatIsWrittenIsChecked) {
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
 }
 
-TEST(DatenbankFehler, EmptyTrainNumbersAndBrokenPeriodsAreRefused) {
+TEST(DatenbankFehler, EmptyTrainNumbersAndBrokenPeriodsAreRefused)
+{
     struct Fall {
         Einlegung g;
         bool loeschen;
@@ -160,7 +167,8 @@ TEST(DatenbankFehler, EmptyTrainNumbersAndBrokenPeriodsAreRefused) {
     EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")), std::vector<std::string>{"1 02.01.2027-02.01.2027  []"});
 }
 
-TEST(DatenbankFehler, DamagedLinesDoNotMakeOrdersVanish) {
+TEST(DatenbankFehler, DamagedLinesDoNotMakeOrdersVanish)
+{
     TestOrdner t;
     t.umgebung.einstellungen.Stellwerk = "Adorf";
     const std::string a = EinlegungZeile(R("100", "01.01.2027", "31.01.2027", "a"));
@@ -192,7 +200,8 @@ TEST(DatenbankFehler, DamagedLinesDoNotMakeOrdersVanish) {
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
 }
 
-TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas) {
+TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas)
+{
     TestOrdner t;
     KleinesDateisystem platte(t.Ordner());
     if (!platte.Eingehaengt())

@@ -13,7 +13,8 @@
 namespace datenbanktest {
 
 inline Einlegung R(const std::string& zug, const std::string& am, const std::string& bis, const std::string& bem,
-                   const std::string& gefahren = "", const std::string& ankunft = "") {
+                   const std::string& gefahren = "", const std::string& ankunft = "")
+{
     Einlegung e;
     e.Zugnummer = zug;
     e.Am = COleDateTime::Parse(am);
@@ -28,12 +29,14 @@ inline Einlegung R(const std::string& zug, const std::string& am, const std::str
 }
 
 // "4711 01.01.2027-03.01.2027 alt [02.01.2027|]"
-inline std::string Kurz(const Einlegung& e) {
+inline std::string Kurz(const Einlegung& e)
+{
     return e.Zugnummer + " " + e.Am.Format("%d.%m.%Y") + "-" + e.Bis.Format("%d.%m.%Y") + " " + e.Bemerkungen + " [" +
            e.Gefahren + "]";
 }
 
-inline std::string Datei(const std::vector<Einlegung>& eintraege) {
+inline std::string Datei(const std::vector<Einlegung>& eintraege)
+{
     std::string inhalt;
     for (const Einlegung& e : eintraege)
         inhalt += EinlegungZeile(e) + "\r\n";
@@ -41,7 +44,8 @@ inline std::string Datei(const std::vector<Einlegung>& eintraege) {
 }
 
 // Every line of a data file in short form; checks that each line ends with CR LF.
-inline std::vector<std::string> KurzZeilen(const std::string& inhalt) {
+inline std::vector<std::string> KurzZeilen(const std::string& inhalt)
+{
     std::vector<std::string> aus;
     std::istringstream datei(inhalt);
     std::string zeile;
@@ -55,7 +59,8 @@ inline std::vector<std::string> KurzZeilen(const std::string& inhalt) {
 }
 
 // The lines of the log after the time stamp "dd.mm.yyyy hh:mm ".
-inline std::vector<std::string> LogTexte(const TestOrdner& t, const std::string& name) {
+inline std::vector<std::string> LogTexte(const TestOrdner& t, const std::string& name)
+{
     std::vector<std::string> aus;
     std::istringstream datei(t.Lesen(name));
     std::string zeile;
@@ -70,10 +75,12 @@ inline std::vector<std::string> LogTexte(const TestOrdner& t, const std::string&
 // A small file system (64 KB) mounted over the program folder; only root may mount.
 class KleinesDateisystem {
 public:
-    explicit KleinesDateisystem(const std::filesystem::path& ordner) : m_ordner(ordner) {
+    explicit KleinesDateisystem(const std::filesystem::path& ordner) : m_ordner(ordner)
+    {
         m_eingehaengt = ::geteuid() == 0 && ::mount("tmpfs", ordner.c_str(), "tmpfs", 0, "size=64k") == 0;
     }
-    ~KleinesDateisystem() {
+    ~KleinesDateisystem()
+    {
         if (m_eingehaengt)
             ::umount(m_ordner.c_str());
     }

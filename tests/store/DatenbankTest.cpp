@@ -23,7 +23,8 @@ struct Fall {
 };
 
 // Today is 15.12.2026, so with the default retention of 34 days everything from 11.11.2026 on is kept.
-TEST(DatenbankAktualisieren, PutsInCutsAndDropsRecordsOfTheSameEntry) {
+TEST(DatenbankAktualisieren, PutsInCutsAndDropsRecordsOfTheSameEntry)
+{
     const std::string marken = "08.01.2027|02.01.2027|05.01.2027|09.01.2027|";
     const Fall faelle[] = {
         {"empty file", {}, R("4711", "04.01.2027", "06.01.2027", "neu"), false, {"4711 04.01.2027-06.01.2027 neu []"}},
@@ -112,7 +113,8 @@ TEST(DatenbankAktualisieren, PutsInCutsAndDropsRecordsOfTheSameEntry) {
     }
 }
 
-TEST(DatenbankAktualisieren, KeepsRecordsEndingOnOrAfterTheRetentionLimit) {
+TEST(DatenbankAktualisieren, KeepsRecordsEndingOnOrAfterTheRetentionLimit)
+{
     struct Grenze {
         const char* jetzt;
         int aufbewahrung;
@@ -138,7 +140,8 @@ TEST(DatenbankAktualisieren, KeepsRecordsEndingOnOrAfterTheRetentionLimit) {
     }
 }
 
-TEST(DatenbankAktualisieren, OnDemandTrainGoesToTheCatalogueUnlessFoundThere) {
+TEST(DatenbankAktualisieren, OnDemandTrainGoesToTheCatalogueUnlessFoundThere)
+{
     TestOrdner t;
     t.umgebung.einstellungen.Stellwerk = "Eschenau Ef";
     Einlegung vorlage = R("815", "01.01.2027", "31.03.2027", "neu", "05.01.2027|");
@@ -162,7 +165,8 @@ TEST(DatenbankAktualisieren, OnDemandTrainGoesToTheCatalogueUnlessFoundThere) {
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
 }
 
-TEST(DatenbankAktualisieren, InTheCatalogueTheTrainNumberAloneMakesTheSameEntry) {
+TEST(DatenbankAktualisieren, InTheCatalogueTheTrainNumberAloneMakesTheSameEntry)
+{
     TestOrdner t;
     Einlegung alt = R("815", "01.01.2027", "31.03.2027", "alt", "05.01.2027|", "(1200");
     alt.Bedarfszug = true;
@@ -179,7 +183,8 @@ TEST(DatenbankAktualisieren, InTheCatalogueTheTrainNumberAloneMakesTheSameEntry)
     EXPECT_EQ(KurzZeilen(t.Lesen(bedarfszuege)), std::vector<std::string>{"815 01.02.2027-31.03.2027 alt []"});
 }
 
-TEST(DatenbankAktualisieren, MissingDataFileIsCreatedAndLogged) {
+TEST(DatenbankAktualisieren, MissingDataFileIsCreatedAndLogged)
+{
     TestOrdner t("05.03.2021 14:07");
     t.umgebung.einstellungen.Stellwerk = "Adorf Af";
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "05.03.2021", "05.03.2021", "")), 1);
@@ -202,7 +207,8 @@ TEST(DatenbankAktualisieren, MissingDataFileIsCreatedAndLogged) {
 }
 
 // Records the update does not change are written as the record writer writes them, whatever form their line had.
-TEST(DatenbankAktualisieren, UntouchedRecordsAreWrittenInTheWritersForm) {
+TEST(DatenbankAktualisieren, UntouchedRecordsAreWrittenInTheWritersForm)
+{
     const std::string rest = std::string(23, '#');
     const std::vector<std::string> zeilen = {
         EinlegungZeile(R("100", "01.01.2027", "31.01.2027", "kanonisch", "01.01.2027|")),
@@ -255,7 +261,8 @@ TEST(DatenbankAktualisieren, UntouchedRecordsAreWrittenInTheWritersForm) {
     EXPECT_FALSE(std::getline(ist, a)) << a;
 }
 
-TEST(DatenbankAktualisieren, SameEntryComparesTrainNumberAndBracketsOfTheTimes) {
+TEST(DatenbankAktualisieren, SameEntryComparesTrainNumberAndBracketsOfTheTimes)
+{
     struct Paar {
         const char* zugA;
         const char* ankunftA;

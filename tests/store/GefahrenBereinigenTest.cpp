@@ -6,7 +6,8 @@
 
 namespace {
 
-Einlegung mitMarken(const std::string& am, const std::string& bis, const std::string& gefahren) {
+Einlegung mitMarken(const std::string& am, const std::string& bis, const std::string& gefahren)
+{
     Einlegung e;
     e.Zugnummer = "4711";
     e.Am = COleDateTime::Parse(am);
@@ -16,7 +17,8 @@ Einlegung mitMarken(const std::string& am, const std::string& bis, const std::st
 }
 
 // The rule as stated: walk from Am day by day while at most Bis and keep a day whose text occurs in the marks.
-std::string schrittweise(const Einlegung& e) {
+std::string schrittweise(const Einlegung& e)
+{
     std::string aus;
     if (!e.Am.IstGueltig() || !e.Bis.IstGueltig() || e.Am > e.Bis)
         return aus;
@@ -26,7 +28,8 @@ std::string schrittweise(const Einlegung& e) {
     return aus;
 }
 
-TEST(GefahrenBereinigen, KeepsTheDaysOfThePeriodInOrderAndOnce) {
+TEST(GefahrenBereinigen, KeepsTheDaysOfThePeriodInOrderAndOnce)
+{
     struct Fall {
         const char* am;
         const char* bis;
@@ -58,7 +61,8 @@ TEST(GefahrenBereinigen, KeepsTheDaysOfThePeriodInOrderAndOnce) {
     }
 }
 
-TEST(GefahrenBereinigen, AgreesWithTheDayByDayWalkOnRandomRecords) {
+TEST(GefahrenBereinigen, AgreesWithTheDayByDayWalkOnRandomRecords)
+{
     std::mt19937 zufall(4711);
     auto tag = [&](int von, int bis) { return COleDateTime(std::uniform_int_distribution<int>(von, bis)(zufall)); };
     for (int runde = 0; runde < 2000; ++runde) {

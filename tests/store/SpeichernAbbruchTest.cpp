@@ -18,7 +18,8 @@ const char* const konfiguration = "Version2\r\nStellwerk=Adorf Af\r\nAufbewahrun
 const char* const daten = "Adorf AfTagesweiser.dat";
 
 // A save killed at any moment leaves the entries file with the complete old or the complete new register.
-TEST(SpeichernAbbruch, KilledSaveLeavesTheOldOrTheNewRegister) {
+TEST(SpeichernAbbruch, KilledSaveLeavesTheOldOrTheNewRegister)
+{
     std::vector<Einlegung> register_;
     for (int i = 0; i < 6000; ++i)
         register_.push_back(R(std::to_string(10000 + i), "01.01.2027", "31.12.2027", "Bemerkung " + std::to_string(i),

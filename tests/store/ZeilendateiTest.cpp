@@ -9,7 +9,8 @@
 
 namespace {
 
-TEST(Zeilendatei, ZeileVorhandenComparesWholeLines) {
+TEST(Zeilendatei, ZeileVorhandenComparesWholeLines)
+{
     TestOrdner t;
     const auto pfad = t.Ordner() / "Zugmeldestellen.dat";
     EXPECT_FALSE(ZeileVorhanden(pfad, ""));
@@ -25,7 +26,8 @@ TEST(Zeilendatei, ZeileVorhandenComparesWholeLines) {
         EXPECT_EQ(ZeileVorhanden(pfad, f.text), f.vorhanden) << f.text;
 }
 
-TEST(Zeilendatei, ZeileAnhaengenCreatesAMissingFileAndAppends) {
+TEST(Zeilendatei, ZeileAnhaengenCreatesAMissingFileAndAppends)
+{
     TestOrdner t("05.03.2021 14:07");
     const auto pfad = t.Ordner() / "Zugmeldestellen.dat";
     EXPECT_FALSE(ZeileAnhaengen(t.umgebung, pfad, ""));
@@ -44,7 +46,8 @@ TEST(Zeilendatei, ZeileAnhaengenCreatesAMissingFileAndAppends) {
     EXPECT_EQ(t.Lesen("Firma.dat"), "DB\r\nTalbahn AG\r\n");
 }
 
-TEST(Zeilendatei, ZeileAnhaengenTellsWhenTheFileCannotBeCreated) {
+TEST(Zeilendatei, ZeileAnhaengenTellsWhenTheFileCannotBeCreated)
+{
     TestOrdner t;
     t.umgebung.einstellungen.Supportkontakt = "hilfe@example.org";
     const auto pfad = t.Ordner() / "fehlt" / "VIA.dat";
@@ -62,7 +65,8 @@ TEST(Zeilendatei, ZeileAnhaengenTellsWhenTheFileCannotBeCreated) {
                                         PfadText(pfad) + " Fehlercode: 0"}));
 }
 
-TEST(Zeilendatei, ZeileAnhaengenTakesBackAHalfWrittenLine) {
+TEST(Zeilendatei, ZeileAnhaengenTakesBackAHalfWrittenLine)
+{
     TestOrdner t;
     datenbanktest::KleinesDateisystem platte(t.Ordner());
     if (!platte.Eingehaengt())
