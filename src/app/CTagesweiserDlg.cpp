@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "app/Formularzeitraum.h"
 #include "app/Umwandlung.h"
 #include "config/Konfiguration.h"
+#include "config/cFahrplanperiode.h"
 #include "daylist/TageslisteModel.h"
 #include "help/AboutDlg.h"
 #include "print/Formkopf.h"
@@ -129,24 +131,24 @@ int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe)
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, QWidget* parent)
-    : CTagesweiserDlg(ordner, nullptr, nullptr, parent)
+    : CTagesweiserDlg(ordner, nullptr, nullptr, nullptr, parent)
 {
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                                 QWidget* parent)
-    : CTagesweiserDlg(ordner, &uhr, &meldungen, parent)
+                                 Fahrplanperiodenfrage& fahrplanperiode, QWidget* parent)
+    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, parent)
 {
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
-                                 QWidget* parent)
+                                 Fahrplanperiodenfrage* fahrplanperiode, QWidget* parent)
     : QWidget(parent), m_qtMeldungen(this),
-      m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen, m_laufwerke)
+      m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen, m_laufwerke),
+      m_heute(m_umgebung.uhr.Jetzt()),
+      m_fahrplanperiodeDialog(fahrplanperiode ? nullptr : std::make_unique<cFahrplanperiode>(m_heute, this)),
+      m_auswahl(m_umgebung, m_sicherung, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog)
 {
-    m_heute = m_umgebung.uhr.Jetzt();
-    m_gewaehlterTag = m_heute;
-    m_letzterTag = m_heute;
     m_formular.Am = m_heute;
     m_formular.Bis = m_heute;
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;
@@ -155,6 +157,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
     setWindowIcon(QIcon(QStringLiteral(":/Tagesweiser.png")));
 
     steuerelementeAnlegen();
+    kopfbereichVerbinden();
 
     m_stundentakt = new QTimer(this);
     m_stundentakt->setObjectName(QStringLiteral("Stundentakt"));
@@ -188,7 +191,7 @@ void CTagesweiserDlg::steuerelementeAnlegen()
 
     kopfbereichAnlegen();
 
-    m_modell = new TageslisteModel(m_zeilen, this);
+    m_modell = new TageslisteModel(m_auswahl.Zeilen(), this);
     m_liste = neu<QTableView>(m_flaeche, "1034", QStringLiteral("Tagesliste"));
     m_liste->setModel(m_modell);
     m_liste->horizontalHeader()->hide();
@@ -408,7 +411,7 @@ void CTagesweiserDlg::Initialisieren()
     // 8. The form's period is today; yesterday's open trains are shown.
     for (int wochentag = 0; wochentag < 7; ++wochentag)
         m_formular.VerkehrstagFlag(wochentag) = false;
-    m_offeneVonGestern = true;
+    m_auswahl.Starten();
     m_formular.Am = m_heute;
     m_formular.Bis = m_heute;
     // 9. The drop-down boxes start empty; the master lists fill them.
@@ -426,10 +429,9 @@ void CTagesweiserDlg::Initialisieren()
     setWindowTitle(QStringLiteral("digitaler Tagesweiser ") + QString::fromLatin1(Version));
     // 15. From here on today is the current date and time.
     m_heute = m_umgebung.uhr.Jetzt();
-    // 16.-18. Check marks from the settings. The backup register is read here once the backups exist.
-    m_vorschautage = "0";
-    m_verspaetungen = false;
-    m_betrenZusammenfassen = false;
+    // 16.-18. Check marks from the settings; the preview days "0", late trains and combined Betras off. The backup
+    // register is read here once the backups exist.
+    m_auswahl.Starten();
     menuehakenSetzen();
     anordnen();
     // 19. Hourly refresh, signal-box name and the heading fonts.
@@ -438,8 +440,8 @@ void CTagesweiserDlg::Initialisieren()
     kopfschriftenSetzen();
     // 20. The chosen day and the form's period are today.
     m_aufbewahrungstage = e.Aufbewahrung;
-    m_gewaehlterTag = m_heute;
-    m_letzterTag = m_heute;
+    m_auswahl.zustand.gewaehlterTag = m_heute;
+    m_auswahl.VorschauendeSetzen(m_heute);
     m_formular.Am = m_heute;
     m_formular.Bis = m_heute;
     // 21. Running days from the period: today's weekday.
@@ -473,8 +475,63 @@ void CTagesweiserDlg::spaltenEinrichten()
 
 void CTagesweiserDlg::TageslisteAufbauen()
 {
-    // The rows are built by the day selection; until it is wired the list shows the rows it holds.
-    m_modell->ZeilenNeu();
+    auswahlEreignis([this] { return m_auswahl.TageslisteAufbauen(); });
+}
+
+void CTagesweiserDlg::auswahlEreignis(const std::function<bool()>& ereignis)
+{
+    const int rollstand = m_liste->verticalScrollBar()->value();
+    DatenLesen();
+    m_modell->Aendern([&ereignis] { ereignis(); });
+    beschriftungZeigen();
+    DatenZeigen();
+    m_liste->verticalScrollBar()->setValue(rollstand);
+    m_liste->viewport()->update();
+}
+
+void CTagesweiserDlg::beschriftungZeigen()
+{
+    const Listenbeschriftung& b = m_auswahl.Beschriftung();
+    m_wochentag->setText(QText(b.wochentag));
+    m_tagZahl->setText(QText(b.tag));
+    m_monatZahl->setText(QText(b.monat));
+    for (std::size_t i = 0; i < m_viaMuster.size(); ++i)
+        m_viaMuster[i]->setText(QText(b.via[i]));
+    QFont schrift = m_liste->font();
+    schrift.setPixelSize(PixelgroesseFuerZellenhoehe(schrift, b.schrifthoehe));
+    if (schrift != m_liste->font()) {
+        m_liste->setFont(schrift);
+        m_liste->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 2);
+    }
+}
+
+void CTagesweiserDlg::kopfbereichVerbinden()
+{
+    Tagesauswahl::Zustand& z = m_auswahl.zustand;
+    connect(m_tagFeld, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_zeigt)
+            auswahlEreignis([this] { return m_auswahl.TagGeaendert(); });
+    });
+    connect(m_heuteKnopf, &QPushButton::clicked, this,
+            [this] { auswahlEreignis([this] { return m_auswahl.HeuteGedrueckt(); }); });
+    connect(m_vorschauBox, &QCheckBox::clicked, this,
+            [this] { auswahlEreignis([this] { return m_auswahl.VorschauGeklickt(); }); });
+    connect(m_vorschautageFeld, &QLineEdit::editingFinished, this,
+            [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); });
+    connect(m_offeneBox, &QCheckBox::clicked, this, &CTagesweiserDlg::TageslisteAufbauen);
+    // These two flip the stored value and show the whole stored state before the rebuild: text typed into the
+    // form that was not taken over yet is replaced by the stored value.
+    auto umschalten = [this](bool& wert) {
+        wert = !wert;
+        DatenZeigen();
+        m_modell->Aendern([this] { m_auswahl.TageslisteAufbauen(); });
+        beschriftungZeigen();
+        DatenZeigen();
+    };
+    connect(m_verspaetungenBox, &QCheckBox::clicked, this,
+            [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
+    connect(m_betrenBox, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.betrenZusammenfassen); });
+    m_tagFeld->installEventFilter(this);
 }
 
 void CTagesweiserDlg::menuehakenSetzen()
@@ -533,6 +590,8 @@ bool CTagesweiserDlg::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == m_flaeche && ereignis->type() == QEvent::Resize)
         anordnen();
+    if (objekt == m_tagFeld && ereignis->type() == QEvent::FocusOut && !m_zeigt)
+        auswahlEreignis([this] { return m_auswahl.TagVerlassen(); });
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -550,14 +609,45 @@ void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)
 
 void CTagesweiserDlg::DatenLesen()
 {
-    m_gewaehlterTag = OleDatumZeit(m_tagFeld->dateTime());
-    m_vorschau = m_vorschauBox->isChecked();
-    m_vorschautage = Latin1Text(m_vorschautageFeld->text());
-    m_offeneVonGestern = m_offeneBox->isChecked();
-    m_verspaetungen = m_verspaetungenBox->isChecked();
-    m_betrenZusammenfassen = m_betrenBox->isChecked();
-    m_umgebung.einstellungen.Fahrplanperiode = OleDatumZeit(m_fahrplanende->dateTime());
+    kopfLesen();
+    formularLesen();
+}
 
+void CTagesweiserDlg::DatenZeigen()
+{
+    const bool vorher = m_zeigt;
+    m_zeigt = true;
+    kopfZeigen();
+    formularZeigen();
+    m_zeigt = vorher;
+}
+
+void CTagesweiserDlg::kopfLesen()
+{
+    Tagesauswahl::Zustand& z = m_auswahl.zustand;
+    z.gewaehlterTag = OleDatumZeit(m_tagFeld->dateTime());
+    z.vorschau = m_vorschauBox->isChecked();
+    z.vorschautage = Latin1Text(m_vorschautageFeld->text());
+    z.offeneVonGestern = m_offeneBox->isChecked();
+    z.verspaetungenAnzeigen = m_verspaetungenBox->isChecked();
+    z.betrenZusammenfassen = m_betrenBox->isChecked();
+    m_umgebung.einstellungen.Fahrplanperiode = OleDatumZeit(m_fahrplanende->dateTime());
+}
+
+void CTagesweiserDlg::kopfZeigen()
+{
+    const Tagesauswahl::Zustand& z = m_auswahl.zustand;
+    datumZeigen(m_tagFeld, z.gewaehlterTag, m_heute);
+    m_vorschauBox->setChecked(z.vorschau);
+    m_vorschautageFeld->setText(QText(z.vorschautage));
+    m_offeneBox->setChecked(z.offeneVonGestern);
+    m_verspaetungenBox->setChecked(z.verspaetungenAnzeigen);
+    m_betrenBox->setChecked(z.betrenZusammenfassen);
+    datumZeigen(m_fahrplanende, m_umgebung.einstellungen.Fahrplanperiode, m_heute);
+}
+
+void CTagesweiserDlg::formularLesen()
+{
     Einlegung& f = m_formular;
     f.Zugnummer = Latin1Text(m_zugnummer->text());
     f.Am = OleDatumZeit(m_am->dateTime());
@@ -583,16 +673,8 @@ void CTagesweiserDlg::DatenLesen()
     f.Richtungswechsel = m_richtungswechsel->isChecked();
 }
 
-void CTagesweiserDlg::DatenZeigen()
+void CTagesweiserDlg::formularZeigen()
 {
-    datumZeigen(m_tagFeld, m_gewaehlterTag, m_heute);
-    m_vorschauBox->setChecked(m_vorschau);
-    m_vorschautageFeld->setText(QText(m_vorschautage));
-    m_offeneBox->setChecked(m_offeneVonGestern);
-    m_verspaetungenBox->setChecked(m_verspaetungen);
-    m_betrenBox->setChecked(m_betrenZusammenfassen);
-    datumZeigen(m_fahrplanende, m_umgebung.einstellungen.Fahrplanperiode, m_heute);
-
     const Einlegung& f = m_formular;
     m_zugnummer->setText(QText(f.Zugnummer));
     datumZeigen(m_am, f.Am, m_heute);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "app/QtMeldungen.h"
 #include "common/Umgebung.h"
 #include "daylist/Listenzeile.h"
+#include "daylist/Sicherungspruefung.h"
+#include "daylist/Tagesauswahl.h"
 #include "store/Einlegung.h"
 
 class QAction;
@@ -26,6 +30,8 @@ class QPushButton;
 class QTableView;
 class QTimer;
 class TageslisteModel;
+class cFahrplanperiode;
+class Fahrplanperiodenfrage;
 
 // The main window: the chosen day and list options at the top, the day list in the middle, the entry form at the
 // bottom, and the menu bar. It owns all state of the run: the settings (in its Umgebung), the form record, the
@@ -35,9 +41,9 @@ class CTagesweiserDlg : public QWidget {
 public:
     // The window of a program folder with the system clock and real message boxes.
     explicit CTagesweiserDlg(const std::filesystem::path& ordner, QWidget* parent = nullptr);
-    // The same with a clock and message boxes handed in (tests).
+    // The same with a clock, message boxes and the timetable-period reminder handed in (tests).
     CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                    QWidget* parent = nullptr);
+                    Fahrplanperiodenfrage& fahrplanperiode, QWidget* parent = nullptr);
     ~CTagesweiserDlg() override;
 
     // The start sequence. Runs at construction and again when a new signal-box name or font size needs the files,
@@ -53,7 +59,8 @@ public:
 
     Umgebung& umgebung() { return m_umgebung; }
     const Einlegung& Formular() const { return m_formular; }
-    const std::vector<Listenzeile>& Zeilen() const { return m_zeilen; }
+    Tagesauswahl& Auswahl() { return m_auswahl; }
+    const std::vector<Listenzeile>& Zeilen() const { return m_auswahl.Zeilen(); }
 
     // The caption of "speichern", which tells what the next save will do.
     void SpeichernBeschriftungSetzen(const QString& text);
@@ -62,7 +69,18 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen, QWidget* parent);
+    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
+                    Fahrplanperiodenfrage* fahrplanperiode, QWidget* parent);
+
+    // Runs an event of the day selection as the window does for every one: remember the scroll position, take the
+    // controls into the state, run the event (which rebuilds), show labels, font and state, scroll back.
+    void auswahlEreignis(const std::function<bool()>& ereignis);
+    void beschriftungZeigen();
+    void kopfbereichVerbinden();
+    void kopfLesen();
+    void kopfZeigen();
+    void formularLesen();
+    void formularZeigen();
 
     void steuerelementeAnlegen();
     void kopfbereichAnlegen();
@@ -82,21 +100,18 @@ private:
     KeineWechsellaufwerke m_laufwerke;
     Umgebung m_umgebung;
 
-    // State of the window, exchanged with the controls.
+    // State of the window, exchanged with the controls. The chosen day, the preview and the list options live in
+    // the day selection.
     COleDateTime m_heute;
-    COleDateTime m_gewaehlterTag;
-    COleDateTime m_letzterTag; // last day of the shown range
-    bool m_vorschau = false;
-    std::string m_vorschautage;
-    bool m_verspaetungen = false;
-    bool m_betrenZusammenfassen = false;
-    bool m_offeneVonGestern = false;
+    Sicherungspruefung m_sicherung;
+    std::unique_ptr<cFahrplanperiode> m_fahrplanperiodeDialog;
+    Tagesauswahl m_auswahl;
     bool m_leeresBlatt = false;
+    bool m_zeigt = false; // the state is being shown: change notices of the controls are ignored
     bool m_felderBehalten = false;
     int m_aufbewahrungstage = 0;
     Einlegung m_formular;
 
-    std::vector<Listenzeile> m_zeilen;
     TageslisteModel* m_modell = nullptr;
     bool m_spaltenEingerichtet = false;
     QTimer* m_stundentakt = nullptr;

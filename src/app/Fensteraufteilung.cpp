@@ -38,11 +38,11 @@ const std::vector<Platz>& Fensterplaetze()
         {"1063", 836, 886, false, 62, 76},   // "(Tag)"
         {"1066", 892, 930, false, 34, 62},   // month of the chosen day
         {"1064", 886, 940, false, 62, 76},   // "(Monat)"
-        {"1134", 946, 990, false, 4, 22},    // via colour samples
-        {"1135", 992, 1036, false, 4, 22},   //
-        {"1136", 1038, 1082, false, 4, 22},  //
-        {"1137", 1084, 1128, false, 4, 22},  //
-        {"1138", 1130, 1176, false, 4, 22},  // Kopfmacher colour sample
+        {"1134", 946, 1060, false, 4, 22},   // via colour samples with the via names
+        {"1135", 1062, 1176, false, 4, 22},  //
+        {"1136", 946, 1060, false, 54, 72},  //
+        {"1137", 1062, 1138, false, 54, 72}, //
+        {"1138", 1140, 1176, false, 54, 72}, // Kopfmacher colour sample
         {"1076", 946, 1024, false, 29, 51},  // "Drucken"
         {"1100", 1030, 1176, false, 29, 51}, // "Leeres Blatt drucken"
 

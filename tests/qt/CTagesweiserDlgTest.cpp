@@ -27,6 +27,7 @@
 #include "common/Latin1.h"
 #include "help/AboutDlg.h"
 #include "support/TestUmgebung.h"
+#include "qt/Hauptfenster.h"
 
 namespace {
 
@@ -35,45 +36,6 @@ QString U(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-class Hauptfenster : public ::testing::Test {
-protected:
-    // The window opens in the folder as it is now; tests put files there first.
-    CTagesweiserDlg& Oeffnen()
-    {
-        m_fenster = std::make_unique<CTagesweiserDlg>(ordner.Ordner(), ordner.uhr, ordner.meldungen);
-        return *m_fenster;
-    }
-
-    template <class T> T* Element(const char* id) const
-    {
-        T* w = m_fenster->findChild<T*>(QString::fromLatin1(id));
-        EXPECT_NE(w, nullptr) << id;
-        return w;
-    }
-
-    QAction* Befehl(int id) const
-    {
-        QAction* a = m_fenster->findChild<QAction*>(QString::number(id));
-        EXPECT_NE(a, nullptr) << id;
-        return a;
-    }
-
-    void BeispielKopieren() const
-    {
-        for (const auto& datei : std::filesystem::directory_iterator(TW_BEISPIEL))
-            if (datei.path().extension() != ".md")
-                std::filesystem::copy_file(datei.path(), ordner.Ordner() / datei.path().filename());
-    }
-
-    // A short configuration in the key=value form with the given lines.
-    void Konfiguration(const std::string& zeilen) const
-    {
-        ordner.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Bedorf Bf\r\n" + zeilen);
-    }
-
-    TestOrdner ordner{"15.12.2026 09:00"}; // a Tuesday
-    std::unique_ptr<CTagesweiserDlg> m_fenster;
-};
 
 TEST_F(Hauptfenster, ErsterStartInLeeremOrdner)
 {
@@ -317,9 +279,8 @@ TEST_F(Hauptfenster, ZugaenglicheNamenUndTexte)
         {"1046", QStringLiteral("Gegenrichtung")},
         {"1", QStringLiteral("Ende")},
         {"1061", U("Anordnungen über den Zugverkehr")},
-        {"1127", QStringLiteral("Wochentag")},
-        {"1065", QStringLiteral("00")},
-        {"1134", QStringLiteral("Via1")},
+        {"1127", QStringLiteral("Dienstag")}, // set by the list build for the chosen day
+        {"1065", QStringLiteral("15")},
         {"1138", QStringLiteral("Kopf")},
         {"1093", QStringLiteral("Verkehrstage")},
         {"1095", QStringLiteral("(hhmm) ohne Trennzeichen")},

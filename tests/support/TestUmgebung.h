@@ -57,3 +57,23 @@ private:
     static std::filesystem::path neuerOrdner();
     std::filesystem::path m_ordner;
 };
+
+#include <optional>
+
+#include "daylist/Fahrplanperiodenfrage.h"
+
+// The timetable-period reminder answered from a queue (default "Abbrechen"); counts how often it was asked.
+class FakeFahrplanperiode : public Fahrplanperiodenfrage {
+public:
+    std::optional<COleDateTime> NeuesEnde(const COleDateTime&) override
+    {
+        ++gefragt;
+        if (antworten.empty())
+            return std::nullopt;
+        const auto a = antworten.front();
+        antworten.erase(antworten.begin());
+        return a;
+    }
+    int gefragt = 0;
+    std::vector<std::optional<COleDateTime>> antworten;
+};

@@ -1,0 +1,43 @@
+#include "config/cFahrplanperiode.h"
+
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Umwandlung.h"
+
+cFahrplanperiode::cFahrplanperiode(const COleDateTime& anfang, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("145"));
+    setWindowTitle(QStringLiteral("Fahrplanperiode"));
+    auto* spalte = new QVBoxLayout(this);
+    for (const char* text : {"Das Ende der Fahrplanperiode", "liegt dicht am aktuellen Datum.", "Bitte aktualisieren."})
+        spalte->addWidget(new QLabel(QString::fromUtf8(text), this));
+    m_datum = new QDateTimeEdit(this);
+    m_datum->setObjectName(QStringLiteral("1035"));
+    m_datum->setAccessibleName(QStringLiteral("Ende der Fahrplanperiode"));
+    m_datum->setTimeSpec(Qt::UTC);
+    m_datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_datum->setCalendarPopup(true);
+    m_datum->setDateTime(QDatumZeit(anfang));
+    spalte->addWidget(m_datum);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    knoepfe->button(QDialogButtonBox::Ok)->setDefault(true);
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    spalte->addWidget(knoepfe);
+}
+
+std::optional<COleDateTime> cFahrplanperiode::NeuesEnde(const COleDateTime&)
+{
+    const QDateTime vorher = m_datum->dateTime();
+    if (exec() != QDialog::Accepted) {
+        m_datum->setDateTime(vorher);
+        return std::nullopt;
+    }
+    return OleDatumZeit(m_datum->dateTime());
+}

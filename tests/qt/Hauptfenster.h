@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include "app/CTagesweiserDlg.h"
+#include "support/TestUmgebung.h"
+
+// A main window on a temporary program folder with a set clock (Tuesday 15.12.2026 09:00) and fake dialogs.
+class Hauptfenster : public ::testing::Test {
+protected:
+    // The window opens in the folder as it is now; tests put files there first.
+    CTagesweiserDlg& Oeffnen()
+    {
+        m_fenster = std::make_unique<CTagesweiserDlg>(ordner.Ordner(), ordner.uhr, ordner.meldungen, fahrplanperiode);
+        return *m_fenster;
+    }
+
+    template <class T> T* Element(const char* id) const
+    {
+        T* w = m_fenster->findChild<T*>(QString::fromLatin1(id));
+        EXPECT_NE(w, nullptr) << id;
+        return w;
+    }
+
+    QAction* Befehl(int id) const
+    {
+        QAction* a = m_fenster->findChild<QAction*>(QString::number(id));
+        EXPECT_NE(a, nullptr) << id;
+        return a;
+    }
+
+    void BeispielKopieren() const
+    {
+        for (const auto& datei : std::filesystem::directory_iterator(TW_BEISPIEL))
+            if (datei.path().extension() != ".md")
+                std::filesystem::copy_file(datei.path(), ordner.Ordner() / datei.path().filename());
+    }
+
+    // A short configuration in the key=value form with the given lines.
+    void Konfiguration(const std::string& zeilen) const
+    {
+        ordner.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Bedorf Bf\r\n" + zeilen);
+    }
+
+    TestOrdner ordner{"15.12.2026 09:00"}; // a Tuesday
+    FakeFahrplanperiode fahrplanperiode;
+    std::unique_ptr<CTagesweiserDlg> m_fenster;
+};
