@@ -170,40 +170,10 @@ std::string COleDateTime::Format(const char* muster) const
     return aus;
 }
 
-int COleDateTime::Jahr() const
+int COleDateTime::teil(int Teile::*feld) const
 {
     Teile t;
-    return zerlegen(t) ? t.jahr : -1;
-}
-int COleDateTime::Monat() const
-{
-    Teile t;
-    return zerlegen(t) ? t.monat : -1;
-}
-int COleDateTime::Tag() const
-{
-    Teile t;
-    return zerlegen(t) ? t.tag : -1;
-}
-int COleDateTime::Stunde() const
-{
-    Teile t;
-    return zerlegen(t) ? t.stunde : -1;
-}
-int COleDateTime::Minute() const
-{
-    Teile t;
-    return zerlegen(t) ? t.minute : -1;
-}
-int COleDateTime::Sekunde() const
-{
-    Teile t;
-    return zerlegen(t) ? t.sekunde : -1;
-}
-int COleDateTime::Wochentag() const
-{
-    Teile t;
-    return zerlegen(t) ? t.wochentag : -1;
+    return zerlegen(t) ? t.*feld : -1;
 }
 
 COleDateTime COleDateTime::Mitternacht() const

@@ -25,14 +25,15 @@ public:
     // Patterns with %d %m %Y %H %M %S and literal text; "Invalid DateTime" when invalid, empty when null.
     std::string Format(const char* muster) const;
 
-    int Jahr() const;
-    int Monat() const;
-    int Tag() const;
-    int Stunde() const;
-    int Minute() const;
-    int Sekunde() const;
-    // 0 = Sonntag ... 6 = Samstag; -1 when invalid.
-    int Wochentag() const;
+    // Parts of a valid value; -1 when invalid.
+    int Jahr() const { return teil(&Teile::jahr); }
+    int Monat() const { return teil(&Teile::monat); }
+    int Tag() const { return teil(&Teile::tag); }
+    int Stunde() const { return teil(&Teile::stunde); }
+    int Minute() const { return teil(&Teile::minute); }
+    int Sekunde() const { return teil(&Teile::sekunde); }
+    // 0 = Sonntag ... 6 = Samstag.
+    int Wochentag() const { return teil(&Teile::wochentag); }
 
     // 00:00 and 23:59:00 of the value's day, as formatting with "%d.%m.%Y 0:00:00" / "%d.%m.%Y 23:59:00" and
     // parsing again would give.
@@ -59,6 +60,7 @@ private:
     };
     bool beideGueltig(const COleDateTime& b) const { return m_status == valid && b.m_status == valid; }
     bool zerlegen(Teile& t) const;
+    int teil(int Teile::*feld) const;
 
     double m_tage = 0.0;
     Status m_status = valid;

@@ -170,3 +170,18 @@ bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& feh
     ::close(fd);
     return true;
 }
+
+bool NaechsteZeile(const std::string& inhalt, size_t& anfang, std::string_view& zeile)
+{
+    if (anfang >= inhalt.size())
+        return false;
+    size_t ende = inhalt.find('\n', anfang);
+    if (ende == std::string::npos)
+        ende = inhalt.size();
+    size_t laenge = ende - anfang;
+    if (laenge > 0 && inhalt[anfang + laenge - 1] == '\r')
+        --laenge;
+    zeile = std::string_view(inhalt.data() + anfang, laenge);
+    anfang = ende + 1;
+    return true;
+}

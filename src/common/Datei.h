@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // Writes a file under a temporary name and puts it in place of the target in one step, so the target always holds
 // either its complete old or its complete new content. Every write, the flush to disk, the rename and the flush of
@@ -52,3 +53,7 @@ bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt)
 // Reads a whole file in one go. False when it cannot be opened or read; fehlercode is then the system's error
 // number (ENOENT when the file does not exist).
 bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& fehlercode);
+
+// The next line of a file's content from position `anfang` on, without its line end (CR LF or LF); moves `anfang`
+// past it. False at the end of the content.
+bool NaechsteZeile(const std::string& inhalt, size_t& anfang, std::string_view& zeile);

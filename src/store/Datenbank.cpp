@@ -351,15 +351,8 @@ int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g)
 
     Datensatz d;
     size_t anfang = 0;
-    while (anfang < inhalt.size()) {
-        size_t ende = inhalt.find('\n', anfang);
-        if (ende == std::string::npos)
-            ende = inhalt.size();
-        size_t laenge = ende - anfang;
-        if (laenge > 0 && inhalt[anfang + laenge - 1] == '\r')
-            --laenge;
-        const std::string_view roh(inhalt.data() + anfang, laenge);
-        anfang = ende + 1;
+    std::string_view roh;
+    while (NaechsteZeile(inhalt, anfang, roh)) {
 
         // A blank line is no record; it is left out and the records after it are kept.
         if (roh.empty())

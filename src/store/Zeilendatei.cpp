@@ -21,17 +21,10 @@ bool ZeileVorhanden(const std::filesystem::path& pfad, const std::string& text)
     if (text.empty())
         return true;
     size_t anfang = 0;
-    while (anfang < inhalt.size()) {
-        size_t ende = inhalt.find('\n', anfang);
-        if (ende == std::string::npos)
-            ende = inhalt.size();
-        size_t laenge = ende - anfang;
-        if (laenge > 0 && inhalt[anfang + laenge - 1] == '\r')
-            --laenge;
-        if (inhalt.compare(anfang, laenge, text) == 0)
+    std::string_view zeile;
+    while (NaechsteZeile(inhalt, anfang, zeile))
+        if (zeile == text)
             return true;
-        anfang = ende + 1;
-    }
     return false;
 }
 
