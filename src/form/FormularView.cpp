@@ -1,0 +1,517 @@
+#include "form/FormularView.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QValidator>
+
+#include <algorithm>
+#include <utility>
+
+#include "app/Umwandlung.h"
+#include "common/Latin1.h"
+#include "common/Umgebung.h"
+#include "daylist/Tagesauswahl.h"
+#include "form/Zeichenpruefung.h"
+#include "platform/Warnton.h"
+
+namespace {
+
+QString U8(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string Utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+// Refuses a typed or pasted text that holds a character the data files cannot store ("#", a line break, anything
+// above U+00FF) and tells why. The control then keeps its text as it was.
+class Zeichenfilter : public QValidator {
+public:
+    Zeichenfilter(std::function<void(const std::string&)> melden, QObject* eltern)
+        : QValidator(eltern), m_melden(std::move(melden))
+    {
+    }
+
+    State validate(QString& eingabe, int& /*position*/) const override
+    {
+        const Zeichenbefund befund = ZeichenPruefen(Utf8(eingabe));
+        if (befund.speicherbar)
+            return Acceptable;
+        m_melden(befund.grund);
+        return Invalid;
+    }
+
+private:
+    std::function<void(const std::string&)> m_melden;
+};
+
+void textZeigen(QLineEdit* feld, const std::string& utf8)
+{
+    const QString text = U8(utf8);
+    // Setting the same text again would move the caret of a field the user is typing in.
+    if (feld->text() != text)
+        feld->setText(text);
+}
+
+// A drop-down box shows the text as given; an item with exactly this text becomes the current one.
+void auswahlZeigen(QComboBox* feld, const QString& text)
+{
+    if (feld->currentText() == text)
+        return;
+    const int eintrag = feld->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    feld->setCurrentIndex(eintrag);
+    if (feld->currentText() != text)
+        feld->setEditText(text);
+}
+
+void datumZeigen(QDateTimeEdit* feld, const COleDateTime& wert)
+{
+    const QDateTime zeit = QDatumZeit(wert);
+    if (zeit.isValid() && feld->dateTime() != zeit)
+        feld->setDateTime(zeit);
+}
+
+void kaestchenZeigen(QCheckBox* kaestchen, bool wert)
+{
+    if (kaestchen->isChecked() != wert)
+        kaestchen->setChecked(wert);
+}
+
+// The edit inside a date picker, which holds what is being typed.
+QLineEdit* datumstext(const QDateTimeEdit* feld)
+{
+    return feld->findChild<QLineEdit*>();
+}
+
+// A date typed with a two-digit year ("17.12.26") means this century; the picker itself would drop it and go back to
+// its last date. True when the picker took such a date.
+bool kurzesJahrUebernehmen(QDateTimeEdit* feld)
+{
+    const QLineEdit* text = datumstext(feld);
+    if (!text)
+        return false;
+    static const QRegularExpression kurz(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{1,2})\\s*$"));
+    const QRegularExpressionMatch teile = kurz.match(text->text());
+    if (!teile.hasMatch())
+        return false;
+    const QDate datum(2000 + teile.captured(3).toInt(), teile.captured(2).toInt(), teile.captured(1).toInt());
+    if (!datum.isValid())
+        return false;
+    feld->setDateTime(QDateTime(datum, feld->time(), feld->timeSpec()));
+    return true;
+}
+
+// Takes a typed date into the picker's value without announcing it, so that the handler that follows reads it.
+void datumUebernehmen(QDateTimeEdit* feld)
+{
+    const QSignalBlocker sperre(feld);
+    if (!kurzesJahrUebernehmen(feld))
+        feld->interpretText();
+}
+
+// The picker moves on to the next part of the date by itself once a day or month is complete ("17", "4"); the
+// "." typed after it by habit would skip a part ("17.12.2026" became 17.12.1220). True for such a ".".
+bool ueberzaehligerPunkt(const QDateTimeEdit* feld, const QKeyEvent* taste)
+{
+    if (taste->text() != QStringLiteral("."))
+        return false;
+    const QLineEdit* text = datumstext(feld);
+    if (!text)
+        return false;
+    const int stelle = text->hasSelectedText() ? text->selectionStart() : text->cursorPosition();
+    return stelle > 0 && stelle <= text->text().size() && !text->text().at(stelle - 1).isDigit();
+}
+
+// A click into a date picker selects the part of the date under it, so that typing replaces it as in a date field of
+// the desktop; Qt would put a caret there that refuses every digit that does not fit in front of the old ones.
+void teilMarkieren(QDateTimeEdit* feld)
+{
+    const QDateTimeEdit::Section teil = feld->currentSection();
+    if (teil != QDateTimeEdit::NoSection)
+        feld->setSelectedSection(teil);
+}
+
+// Counts the view's own writing into the controls, while which refused characters are not reported.
+class Schreibsperre {
+public:
+    explicit Schreibsperre(int& zaehler) : m_zaehler(zaehler) { ++m_zaehler; }
+    ~Schreibsperre() { --m_zaehler; }
+    Schreibsperre(const Schreibsperre&) = delete;
+    Schreibsperre& operator=(const Schreibsperre&) = delete;
+
+private:
+    int& m_zaehler;
+};
+
+} // namespace
+
+FormularView::FormularView(QWidget* fenster, const Formularsteuerelemente& elemente, Fensteranbindung anbindung,
+                           Umgebung& umgebung, Tagesauswahl& auswahl, ::Warnton& warnton, Zugnummernhaken& haken)
+    : QObject(fenster), m_fenster(fenster), m_e(elemente), m_anbindung(std::move(anbindung)), m_umgebung(umgebung),
+      m_auswahl(auswahl), m_warnton(warnton), m_formular(umgebung, *this, haken)
+{
+    setObjectName(QStringLiteral("Formular"));
+    // A typed date counts when it is complete (Enter, leaving the field, a step with the arrows or a pick in the
+    // calendar): a half-typed day must not reset the period while the user is still typing.
+    // A click into the text of a picker with a calendar must not step the date: Qt takes the click into the text for
+    // its "down" button unless the picker has no step buttons. The arrow keys and the wheel still step.
+    for (QDateTimeEdit* datum : {m_e.am, m_e.bis}) {
+        datum->setKeyboardTracking(false);
+        datum->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    }
+    for (QLabel* label : {m_e.status, m_e.amGefunden, m_e.bisGefunden})
+        label->setTextFormat(Qt::PlainText);
+
+    m_kontextmenue = new QMenu(fenster);
+    m_kontextmenue->setObjectName(QStringLiteral("142"));
+    m_felderNichtZuruecksetzen = m_kontextmenue->addAction(QString::fromUtf8("Felder NICHT zurücksetzen"));
+    m_felderNichtZuruecksetzen->setObjectName(QStringLiteral("32815"));
+
+    zeichenfilterSetzen();
+    verbinden();
+    // The Enter key of every control of the window and the focus changes pass here before the controls see them.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+FormularView::~FormularView()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void FormularView::zeichenfilterSetzen()
+{
+    auto* filter = new Zeichenfilter(
+        [this](const std::string& grund) {
+            if (m_schreibt == 0)
+                m_formular.ZeichenAbgelehnt(grund);
+        },
+        this);
+    for (QLineEdit* feld :
+         {m_e.zugnummer, m_e.ankunft, m_e.abfahrt, m_e.gleis, m_e.geschwindigkeit, m_e.laenge, m_e.bemerkungen})
+        feld->setValidator(filter);
+    for (QComboBox* feld : {m_e.von, m_e.nach, m_e.via, m_e.fahrzeug, m_e.firma})
+        feld->setValidator(filter);
+}
+
+void FormularView::verbinden()
+{
+    ::Formular* f = &m_formular;
+    connect(m_e.zugnummer, &QLineEdit::textEdited, this, [f] { f->ZugnummerGeaendert(); });
+    connect(m_e.am, &QDateTimeEdit::dateTimeChanged, this, [f] { f->AmGeaendert(); });
+    connect(m_e.bis, &QDateTimeEdit::dateTimeChanged, this, [f] { f->BisGeaendert(); });
+    connect(m_e.gegenrichtung, &QPushButton::clicked, this, [f] { f->Gegenrichtung(); });
+    connect(m_e.zuruecksetzen, &QPushButton::clicked, this, [f] { f->FelderZuruecksetzen(); });
+    connect(m_e.bedarfszug, &QCheckBox::clicked, this, [f] { f->BedarfszugGeklickt(); });
+    connect(m_e.speichern, &QPushButton::clicked, this, [f] { f->Speichern(); });
+    connect(m_e.loeschen, &QPushButton::clicked, this, [f] { f->Loeschen(); });
+    connect(m_felderNichtZuruecksetzen, &QAction::triggered, this, [f] { f->FelderNichtZuruecksetzen(); });
+}
+
+void FormularView::KontextmenueZeigen(const QPoint& bildschirmpunkt)
+{
+    m_kontextmenue->popup(bildschirmpunkt);
+}
+
+bool FormularView::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress && objekt->isWidgetType()) {
+        const auto* tastenereignis = static_cast<QKeyEvent*>(ereignis);
+        const int taste = tastenereignis->key();
+        auto* widget = static_cast<QWidget*>(objekt);
+        if ((objekt == m_e.am || objekt == m_e.bis) &&
+            ueberzaehligerPunkt(static_cast<QDateTimeEdit*>(objekt), tastenereignis))
+            return true;
+        if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && widget->window() == m_fenster) {
+            const Steuerelement fokus = steuerelementVon(widget);
+            if (fokus == Steuerelement::Am)
+                datumUebernehmen(m_e.am);
+            else if (fokus == Steuerelement::Bis)
+                datumUebernehmen(m_e.bis);
+            m_formular.Entertaste(fokus);
+            // Used up even when the logic leaves it to "speichern": a push button would click on it, and Enter never
+            // saves.
+            return true;
+        }
+    } else if (ereignis->type() == QEvent::MouseButtonRelease) {
+        for (QDateTimeEdit* datum : {m_e.am, m_e.bis})
+            if (objekt == datum || objekt == datumstext(datum))
+                teilMarkieren(datum);
+    } else if (ereignis->type() == QEvent::FocusOut) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        // Opening a drop-down list or another window (a message box, another program) does not leave the field; the
+        // handler runs when the user really moves on.
+        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
+            fokusVerloren(objekt);
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+void FormularView::fokusVerloren(QObject* objekt)
+{
+    if (objekt == m_e.zugnummer) {
+        m_formular.ZugnummerVerlassen();
+    } else if (objekt == m_e.am) {
+        datumUebernehmen(m_e.am);
+        m_formular.AmGeaendert();
+    } else if (objekt == m_e.bis) {
+        // Its change handler runs as the picker takes the date.
+        kurzesJahrUebernehmen(m_e.bis);
+    } else if (objekt == m_e.ankunft) {
+        m_formular.ZeitEingabeNormieren(Steuerelement::Ankunft);
+    } else if (objekt == m_e.abfahrt) {
+        m_formular.ZeitEingabeNormieren(Steuerelement::Abfahrt);
+    } else if (objekt == m_e.von) {
+        m_formular.RichtungVerlassen(Steuerelement::Von);
+    } else if (objekt == m_e.nach) {
+        m_formular.RichtungVerlassen(Steuerelement::Nach);
+    } else if (objekt == m_e.gleis) {
+        m_formular.GleisVerlassen();
+    }
+}
+
+QComboBox* FormularView::auswahlfeld(Auswahlfeld feld) const
+{
+    switch (feld) {
+    case Auswahlfeld::Von: return m_e.von;
+    case Auswahlfeld::Nach: return m_e.nach;
+    case Auswahlfeld::Via: return m_e.via;
+    case Auswahlfeld::Fahrzeug: return m_e.fahrzeug;
+    case Auswahlfeld::Firma: return m_e.firma;
+    }
+    return nullptr;
+}
+
+QWidget* FormularView::steuerelement(Steuerelement element) const
+{
+    switch (element) {
+    case Steuerelement::Zugnummer: return m_e.zugnummer;
+    case Steuerelement::Am: return m_e.am;
+    case Steuerelement::Bis: return m_e.bis;
+    case Steuerelement::Von: return m_e.von;
+    case Steuerelement::Nach: return m_e.nach;
+    case Steuerelement::Via: return m_e.via;
+    case Steuerelement::Ankunft: return m_e.ankunft;
+    case Steuerelement::Abfahrt: return m_e.abfahrt;
+    case Steuerelement::Gleis: return m_e.gleis;
+    case Steuerelement::Geschwindigkeit: return m_e.geschwindigkeit;
+    case Steuerelement::Laenge: return m_e.laenge;
+    case Steuerelement::Fahrzeug: return m_e.fahrzeug;
+    case Steuerelement::Bemerkungen: return m_e.bemerkungen;
+    case Steuerelement::Firma: return m_e.firma;
+    case Steuerelement::Speichern: return m_e.speichern;
+    case Steuerelement::Vorschautage: return m_e.vorschautage;
+    case Steuerelement::Sonstiges: return nullptr;
+    }
+    return nullptr;
+}
+
+Steuerelement FormularView::steuerelementVon(const QWidget* widget) const
+{
+    const Steuerelement benannt[] = {
+        Steuerelement::Zugnummer,   Steuerelement::Am,
+        Steuerelement::Bis,         Steuerelement::Von,
+        Steuerelement::Nach,        Steuerelement::Via,
+        Steuerelement::Ankunft,     Steuerelement::Abfahrt,
+        Steuerelement::Gleis,       Steuerelement::Geschwindigkeit,
+        Steuerelement::Laenge,      Steuerelement::Fahrzeug,
+        Steuerelement::Bemerkungen, Steuerelement::Firma,
+        Steuerelement::Speichern,   Steuerelement::Vorschautage,
+    };
+    // The key may reach a part of a control (the edit inside a drop-down box or a date picker).
+    for (; widget && widget != m_fenster; widget = widget->parentWidget())
+        for (const Steuerelement element : benannt)
+            if (steuerelement(element) == widget)
+                return element;
+    return Steuerelement::Sonstiges;
+}
+
+// --- Formularoberflaeche ---
+
+Formularwerte FormularView::FormularLesen() const
+{
+    Formularwerte w;
+    w.Zugnummer = Utf8(m_e.zugnummer->text());
+    w.Am = OleDatumZeit(m_e.am->dateTime());
+    w.Bis = OleDatumZeit(m_e.bis->dateTime());
+    w.Von = Utf8(m_e.von->currentText());
+    w.Nach = Utf8(m_e.nach->currentText());
+    w.Via = Utf8(m_e.via->currentText());
+    w.Ankunft = Utf8(m_e.ankunft->text());
+    w.Abfahrt = Utf8(m_e.abfahrt->text());
+    w.Gleis = Utf8(m_e.gleis->text());
+    w.Geschwindigkeit = Utf8(m_e.geschwindigkeit->text());
+    w.Laenge = Utf8(m_e.laenge->text());
+    w.Fahrzeug = Utf8(m_e.fahrzeug->currentText());
+    w.Bemerkungen = Utf8(m_e.bemerkungen->text());
+    w.Firma = Utf8(m_e.firma->currentText());
+    bool* const tage[] = {&w.Montag, &w.Dienstag, &w.Mittwoch, &w.Donnerstag, &w.Freitag, &w.Samstag, &w.Sonntag};
+    for (std::size_t i = 0; i < 7; ++i)
+        *tage[i] = m_e.verkehrstage[i]->isChecked();
+    w.Auslegung = m_e.auslegung->isChecked();
+    w.Betra = m_e.betra->isChecked();
+    w.AuSend = m_e.auSend->isChecked();
+    w.Bedarfszug = m_e.bedarfszug->isChecked();
+    w.Richtungswechsel = m_e.richtungswechsel->isChecked();
+    return w;
+}
+
+void FormularView::FormularZeigen(const Formularwerte& w)
+{
+    const Schreibsperre sperre(m_schreibt);
+    textZeigen(m_e.zugnummer, w.Zugnummer);
+    datumZeigen(m_e.am, w.Am);
+    datumZeigen(m_e.bis, w.Bis);
+    auswahlZeigen(m_e.von, U8(w.Von));
+    auswahlZeigen(m_e.nach, U8(w.Nach));
+    auswahlZeigen(m_e.via, U8(w.Via));
+    textZeigen(m_e.ankunft, w.Ankunft);
+    textZeigen(m_e.abfahrt, w.Abfahrt);
+    textZeigen(m_e.gleis, w.Gleis);
+    textZeigen(m_e.geschwindigkeit, w.Geschwindigkeit);
+    textZeigen(m_e.laenge, w.Laenge);
+    auswahlZeigen(m_e.fahrzeug, U8(w.Fahrzeug));
+    textZeigen(m_e.bemerkungen, w.Bemerkungen);
+    auswahlZeigen(m_e.firma, U8(w.Firma));
+    const bool tage[] = {w.Montag, w.Dienstag, w.Mittwoch, w.Donnerstag, w.Freitag, w.Samstag, w.Sonntag};
+    for (std::size_t i = 0; i < 7; ++i)
+        kaestchenZeigen(m_e.verkehrstage[i], tage[i]);
+    kaestchenZeigen(m_e.auslegung, w.Auslegung);
+    kaestchenZeigen(m_e.betra, w.Betra);
+    kaestchenZeigen(m_e.auSend, w.AuSend);
+    kaestchenZeigen(m_e.bedarfszug, w.Bedarfszug);
+    kaestchenZeigen(m_e.richtungswechsel, w.Richtungswechsel);
+}
+
+void FormularView::AuswahllisteSetzen(Auswahlfeld feld, const std::vector<std::string>& eintraege)
+{
+    const Schreibsperre sperre(m_schreibt);
+    QComboBox* box = auswahlfeld(feld);
+    QStringList texte;
+    texte.reserve(static_cast<qsizetype>(eintraege.size()));
+    for (const std::string& eintrag : eintraege)
+        texte << U8(eintrag);
+    box->clear();
+    box->addItems(texte);
+}
+
+void FormularView::AuswahleintragEinfuegen(Auswahlfeld feld, std::size_t position, const std::string& text)
+{
+    const Schreibsperre sperre(m_schreibt);
+    QComboBox* box = auswahlfeld(feld);
+    // The first item of an empty box would become its text; the box keeps what it shows.
+    const QString bisher = box->currentText();
+    box->insertItem(static_cast<int>(std::min<std::size_t>(position, static_cast<std::size_t>(box->count()))),
+                    U8(text));
+    auswahlZeigen(box, bisher);
+}
+
+void FormularView::Nachricht(const std::string& text)
+{
+    m_umgebung.meldungen.Nachricht(Latin1AusUtf8(text), Programmname);
+}
+
+bool FormularView::Frage(const std::string& text, const std::string& titel, bool /*neinVorgabe*/)
+{
+    // The window's questions always have "Nein" as their default button.
+    return m_umgebung.meldungen.Frage(Latin1AusUtf8(text), Latin1AusUtf8(titel));
+}
+
+void FormularView::StatuszeileSetzen(const std::string& text)
+{
+    m_e.status->setText(U8(text));
+}
+
+void FormularView::Warnton()
+{
+    m_warnton.Abspielen();
+}
+
+void FormularView::SpeichernBeschriftungSetzen(const std::string& text)
+{
+    const QString beschriftung = U8(text);
+    m_e.speichern->setText(beschriftung);
+    m_e.speichern->setAccessibleName(beschriftung);
+}
+
+void FormularView::ZeitraumLabelsSetzen(const std::string& am, const std::string& bis)
+{
+    m_e.amGefunden->setText(U8(am));
+    m_e.bisGefunden->setText(U8(bis));
+}
+
+void FormularView::FokusSetzen(Steuerelement element, bool textMarkieren)
+{
+    QWidget* widget = steuerelement(element);
+    if (!widget)
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
+    if (!textMarkieren)
+        return;
+    if (auto* feld = qobject_cast<QLineEdit*>(widget))
+        feld->selectAll();
+    else if (auto* box = qobject_cast<QComboBox*>(widget); box && box->lineEdit())
+        box->lineEdit()->selectAll();
+    else if (auto* datum = qobject_cast<QAbstractSpinBox*>(widget))
+        datum->selectAll();
+}
+
+void FormularView::FokusWeiter()
+{
+    m_anbindung.fokusWeiter();
+}
+
+void FormularView::TageslisteAufbauen()
+{
+    m_anbindung.tageslisteAufbauen();
+}
+
+const std::vector<Listenzeile>& FormularView::Tageslistenzeilen() const
+{
+    return m_auswahl.Zeilen();
+}
+
+void FormularView::TageslistenzeileAuswaehlen(std::size_t index)
+{
+    m_anbindung.zeileAuswaehlen(index);
+}
+
+void FormularView::GewaehltenTagSetzen(const COleDateTime& tag)
+{
+    m_auswahl.zustand.gewaehlterTag = tag;
+    m_anbindung.gewaehltenTagZeigen(tag);
+}
+
+bool FormularView::VorschauAn() const
+{
+    return m_auswahl.zustand.vorschau;
+}
+
+COleDateTime FormularView::Vorschauende() const
+{
+    return m_auswahl.Vorschauende();
+}
+
+void FormularView::VorschauendeSetzen(const COleDateTime& ende)
+{
+    m_auswahl.VorschauendeSetzen(ende);
+}
+
+void FormularView::VorschautageUebernehmen()
+{
+    m_anbindung.vorschautageUebernehmen();
+}
