@@ -1,5 +1,7 @@
 #include "app/CTagesweiserDlg.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,21 +14,24 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/Fensteraufteilung.h"
 #include "app/Formularzeitraum.h"
+#include "app/Menuebefehle.h"
 #include "app/Umwandlung.h"
 #include "config/Konfiguration.h"
 #include "config/cFahrplanperiode.h"
 #include "daylist/TageslisteModel.h"
+#include "daylist/TageslisteView.h"
 #include "help/AboutDlg.h"
 #include "print/Formkopf.h"
+#include "print/QtZeichenflaeche.h"
 
 namespace {
 
@@ -170,6 +175,8 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
     connect(m_ende, &QPushButton::clicked, this, &QWidget::close);
 
     resize(Entwurfsbreite, Entwurfshoehe + m_menue->sizeHint().height());
+    // A narrower window is widened when the user lets go of its edge.
+    setMinimumWidth(Mindestbreite);
     Initialisieren();
 }
 
@@ -192,19 +199,19 @@ void CTagesweiserDlg::steuerelementeAnlegen()
     kopfbereichAnlegen();
 
     m_modell = new TageslisteModel(m_auswahl.Zeilen(), this);
-    m_liste = neu<QTableView>(m_flaeche, "1034", QStringLiteral("Tagesliste"));
+    m_liste = new TageslisteView(m_auswahl.Zeilen(), m_umgebung.einstellungen, m_flaeche);
+    m_liste->setObjectName(QStringLiteral("1034"));
+    m_liste->setAccessibleName(QStringLiteral("Tagesliste"));
     m_liste->setModel(m_modell);
-    m_liste->horizontalHeader()->hide();
-    m_liste->verticalHeader()->hide();
-    m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_liste->setWordWrap(false);
-    m_liste->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_liste->verticalHeader()->setDefaultSectionSize(m_liste->fontMetrics().height() + 4);
-    m_liste->horizontalHeader()->setMinimumSectionSize(0);
     m_platzierte[m_liste->objectName()] = m_liste;
+    // The painted heading above the list follows its columns.
+    connect(m_liste->horizontalScrollBar(), &QScrollBar::valueChanged, m_flaeche, qOverload<>(&QWidget::update));
+    connect(m_liste->horizontalHeader(), &QHeaderView::sectionResized, m_flaeche, qOverload<>(&QWidget::update));
+    for (QLabel* muster : m_viaMuster)
+        muster->installEventFilter(this);
+    m_kopfMuster->installEventFilter(this);
+
 
     formularAnlegen();
 
@@ -387,6 +394,9 @@ void CTagesweiserDlg::menueAnlegen()
             &CTagesweiserDlg::ueberTagesweiser);
     befehl(hilfe, 32801, QStringLiteral("Frage und Antwort"));
     befehl(hilfe, 32804, U("Version + Änderungsverlauf"));
+
+    for (const int id : Einstellungsbefehle)
+        connect(m_befehle.at(id), &QAction::triggered, this, [this, id] { einstellungsbefehl(id); });
 }
 
 void CTagesweiserDlg::Initialisieren()
@@ -536,16 +546,20 @@ void CTagesweiserDlg::kopfbereichVerbinden()
 
 void CTagesweiserDlg::menuehakenSetzen()
 {
-    const Einstellungen& e = m_umgebung.einstellungen;
-    m_befehle.at(32818)->setChecked(e.sortierung == Sortierung::nachZugnummern);
-    m_befehle.at(32819)->setChecked(e.sortierung == Sortierung::nachAnkunft);
-    m_befehle.at(32820)->setChecked(e.sortierung == Sortierung::nachAbfahrt);
-    m_befehle.at(32805)->setChecked(e.Kopfmacherunterstreichen);
-    m_befehle.at(32809)->setChecked(e.FahrzeugvorZugnummer);
-    m_befehle.at(32810)->setChecked(e.auSendSpalte2);
-    m_befehle.at(32811)->setChecked(!e.mitKopf);
-    m_befehle.at(32806)->setChecked(e.Sound);
-    m_befehle.at(32821)->setChecked(!e.ZeitesBackup);
+    for (const Menuehaken& haken : MenuehakenBestimmen(m_umgebung.einstellungen))
+        m_befehle.at(haken.befehl)->setChecked(haken.gesetzt);
+}
+
+void CTagesweiserDlg::einstellungsbefehl(int befehl)
+{
+    if (!EinstellungsbefehlAusfuehren(befehl, m_umgebung.einstellungen))
+        return;
+    menuehakenSetzen();
+    if (befehl == BefehlUeberschriftAusblenden)
+        // The list moves by the heading's band and the heading is painted anew.
+        anordnen();
+    TageslisteAufbauen();
+    KonfigurationSchreiben(m_umgebung);
 }
 
 void CTagesweiserDlg::kopfschriftenSetzen()
@@ -586,10 +600,60 @@ void CTagesweiserDlg::anordnen()
     m_flaeche->update();
 }
 
+void CTagesweiserDlg::formkopfMalen()
+{
+    // Only the list's width is painted on, so a scrolled heading does not run beside the list.
+    const QRect liste = m_liste->geometry();
+    QPainter maler(m_flaeche);
+    maler.setClipRect(QRect(liste.left(), 0, liste.width(), liste.top()));
+    QtZeichenflaeche flaeche(maler);
+    FormkopfZeichnen(flaeche, m_liste->Kopflage(m_flaeche), m_umgebung.einstellungen.mitKopf);
+}
+
+void CTagesweiserDlg::musterMalen(QLabel* muster)
+{
+    const Einstellungen& e = m_umgebung.einstellungen;
+    Farbe schrift = e.SchriftfarbeKopf;
+    Farbe hintergrund = e.HintergrundfarbeKopf;
+    for (std::size_t k = 0; k < m_viaMuster.size(); ++k)
+        if (muster == m_viaMuster[k]) {
+            schrift = e.SchriftfarbeVia[k];
+            hintergrund = e.HintergrundfarbeVia[k];
+        }
+    const QColor textfarbe(schrift.rot, schrift.gruen, schrift.blau);
+    if (muster->palette().color(QPalette::WindowText) != textfarbe) {
+        QPalette farben = muster->palette();
+        farben.setColor(QPalette::WindowText, textfarbe);
+        muster->setPalette(farben);
+    }
+    // The label draws its frame and text after this; only the text's own extent gets the background colour.
+    if (muster->text().isEmpty())
+        return;
+    const QRect text = muster->fontMetrics()
+                           .boundingRect(muster->contentsRect(), static_cast<int>(muster->alignment()), muster->text())
+                           .intersected(muster->contentsRect());
+    QPainter maler(muster);
+    maler.fillRect(text, QColor(hintergrund.rot, hintergrund.gruen, hintergrund.blau));
+}
+
 bool CTagesweiserDlg::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == m_flaeche && ereignis->type() == QEvent::Resize)
         anordnen();
+    if (objekt == m_flaeche && ereignis->type() == QEvent::Paint && !isMinimized())
+        formkopfMalen();
+    // New system fonts change the text sizes: the controls are placed again and everything is painted anew.
+    if (objekt == m_flaeche && (ereignis->type() == QEvent::FontChange ||
+                                ereignis->type() == QEvent::ApplicationFontChange)) {
+        anordnen();
+        m_liste->viewport()->update();
+    }
+    if (ereignis->type() == QEvent::Paint && objekt->isWidgetType() && objekt != m_flaeche) {
+        auto* muster = qobject_cast<QLabel*>(objekt);
+        if (muster && (muster == m_kopfMuster ||
+                       std::find(m_viaMuster.begin(), m_viaMuster.end(), muster) != m_viaMuster.end()))
+            musterMalen(muster);
+    }
     if (objekt == m_tagFeld && ereignis->type() == QEvent::FocusOut && !m_zeigt)
         auswahlEreignis([this] { return m_auswahl.TagVerlassen(); });
     return QWidget::eventFilter(objekt, ereignis);

@@ -27,9 +27,9 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QTableView;
 class QTimer;
 class TageslisteModel;
+class TageslisteView;
 class cFahrplanperiode;
 class Fahrplanperiodenfrage;
 
@@ -92,6 +92,12 @@ private:
     void spaltenEinrichten();
     void anordnen();
     void menuehakenSetzen();
+    // A menu command that changes a display setting: check marks, list and configuration follow.
+    void einstellungsbefehl(int befehl);
+    // The paper form's column headings painted above the list.
+    void formkopfMalen();
+    // The colour samples of the via stations and the Kopfmacher: the text and its background in their colours.
+    void musterMalen(QLabel* muster);
     void kopfschriftenSetzen();
     void ueberTagesweiser();
 
@@ -140,7 +146,7 @@ private:
     std::array<QLabel*, 4> m_viaMuster{};
     QLabel* m_kopfMuster = nullptr;
 
-    QTableView* m_liste = nullptr;
+    TageslisteView* m_liste = nullptr;
 
     // Entry form.
     QLineEdit* m_zugnummer = nullptr;

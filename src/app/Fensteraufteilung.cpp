@@ -12,6 +12,11 @@ int Spaltenbreite(int spalte, int fensterbreite)
     return static_cast<int>(massstab * static_cast<float>(basis));
 }
 
+int BreiteNachGroessenaenderung(int breite)
+{
+    return breite < Mindestbreite ? Mindestbreite : breite;
+}
+
 Rechteck Listenrechteck(int fensterbreite, int fensterhoehe, bool mitKopf)
 {
     return {0, mitKopf ? ListenobenMitKopf : ListenobenOhneKopf, fensterbreite, fensterhoehe - ListenabstandUnten};

@@ -17,6 +17,13 @@ inline constexpr int ListenobenMitKopf = 143;
 inline constexpr int ListenobenOhneKopf = 90;
 // Distance of the list's bottom edge from the bottom of the client area.
 inline constexpr int ListenabstandUnten = 107;
+// Hiding the heading moves the list up by this much, showing it moves it down again.
+inline constexpr int Kopfverschiebung = ListenobenMitKopf - ListenobenOhneKopf;
+
+// The narrowest window the user can size: a narrower one is widened to this when the sizing ends.
+inline constexpr int Mindestbreite = 1000;
+// The width a window keeps when the user has finished sizing it to `breite`.
+int BreiteNachGroessenaenderung(int breite);
 
 // Base widths of the 19 list columns; 11 and 18 are hidden.
 inline constexpr std::array<int, 19> Spaltengrundbreiten{40, 70, 70,  60, 60, 100, 100, 35, 40, 50,

@@ -8,8 +8,8 @@
 struct Listenlage {
     int oben = 0;  // T: top edge of the list in the window
     int links = 0; // Lft: left edge of the list in the window
-    // Left and right edge of columns 0..17 in the list's first row, in the list's own coordinates; all 0 when the
-    // list has no row.
+    // Left and right edge of columns 0..17 as the list lays them out, in the list's own coordinates. They come from
+    // the columns, not from a row, so the heading keeps its shape on a day without rows.
     std::array<int, 18> spaltenLinks{};
     std::array<int, 18> spaltenRechts{};
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "common/Latin1.h"
@@ -81,6 +82,73 @@ TEST(Formkopf, ReducedHeadingIsOneBandOfColumnNames)
     EXPECT_EQ(a.Oberkante(), 143 - 12);
     EXPECT_EQ(a.texte.size(), 6u);
     EXPECT_FALSE(a.Suchen("Bemerkungen"));
+}
+
+// The x of the separators drawn from `unten` up to `oben`, in drawing order.
+std::vector<int> Trenner(const Aufzeichnung& a, int unten, int oben)
+{
+    std::vector<int> x;
+    for (const Strecke& s : a.linien)
+        if (s.x1 == s.x2 && s.y1 == unten && s.y2 == oben)
+            x.push_back(s.x1);
+    return x;
+}
+
+TEST(Formkopf, SeparatorsOfEveryBandSitAtTheColumnEdges)
+{
+    const Listenlage l = lage();
+    auto X = [&l](std::initializer_list<int> spalten) {
+        std::vector<int> x;
+        for (const int k : spalten)
+            x.push_back(l.links + l.spaltenLinks[static_cast<size_t>(k)] + 2);
+        x.push_back(l.links + l.spaltenRechts[17] + 2);
+        return x;
+    };
+    const std::vector<int> einzeln = X({1, 2, 3, 4, 5, 6, 7, 9, 13, 14, 15, 16, 17});
+    const int T = l.oben;
+    struct Band {
+        int unten;
+        int oben;
+        std::vector<int> trenner;
+    };
+    const Band baender[] = {
+        {T, T - 5, einzeln},
+        {T - 5, T - 17, X({1, 3, 4, 5, 6, 7, 9, 13, 14, 15, 16, 17})},
+        {T - 17, T - 29, einzeln},
+        {T - 29, T - 41, einzeln},
+        {T - 41, T - 53, X({1, 3, 5, 7, 9, 13, 14, 15, 16, 17})},
+        {T - 53, T - 65, X({1, 2, 3, 4, 5, 6, 7, 9, 13, 17})},
+    };
+    Aufzeichnung voll;
+    FormkopfZeichnen(voll, l, true);
+    for (const Band& b : baender)
+        EXPECT_EQ(Trenner(voll, b.unten, b.oben), b.trenner) << "Band ab " << b.unten;
+    // The horizontal lines close the number band at T - 53 and T - 65, from X(1) to Xr(17).
+    for (const int y : {T - 53, T - 65})
+        EXPECT_TRUE(std::any_of(voll.linien.begin(), voll.linien.end(),
+                                [&](const Strecke& s) { return s == Strecke{42, y, 1152, y}; }))
+            << y;
+    EXPECT_EQ(voll.texte.size(), 1u + 1u + 6u + 5u + 10u);
+
+    Aufzeichnung reduziert;
+    FormkopfZeichnen(reduziert, l, false);
+    EXPECT_EQ(Trenner(reduziert, T, T - 12), einzeln);
+    EXPECT_EQ(reduziert.linien.size(), einzeln.size() + 1);
+    EXPECT_EQ(reduziert.linien.back(), (Strecke{42, T - 12, 1152, T - 12}));
+    const auto* verkehrt = reduziert.Suchen("verkehrt");
+    ASSERT_TRUE(verkehrt);
+    EXPECT_EQ(verkehrt->zelle, (Rechteck{42, T - 12, 112, T}));
+}
+
+TEST(Formkopf, ListInTheWindowShiftsEverything)
+{
+    Listenlage l = lage();
+    l.links = 10;
+    l.oben = 90;
+    Aufzeichnung a;
+    FormkopfZeichnen(a, l, true);
+    EXPECT_EQ(a.Oberkante(), 90 - 65);
+    EXPECT_EQ(a.Suchen("Zug")->zelle, (Rechteck{52, 73, 192, 85}));
 }
 
 TEST(Formkopf, WiderRemarksColumnMovesLaterSeparators)

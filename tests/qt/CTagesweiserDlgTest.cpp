@@ -100,9 +100,9 @@ TEST_F(Hauptfenster, HakenUndFelderFolgenDerKonfiguration)
     EXPECT_EQ(Element<QLineEdit>("1074")->text(), QStringLiteral("0"));
 
     // A click on a check mark whose command is not there yet leaves it showing the setting.
-    Befehl(32806)->trigger();
-    EXPECT_TRUE(Befehl(32806)->isChecked());
-    EXPECT_TRUE(fenster.umgebung().einstellungen.Sound);
+    Befehl(32821)->trigger();
+    EXPECT_TRUE(Befehl(32821)->isChecked());
+    EXPECT_FALSE(fenster.umgebung().einstellungen.ZeitesBackup);
 }
 
 TEST_F(Hauptfenster, OhneKopfLiegtDieListeHoeher)

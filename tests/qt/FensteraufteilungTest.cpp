@@ -50,6 +50,16 @@ TEST(Listenrechteck, FolgtDerHoeheUndDemFormkopf)
     EXPECT_EQ(Listenrechteck(900, 720, true), (Rechteck{0, 143, 900, 613}));
 }
 
+TEST(Fensterbreite, SchmalesFensterWirdAufTausendVerbreitert)
+{
+    EXPECT_EQ(BreiteNachGroessenaenderung(800), 1000);
+    EXPECT_EQ(BreiteNachGroessenaenderung(999), 1000);
+    EXPECT_EQ(BreiteNachGroessenaenderung(1000), 1000);
+    EXPECT_EQ(BreiteNachGroessenaenderung(1300), 1300);
+    EXPECT_EQ(ListenobenMitKopf - Kopfverschiebung, ListenobenOhneKopf);
+    EXPECT_EQ(Kopfverschiebung, 53);
+}
+
 TEST(Fensterplaetze, FormularHaeltAbstandZumUnterenRand)
 {
     ASSERT_NE(platz("1021"), nullptr);
