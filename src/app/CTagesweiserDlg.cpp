@@ -22,13 +22,13 @@
 #include <QVBoxLayout>
 
 #include "app/Fensteraufteilung.h"
-#include "app/Formularzeitraum.h"
 #include "app/Menuebefehle.h"
 #include "app/Umwandlung.h"
 #include "config/Konfiguration.h"
 #include "config/cFahrplanperiode.h"
 #include "daylist/TageslisteModel.h"
 #include "daylist/TageslisteView.h"
+#include "form/FormularView.h"
 #include "help/AboutDlg.h"
 #include "print/Formkopf.h"
 #include "print/QtZeichenflaeche.h"
@@ -100,22 +100,6 @@ QComboBox* auswahlfeld(QWidget* flaeche, const char* id, const QString& name)
     return feld;
 }
 
-// Shows a value in Firma, Via or Fahrzeug: the first list item that begins with the text (case ignored), else the
-// text itself.
-void auswahlZeigen(QComboBox* feld, const std::string& wert, bool erstenTrefferWaehlen)
-{
-    const QString text = QText(wert);
-    if (erstenTrefferWaehlen && !text.isEmpty()) {
-        const int treffer = feld->findText(text, Qt::MatchStartsWith);
-        if (treffer >= 0) {
-            feld->setCurrentIndex(treffer);
-            return;
-        }
-    }
-    feld->setCurrentIndex(-1);
-    feld->setEditText(text);
-}
-
 void datumZeigen(QDateTimeEdit* feld, const COleDateTime& wert, const COleDateTime& ersatz)
 {
     const QDateTime zeit = QDatumZeit(wert.IstGueltig() ? wert : ersatz);
@@ -136,26 +120,32 @@ int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe)
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, QWidget* parent)
-    : CTagesweiserDlg(ordner, nullptr, nullptr, nullptr, parent)
+    : CTagesweiserDlg(ordner, nullptr, nullptr, nullptr, SystemWarnton(), nullptr, parent)
 {
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
                                  Fahrplanperiodenfrage& fahrplanperiode, QWidget* parent)
-    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, parent)
+    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, std::make_unique<StillerWarnton>(), nullptr, parent)
+{
+}
+
+CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
+                                 Fahrplanperiodenfrage& fahrplanperiode, Warnton& warnton, QWidget* parent)
+    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, nullptr, &warnton, parent)
 {
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
-                                 Fahrplanperiodenfrage* fahrplanperiode, QWidget* parent)
+                                 Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton,
+                                 Warnton* warnton, QWidget* parent)
     : QWidget(parent), m_qtMeldungen(this),
       m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen, m_laufwerke),
       m_heute(m_umgebung.uhr.Jetzt()),
       m_fahrplanperiodeDialog(fahrplanperiode ? nullptr : std::make_unique<cFahrplanperiode>(m_heute, this)),
-      m_auswahl(m_umgebung, m_sicherung, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog)
+      m_auswahl(m_umgebung, m_sicherung, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
+      m_eigenerWarnton(std::move(eigenerWarnton)), m_warnton(warnton ? *warnton : *m_eigenerWarnton)
 {
-    m_formular.Am = m_heute;
-    m_formular.Bis = m_heute;
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;
 
     setObjectName(QStringLiteral("102"));
@@ -163,6 +153,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
 
     steuerelementeAnlegen();
     kopfbereichVerbinden();
+    formularVerbinden();
 
     m_stundentakt = new QTimer(this);
     m_stundentakt->setObjectName(QStringLiteral("Stundentakt"));
@@ -180,7 +171,12 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
     Initialisieren();
 }
 
-CTagesweiserDlg::~CTagesweiserDlg() = default;
+CTagesweiserDlg::~CTagesweiserDlg()
+{
+    // The form goes first: destroying the controls moves the focus, and no handler of the form may run on a window
+    // that is half torn down.
+    delete m_formularAnsicht;
+}
 
 void CTagesweiserDlg::steuerelementeAnlegen()
 {
@@ -211,7 +207,6 @@ void CTagesweiserDlg::steuerelementeAnlegen()
     for (QLabel* muster : m_viaMuster)
         muster->installEventFilter(this);
     m_kopfMuster->installEventFilter(this);
-
 
     formularAnlegen();
 
@@ -418,15 +413,10 @@ void CTagesweiserDlg::Initialisieren()
     // 6. The program folder was handed in at construction.
     // 7. No empty sheet pending.
     m_leeresBlatt = false;
-    // 8. The form's period is today; yesterday's open trains are shown.
-    for (int wochentag = 0; wochentag < 7; ++wochentag)
-        m_formular.VerkehrstagFlag(wochentag) = false;
+    // 8. Yesterday's open trains are shown. The form's period, its running days (8, 20, 21), the master lists in
+    // its drop-down boxes (9), its status line and period labels (22) and the keep-fields mode (26) are set up
+    // together by the form below.
     m_auswahl.Starten();
-    m_formular.Am = m_heute;
-    m_formular.Bis = m_heute;
-    // 9. The drop-down boxes start empty; the master lists fill them.
-    for (QComboBox* feld : {m_firma, m_fahrzeug, m_von, m_nach, m_via})
-        feld->clear();
     // 10. The 19 columns of the day list, made once.
     spaltenEinrichten();
     // 11. No sort order until the configuration names one.
@@ -448,25 +438,19 @@ void CTagesweiserDlg::Initialisieren()
     m_stundentakt->start();
     m_stellwerk->setText(QText(e.Stellwerk));
     kopfschriftenSetzen();
-    // 20. The chosen day and the form's period are today.
+    // 20. The chosen day is today.
     m_aufbewahrungstage = e.Aufbewahrung;
     m_auswahl.zustand.gewaehlterTag = m_heute;
     m_auswahl.VorschauendeSetzen(m_heute);
-    m_formular.Am = m_heute;
-    m_formular.Bis = m_heute;
-    // 21. Running days from the period: today's weekday.
-    VerkehrstageAusZeitraum(m_formular);
-    // 22. Status line and the period labels empty.
-    m_status->clear();
-    m_amGefunden->clear();
-    m_bisGefunden->clear();
+    // 8, 9, 20-22, 26. The form: master lists, period now with its weekday, status line and period labels empty,
+    // keep-fields mode off.
+    m_formularAnsicht->Logik().Einrichten();
     // 23.
     DatenZeigen();
     // 24. The second backup's start-up check comes here with the removable-drive supervision.
     // 25. The day list for the chosen day.
     TageslisteAufbauen();
-    // 26. Fields are cleared again on a route change.
-    m_felderBehalten = false;
+    // 26. The keep-fields mode was switched off with the form above.
     DatenZeigen();
     // 27.
     m_befehle.at(32789)->setEnabled(true);
@@ -674,7 +658,7 @@ void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)
 void CTagesweiserDlg::DatenLesen()
 {
     kopfLesen();
-    formularLesen();
+    m_formularAnsicht->Logik().Lesen();
 }
 
 void CTagesweiserDlg::DatenZeigen()
@@ -682,7 +666,7 @@ void CTagesweiserDlg::DatenZeigen()
     const bool vorher = m_zeigt;
     m_zeigt = true;
     kopfZeigen();
-    formularZeigen();
+    m_formularAnsicht->Logik().Zeigen();
     m_zeigt = vorher;
 }
 
@@ -710,55 +694,76 @@ void CTagesweiserDlg::kopfZeigen()
     datumZeigen(m_fahrplanende, m_umgebung.einstellungen.Fahrplanperiode, m_heute);
 }
 
-void CTagesweiserDlg::formularLesen()
+const Einlegung& CTagesweiserDlg::Formular() const
 {
-    Einlegung& f = m_formular;
-    f.Zugnummer = Latin1Text(m_zugnummer->text());
-    f.Am = OleDatumZeit(m_am->dateTime());
-    f.Bis = OleDatumZeit(m_bis->dateTime());
-    f.Von = Latin1Text(m_von->currentText());
-    f.Nach = Latin1Text(m_nach->currentText());
-    f.Via = Latin1Text(m_via->currentText());
-    f.Ankunft = Latin1Text(m_ankunft->text());
-    f.Abfahrt = Latin1Text(m_abfahrt->text());
-    f.Gleis = Latin1Text(m_gleis->text());
-    f.Geschwindigkeit = Latin1Text(m_geschwindigkeit->text());
-    f.Laenge = Latin1Text(m_laenge->text());
-    f.Fahrzeug = Latin1Text(m_fahrzeug->currentText());
-    f.Bemerkungen = Latin1Text(m_bemerkungen->text());
-    f.Firma = Latin1Text(m_firma->currentText());
-    // Check boxes 1003..1009 are Montag..Sonntag; weekday numbers count from Sonntag = 0.
-    for (int i = 0; i < 7; ++i)
-        f.VerkehrstagFlag((i + 1) % 7) = m_verkehrstage[static_cast<std::size_t>(i)]->isChecked();
-    f.Auslegung = m_auslegung->isChecked();
-    f.Betra = m_betra->isChecked();
-    f.AuSend = m_auSend->isChecked();
-    f.Bedarfszug = m_bedarfszug->isChecked();
-    f.Richtungswechsel = m_richtungswechsel->isChecked();
+    return m_formularAnsicht->Logik().Satz();
 }
 
-void CTagesweiserDlg::formularZeigen()
+::Formular& CTagesweiserDlg::Formularlogik()
 {
-    const Einlegung& f = m_formular;
-    m_zugnummer->setText(QText(f.Zugnummer));
-    datumZeigen(m_am, f.Am, m_heute);
-    datumZeigen(m_bis, f.Bis, m_heute);
-    auswahlZeigen(m_von, f.Von, false);
-    auswahlZeigen(m_nach, f.Nach, false);
-    auswahlZeigen(m_via, f.Via, true);
-    m_ankunft->setText(QText(f.Ankunft));
-    m_abfahrt->setText(QText(f.Abfahrt));
-    m_gleis->setText(QText(f.Gleis));
-    m_geschwindigkeit->setText(QText(f.Geschwindigkeit));
-    m_laenge->setText(QText(f.Laenge));
-    auswahlZeigen(m_fahrzeug, f.Fahrzeug, true);
-    m_bemerkungen->setText(QText(f.Bemerkungen));
-    auswahlZeigen(m_firma, f.Firma, true);
-    for (int i = 0; i < 7; ++i)
-        m_verkehrstage[static_cast<std::size_t>(i)]->setChecked(f.Verkehrstag((i + 1) % 7));
-    m_auslegung->setChecked(f.Auslegung);
-    m_betra->setChecked(f.Betra);
-    m_auSend->setChecked(f.AuSend);
-    m_bedarfszug->setChecked(f.Bedarfszug);
-    m_richtungswechsel->setChecked(f.Richtungswechsel);
+    return m_formularAnsicht->Logik();
+}
+
+void CTagesweiserDlg::formularVerbinden()
+{
+    Formularsteuerelemente e;
+    e.zugnummer = m_zugnummer;
+    e.am = m_am;
+    e.bis = m_bis;
+    e.von = m_von;
+    e.nach = m_nach;
+    e.via = m_via;
+    e.ankunft = m_ankunft;
+    e.abfahrt = m_abfahrt;
+    e.gleis = m_gleis;
+    e.geschwindigkeit = m_geschwindigkeit;
+    e.laenge = m_laenge;
+    e.fahrzeug = m_fahrzeug;
+    e.bemerkungen = m_bemerkungen;
+    e.firma = m_firma;
+    e.verkehrstage = m_verkehrstage;
+    e.auslegung = m_auslegung;
+    e.betra = m_betra;
+    e.auSend = m_auSend;
+    e.bedarfszug = m_bedarfszug;
+    e.richtungswechsel = m_richtungswechsel;
+    e.speichern = m_speichern;
+    e.loeschen = m_loeschen;
+    e.zuruecksetzen = m_zuruecksetzen;
+    e.gegenrichtung = m_gegenrichtung;
+    e.amGefunden = m_amGefunden;
+    e.bisGefunden = m_bisGefunden;
+    e.status = m_status;
+    e.vorschautage = m_vorschautageFeld;
+
+    Fensteranbindung a;
+    a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
+    a.gewaehltenTagZeigen = [this](const COleDateTime& tag) {
+        const bool vorher = m_zeigt;
+        m_zeigt = true;
+        datumZeigen(m_tagFeld, tag, m_heute);
+        m_zeigt = vorher;
+    };
+    a.zeileAuswaehlen = [this](std::size_t zeile) {
+        const QModelIndex index = m_modell->index(static_cast<int>(zeile), 0);
+        if (!index.isValid())
+            return;
+        m_liste->selectionModel()->setCurrentIndex(index,
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // Only the rows scroll; the columns stay where the user put them.
+        const int spaltenstand = m_liste->horizontalScrollBar()->value();
+        m_liste->scrollTo(index);
+        m_liste->horizontalScrollBar()->setValue(spaltenstand);
+    };
+    a.vorschautageUebernehmen = [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); };
+    a.fokusWeiter = [this] { focusNextChild(); };
+    m_formularAnsicht = new FormularView(this, e, std::move(a), m_umgebung, m_auswahl, m_warnton, m_zugnummernhaken);
+
+    // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
+    // zurücksetzen". The list's own menu belongs to marking trains run.
+    m_flaeche->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_flaeche, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
+        if (!m_liste->geometry().contains(punkt))
+            m_formularAnsicht->KontextmenueZeigen(m_flaeche->mapToGlobal(punkt));
+    });
 }

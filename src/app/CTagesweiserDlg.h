@@ -15,6 +15,8 @@
 #include "daylist/Listenzeile.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
+#include "form/Zugnummernhaken.h"
+#include "platform/Warnton.h"
 #include "store/Einlegung.h"
 
 class QAction;
@@ -30,6 +32,8 @@ class QPushButton;
 class QTimer;
 class TageslisteModel;
 class TageslisteView;
+class Formular;
+class FormularView;
 class cFahrplanperiode;
 class Fahrplanperiodenfrage;
 
@@ -44,6 +48,9 @@ public:
     // The same with a clock, message boxes and the timetable-period reminder handed in (tests).
     CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
                     Fahrplanperiodenfrage& fahrplanperiode, QWidget* parent = nullptr);
+    // The same with the warning sound handed in; the one above is silent.
+    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
+                    Fahrplanperiodenfrage& fahrplanperiode, Warnton& warnton, QWidget* parent = nullptr);
     ~CTagesweiserDlg() override;
 
     // The start sequence. Runs at construction and again when a new signal-box name or font size needs the files,
@@ -58,7 +65,9 @@ public:
     void DatenZeigen();
 
     Umgebung& umgebung() { return m_umgebung; }
-    const Einlegung& Formular() const { return m_formular; }
+    // The form record, and the entry form's logic with its handlers.
+    const Einlegung& Formular() const;
+    ::Formular& Formularlogik();
     Tagesauswahl& Auswahl() { return m_auswahl; }
     const std::vector<Listenzeile>& Zeilen() const { return m_auswahl.Zeilen(); }
 
@@ -70,7 +79,8 @@ protected:
 
 private:
     CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
-                    Fahrplanperiodenfrage* fahrplanperiode, QWidget* parent);
+                    Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton, Warnton* warnton,
+                    QWidget* parent);
 
     // Runs an event of the day selection as the window does for every one: remember the scroll position, take the
     // controls into the state, run the event (which rebuilds), show labels, font and state, scroll back.
@@ -79,8 +89,8 @@ private:
     void kopfbereichVerbinden();
     void kopfLesen();
     void kopfZeigen();
-    void formularLesen();
-    void formularZeigen();
+    // Joins the entry form's controls to its logic.
+    void formularVerbinden();
 
     void steuerelementeAnlegen();
     void kopfbereichAnlegen();
@@ -114,9 +124,11 @@ private:
     Tagesauswahl m_auswahl;
     bool m_leeresBlatt = false;
     bool m_zeigt = false; // the state is being shown: change notices of the controls are ignored
-    bool m_felderBehalten = false;
     int m_aufbewahrungstage = 0;
-    Einlegung m_formular;
+    std::unique_ptr<Warnton> m_eigenerWarnton;
+    Warnton& m_warnton;
+    OhneZugnummernpruefung m_zugnummernhaken;
+    FormularView* m_formularAnsicht = nullptr; // owns the form record
 
     TageslisteModel* m_modell = nullptr;
     bool m_spaltenEingerichtet = false;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "app/Fensteraufteilung.h"
-#include "app/Formularzeitraum.h"
 
 namespace {
 
@@ -140,30 +139,4 @@ TEST(KopfschriftenBerechnen, HoehenAusDerSchriftgroesse)
         EXPECT_EQ(h.stellwerk, f.stellwerk) << f.schriftgroesse;
         EXPECT_EQ(h.titel, f.titel) << f.schriftgroesse;
     }
-}
-
-TEST(VerkehrstageAusZeitraum, TicktGenauDieTageDesZeitraums)
-{
-    Einlegung e;
-    e.Montag = e.Freitag = true;                    // ticks by hand are lost
-    e.Am = COleDateTime::Parse("15.12.2026 09:00"); // a Tuesday
-    e.Bis = e.Am;
-    VerkehrstageAusZeitraum(e);
-    EXPECT_TRUE(e.Dienstag);
-    EXPECT_FALSE(e.Montag || e.Mittwoch || e.Donnerstag || e.Freitag || e.Samstag || e.Sonntag);
-
-    e.Bis = COleDateTime::Parse("17.12.2026 08:00"); // ends before 09:00: Thursday is not reached
-    VerkehrstageAusZeitraum(e);
-    EXPECT_TRUE(e.Dienstag && e.Mittwoch);
-    EXPECT_FALSE(e.Donnerstag);
-
-    e.Bis = COleDateTime::Parse("01.12.2026"); // before Am: becomes Am
-    VerkehrstageAusZeitraum(e);
-    EXPECT_TRUE(e.Bis == e.Am);
-    EXPECT_TRUE(e.Dienstag);
-    EXPECT_FALSE(e.Mittwoch);
-
-    e.Bis = COleDateTime::Parse("31.12.2030");
-    VerkehrstageAusZeitraum(e);
-    EXPECT_TRUE(e.Montag && e.Dienstag && e.Mittwoch && e.Donnerstag && e.Freitag && e.Samstag && e.Sonntag);
 }

@@ -9,7 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "app/CTagesweiserDlg.h"
+#include "platform/Warnton.h"
 #include "support/TestUmgebung.h"
+
+// Counts the warning sounds instead of playing them.
+class ZaehlWarnton : public Warnton {
+public:
+    void Abspielen() override { ++gespielt; }
+    int gespielt = 0;
+};
 
 // A main window on a temporary program folder with a set clock (Tuesday 15.12.2026 09:00) and fake dialogs.
 class Hauptfenster : public ::testing::Test {
@@ -18,6 +26,14 @@ protected:
     CTagesweiserDlg& Oeffnen()
     {
         m_fenster = std::make_unique<CTagesweiserDlg>(ordner.Ordner(), ordner.uhr, ordner.meldungen, fahrplanperiode);
+        return *m_fenster;
+    }
+
+    // The same with the warning sounds counted in `warnton`.
+    CTagesweiserDlg& OeffnenMitWarnton()
+    {
+        m_fenster =
+            std::make_unique<CTagesweiserDlg>(ordner.Ordner(), ordner.uhr, ordner.meldungen, fahrplanperiode, warnton);
         return *m_fenster;
     }
 
@@ -50,5 +66,6 @@ protected:
 
     TestOrdner ordner{"15.12.2026 09:00"}; // a Tuesday
     FakeFahrplanperiode fahrplanperiode;
+    ZaehlWarnton warnton;
     std::unique_ptr<CTagesweiserDlg> m_fenster;
 };

@@ -1,0 +1,320 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "common/Latin1.h"
+#include "daylist/Listenzeile.h"
+#include "masterlists/Stammlisten.h"
+#include "qt/Hauptfenster.h"
+#include "store/Einlegung.h"
+
+namespace {
+
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The entry form as a user reaches it: the window shown and active, controls found by their ids.
+class FormularImFenster : public Hauptfenster {
+protected:
+    CTagesweiserDlg& Zeigen(CTagesweiserDlg& fenster)
+    {
+        fenster.show();
+        fenster.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        return fenster;
+    }
+
+    // Clicks into a control (which takes the focus as a click gives it) and types the text: over the whole text of
+    // an edit or drop-down box, into the day of a date picker.
+    void Eintippen(QWidget* feld, const QString& text)
+    {
+        // The click reaches the part of the control under the mouse, as a real one does.
+        const QPoint punkt(4, feld->height() / 2);
+        QWidget* teil = feld->childAt(punkt);
+        if (teil)
+            QTest::mouseClick(teil, Qt::LeftButton, Qt::NoModifier, teil->mapFrom(feld, punkt));
+        else
+            QTest::mouseClick(feld, Qt::LeftButton, Qt::NoModifier, punkt);
+        if (!qobject_cast<QDateTimeEdit*>(feld))
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        Tippen(feld, text);
+    }
+
+    // Key by key; a character beyond ASCII comes as the text of a key without a key code, as an input method sends
+    // it.
+    static void Tippen(QWidget* feld, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(feld, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // Every record of the entries file of the sample's signal box "Adorf Af".
+    std::vector<Einlegung> Eintraege() const
+    {
+        std::istringstream datei(ordner.Lesen("Adorf AfTagesweiser.dat"));
+        std::vector<Einlegung> eintraege;
+        for (Einlegung e = EinlegungLesen(datei); !e.Zugnummer.empty(); e = EinlegungLesen(datei))
+            eintraege.push_back(e);
+        return eintraege;
+    }
+
+    std::vector<Einlegung> EintraegeDesZuges(const std::string& zugnummer) const
+    {
+        std::vector<Einlegung> gefunden;
+        for (const Einlegung& e : Eintraege())
+            if (e.Zugnummer == zugnummer)
+                gefunden.push_back(e);
+        return gefunden;
+    }
+
+    QString Status() const { return Element<QLabel>("1038")->text(); }
+};
+
+TEST_F(FormularImFenster, EingetipptenAuftragSpeichernSchreibtIhnUndWaehltSeineZeile)
+{
+    BeispielKopieren();
+    CTagesweiserDlg& fenster = Zeigen(Oeffnen());
+
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("88123"));
+    Eintippen(Element<QDateTimeEdit>("1025"), QStringLiteral("17.12.2026"));
+    // A two-digit year is this century's.
+    Eintippen(Element<QDateTimeEdit>("1026"), QStringLiteral("19.12.26"));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QComboBox>("1011"), U("Gmünd"));
+    Eintippen(Element<QLineEdit>("1030"), QStringLiteral("1203"));
+
+    // "am:" set "bis:" to itself, and the wider "bis:" ticks Thursday to Saturday.
+    EXPECT_EQ(Element<QDateTimeEdit>("1025")->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(Element<QDateTimeEdit>("1026")->date(), QDate(2026, 12, 19));
+    const char* const tage[] = {"1003", "1004", "1005", "1006", "1007", "1008", "1009"};
+    for (const char* id : tage)
+        EXPECT_EQ(Element<QCheckBox>(id)->isChecked(), std::string(id) >= "1006" && std::string(id) <= "1008") << id;
+
+    // The click on "speichern" leaves "Ankunft" first, which puts the colon in.
+    QTest::mouseClick(Element<QPushButton>("1021"), Qt::LeftButton);
+
+    EXPECT_EQ(Element<QLineEdit>("1030")->text(), QStringLiteral("12:03"));
+    EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+    EXPECT_TRUE(ordner.meldungen.nachrichten.empty());
+    const std::vector<Einlegung> gespeichert = EintraegeDesZuges("88123");
+    ASSERT_EQ(gespeichert.size(), 1u);
+    const Einlegung& e = gespeichert.front();
+    EXPECT_EQ(e.Am.Format("%d.%m.%Y"), "17.12.2026");
+    EXPECT_EQ(e.Bis.Format("%d.%m.%Y"), "19.12.2026");
+    EXPECT_EQ(e.Von, "Bedorf");
+    EXPECT_EQ(e.Nach, L1("Gmünd"));
+    EXPECT_EQ(e.Ankunft, "12:03");
+    EXPECT_EQ(e.Abfahrt, "");
+    EXPECT_TRUE(e.Donnerstag && e.Freitag && e.Samstag);
+    EXPECT_FALSE(e.Montag || e.Dienstag || e.Mittwoch || e.Sonntag);
+    // The sample's other orders are still there.
+    EXPECT_EQ(Eintraege().size(), 50u);
+
+    // The chosen day is the order's first day and its row is selected.
+    EXPECT_EQ(Element<QDateTimeEdit>("1035")->date(), QDate(2026, 12, 17));
+    const QModelIndexList auswahl = Element<QTableView>("1034")->selectionModel()->selectedRows();
+    ASSERT_EQ(auswahl.size(), 1);
+    const Listenzeile& zeile = fenster.Zeilen().at(static_cast<std::size_t>(auswahl.front().row()));
+    EXPECT_EQ(zeile[SpalteVerkehrt], "88123");
+    EXPECT_EQ(zeile[SpalteDatum], "17.12.2026 ");
+    // Ready for the next change: the train number has the focus with its text selected.
+    EXPECT_EQ(QApplication::focusWidget(), Element<QLineEdit>("1000"));
+    EXPECT_EQ(Element<QLineEdit>("1000")->selectedText(), QStringLiteral("88123"));
+}
+
+TEST_F(FormularImFenster, ZeichenDieDieDateienNichtHaltenWerdenAbgelehnt)
+{
+    CTagesweiserDlg& fenster = Zeigen(OeffnenMitWarnton());
+    QLineEdit* bemerkungen = Element<QLineEdit>("1015");
+
+    Eintippen(bemerkungen, QStringLiteral("ab#c"));
+    EXPECT_EQ(bemerkungen->text(), QStringLiteral("abc"));
+    EXPECT_EQ(Status(), U("Zeichen \"#\" kann nicht gespeichert werden."));
+    EXPECT_EQ(warnton.gespielt, 1);
+
+    // A character above U+00FF, typed into a drop-down box; the same warning again would be silent, a new one sounds.
+    QComboBox* firma = Element<QComboBox>("1017");
+    Eintippen(firma, QStringLiteral("DB"));
+    Tippen(firma, U("€"));
+    EXPECT_EQ(firma->currentText(), QStringLiteral("DB"));
+    EXPECT_EQ(Status(), U("Zeichen \"€\" kann nicht gespeichert werden."));
+    EXPECT_EQ(warnton.gespielt, 2);
+
+    // A pasted text with such a character is refused as a whole; Latin-1 text passes.
+    QApplication::clipboard()->setText(U("Gleis 3 → Ost"));
+    QTest::keyClick(bemerkungen, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(bemerkungen->text(), QStringLiteral("abc"));
+    EXPECT_EQ(Status(), U("Zeichen \"→\" kann nicht gespeichert werden."));
+    QApplication::clipboard()->setText(U(" Lü 3 × verlängert"));
+    QTest::keyClick(bemerkungen, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(bemerkungen->text(), U("abc Lü 3 × verlängert"));
+    EXPECT_EQ(fenster.Formular().Bemerkungen, "");
+    fenster.DatenLesen();
+    EXPECT_EQ(fenster.Formular().Bemerkungen, L1("abc Lü 3 × verlängert"));
+    EXPECT_EQ(warnton.gespielt, 3);
+}
+
+TEST_F(FormularImFenster, EnterSpeichertNieUndRueckrtDenFokusWeiter)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Cedorf"));
+    QLineEdit* zugnummer = Element<QLineEdit>("1000");
+    Eintippen(zugnummer, QStringLiteral("88124"));
+
+    QTest::keyClick(zugnummer, Qt::Key_Return);
+    EXPECT_TRUE(EintraegeDesZuges("88124").empty());
+    EXPECT_EQ(QApplication::focusWidget(), Element<QDateTimeEdit>("1025"));
+
+    // Enter in "Ankunft" moves on to "Abfahrt", and the time is cleaned as the field is left.
+    QLineEdit* ankunft = Element<QLineEdit>("1030");
+    Eintippen(ankunft, QStringLiteral("9 34"));
+    QTest::keyClick(ankunft, Qt::Key_Enter);
+    EXPECT_EQ(ankunft->text(), QStringLiteral("9:34"));
+    EXPECT_EQ(QApplication::focusWidget(), Element<QLineEdit>("1031"));
+
+    // Not even on the focused "speichern" button.
+    QPushButton* speichern = Element<QPushButton>("1021");
+    speichern->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(speichern, Qt::Key_Return);
+    EXPECT_TRUE(EintraegeDesZuges("88124").empty());
+    EXPECT_TRUE(Status().isEmpty());
+    EXPECT_TRUE(speichern->isVisible());
+
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(EintraegeDesZuges("88124").size(), 1u);
+}
+
+TEST_F(FormularImFenster, StammlistenFuellenDieFuenfAuswahlfelderSortiert)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    auto eintraege = [this](const char* id) {
+        std::vector<std::string> texte;
+        QComboBox* box = Element<QComboBox>(id);
+        for (int i = 0; i < box->count(); ++i)
+            texte.push_back(Latin1AusUtf8(box->itemText(i).toStdString()));
+        return texte;
+    };
+    auto zeilen = [this](const char* datei) {
+        std::vector<std::string> texte;
+        std::istringstream inhalt(ordner.Lesen(datei));
+        for (std::string zeile; ZeileLesen(inhalt, zeile);)
+            if (!zeile.empty())
+                texte.push_back(zeile);
+        return texte;
+    };
+    struct Fall {
+        const char* box;
+        const char* datei;
+        const char* erster;
+    };
+    const Fall faelle[] = {{"1010", "Zugmeldestellen.dat", "Adorf"},
+                           {"1011", "Zugmeldestellen.dat", "Adorf"},
+                           {"1024", "VIA.dat", "Hafenbahn"},
+                           {"1018", "Fahrzeuge.dat", "Bauzug"},
+                           {"1017", "Firma.dat", "Nordbahn"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.box);
+        std::vector<std::string> box = eintraege(f.box);
+        std::vector<std::string> datei = zeilen(f.datei);
+        ASSERT_FALSE(box.empty());
+        EXPECT_EQ(box.front(), f.erster);
+        EXPECT_TRUE(std::is_sorted(box.begin(), box.end(), AuswahlVor));
+        std::sort(box.begin(), box.end());
+        std::sort(datei.begin(), datei.end());
+        EXPECT_EQ(box, datei);
+    }
+    // "DGS" and "Dgs 2" sort without regard to case, "Südgüter GmbH" with "u" for "ü".
+    EXPECT_EQ(eintraege("1018"), (std::vector<std::string>{"Bauzug", "DGS", "Dgs 2", "GA", "Lz", "RB"}));
+    EXPECT_EQ(eintraege("1017"),
+              (std::vector<std::string>{"Nordbahn", L1("Südgüter GmbH"), "Talbahn AG", "Werksbahn Mitte"}));
+    // The boxes show nothing chosen yet.
+    for (const char* id : {"1010", "1011", "1024", "1018", "1017"})
+        EXPECT_TRUE(Element<QComboBox>(id)->currentText().isEmpty()) << id;
+}
+
+TEST_F(FormularImFenster, NeuerWertKommtBeimSpeichernInDieListeUndDasFeldBehaeltSeinenText)
+{
+    Zeigen(Oeffnen());
+    // An empty folder: no master lists yet. A new company goes into its file and box even though the save is
+    // refused for the missing train number.
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Adorf"));
+    Eintippen(Element<QComboBox>("1017"), QStringLiteral("Talbahn AG"));
+    QTest::mouseClick(Element<QPushButton>("1021"), Qt::LeftButton);
+
+    ASSERT_EQ(ordner.meldungen.nachrichten.size(), 1u);
+    EXPECT_EQ(ordner.meldungen.nachrichten.front().text, "Zugnummer/Betra eingeben");
+    EXPECT_EQ(ordner.meldungen.nachrichten.front().titel, "Tagesweiser");
+    EXPECT_EQ(ordner.Lesen("Firma.dat"), "Talbahn AG\r\n");
+    EXPECT_EQ(ordner.Lesen("Zugmeldestellen.dat"), "Bedorf\r\nAdorf\r\n");
+    QComboBox* nach = Element<QComboBox>("1011");
+    ASSERT_EQ(nach->count(), 2);
+    EXPECT_EQ(nach->itemText(0), QStringLiteral("Adorf"));
+    EXPECT_EQ(nach->itemText(1), QStringLiteral("Bedorf"));
+    EXPECT_EQ(Element<QComboBox>("1010")->currentText(), QStringLiteral("Bedorf"));
+    EXPECT_EQ(nach->currentText(), QStringLiteral("Adorf"));
+    EXPECT_EQ(Element<QComboBox>("1017")->currentText(), QStringLiteral("Talbahn AG"));
+}
+
+TEST_F(FormularImFenster, KnoepfeUndKontextbefehlErreichenDasFormular)
+{
+    Zeigen(Oeffnen());
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Adorf"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QLineEdit>("1015"), QStringLiteral("Lz"));
+    QTest::mouseClick(Element<QPushButton>("1046"), Qt::LeftButton);
+    EXPECT_EQ(Element<QComboBox>("1010")->currentText(), QStringLiteral("Bedorf"));
+    EXPECT_EQ(Element<QComboBox>("1011")->currentText(), QStringLiteral("Adorf"));
+
+    // A new route clears the remarks, unless "Felder NICHT zurücksetzen" was chosen.
+    Befehl(32815)->trigger();
+    EXPECT_EQ(Status(), QStringLiteral("Felder werden bis zum Speichern nicht automatisch geleert."));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Cedorf"));
+    QTest::keyClick(Element<QComboBox>("1010"), Qt::Key_Tab);
+    EXPECT_EQ(Element<QLineEdit>("1015")->text(), QStringLiteral("Lz"));
+
+    QTest::mouseClick(Element<QPushButton>("1040"), Qt::LeftButton);
+    EXPECT_TRUE(Element<QComboBox>("1010")->currentText().isEmpty());
+    EXPECT_TRUE(Element<QLineEdit>("1015")->text().isEmpty());
+    EXPECT_EQ(Element<QPushButton>("1021")->text(), QStringLiteral("Speichern"));
+    EXPECT_EQ(Element<QPushButton>("1021")->accessibleName(), QStringLiteral("Speichern"));
+    EXPECT_TRUE(Status().isEmpty());
+}
+
+TEST_F(FormularImFenster, GleisfrageDesStellwerksEschenauKommtBeimVerlassenDesFeldes)
+{
+    ordner.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Eschenau Ef\r\n");
+    Zeigen(Oeffnen());
+    ordner.meldungen.antworten = {true, true, false};
+    Eintippen(Element<QLineEdit>("1039"), QStringLiteral("3"));
+    QTest::keyClick(Element<QLineEdit>("1039"), Qt::Key_Tab);
+
+    ASSERT_EQ(ordner.meldungen.fragen.size(), 3u);
+    EXPECT_EQ(ordner.meldungen.fragen[0].text, "Ist die Gleisnutzung wirklich vorgegeben?");
+    EXPECT_EQ(ordner.meldungen.fragen[2].text, L1("Du meinst wirklich, dass es eingetragen werden muß?"));
+    EXPECT_EQ(ordner.meldungen.fragen[2].titel, "Ernsthaft?");
+    EXPECT_TRUE(Element<QLineEdit>("1039")->text().isEmpty());
+}
+
+} // namespace
