@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/DatumsfeldView.h"
 #include "app/Fensteraufteilung.h"
 #include "app/Menuebefehle.h"
 #include "app/Umwandlung.h"
@@ -77,15 +78,9 @@ QPushButton* knopf(QWidget* flaeche, const char* id, const QString& text)
     return k;
 }
 
-QDateTimeEdit* datumsfeld(QWidget* flaeche, const char* id, const QString& name)
+DatumsfeldView* datumsfeld(QWidget* flaeche, const char* id, const QString& name)
 {
-    auto* feld = neu<QDateTimeEdit>(flaeche, id, name);
-    feld->setTimeSpec(Qt::UTC);
-    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    feld->setCalendarPopup(true);
-    feld->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC),
-                           QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
-    return feld;
+    return neu<DatumsfeldView>(flaeche, id, name);
 }
 
 // An editable drop-down box as the form has them: it keeps exactly what is typed (no completion, no insertion
@@ -638,8 +633,11 @@ bool CTagesweiserDlg::eventFilter(QObject* objekt, QEvent* ereignis)
                        std::find(m_viaMuster.begin(), m_viaMuster.end(), muster) != m_viaMuster.end()))
             musterMalen(muster);
     }
-    if (objekt == m_tagFeld && ereignis->type() == QEvent::FocusOut && !m_zeigt)
+    if (objekt == m_tagFeld && ereignis->type() == QEvent::FocusOut && !m_zeigt) {
+        // A typed day is taken (and handled as a change) before the field is left.
+        m_tagFeld->Uebernehmen(true);
         auswahlEreignis([this] { return m_auswahl.TagVerlassen(); });
+    }
     return QWidget::eventFilter(objekt, ereignis);
 }
 

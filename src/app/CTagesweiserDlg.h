@@ -22,7 +22,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateTimeEdit;
+class DatumsfeldView;
 class QFont;
 class QLabel;
 class QLineEdit;
@@ -140,7 +140,7 @@ private:
     std::map<QString, QWidget*> m_platzierte;
 
     // Top area.
-    QDateTimeEdit* m_tagFeld = nullptr;
+    DatumsfeldView* m_tagFeld = nullptr;
     QPushButton* m_heuteKnopf = nullptr;
     QCheckBox* m_vorschauBox = nullptr;
     QLineEdit* m_vorschautageFeld = nullptr;
@@ -162,8 +162,8 @@ private:
 
     // Entry form.
     QLineEdit* m_zugnummer = nullptr;
-    QDateTimeEdit* m_am = nullptr;
-    QDateTimeEdit* m_bis = nullptr;
+    DatumsfeldView* m_am = nullptr;
+    DatumsfeldView* m_bis = nullptr;
     QComboBox* m_von = nullptr;
     QComboBox* m_nach = nullptr;
     QComboBox* m_via = nullptr;
@@ -186,7 +186,7 @@ private:
     QPushButton* m_zuruecksetzen = nullptr;
     QPushButton* m_gegenrichtung = nullptr;
     QPushButton* m_ende = nullptr;
-    QDateTimeEdit* m_fahrplanende = nullptr;
+    DatumsfeldView* m_fahrplanende = nullptr;
     QLabel* m_amGefunden = nullptr;
     QLabel* m_bisGefunden = nullptr;
     QLabel* m_status = nullptr;

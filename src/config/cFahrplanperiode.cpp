@@ -1,11 +1,11 @@
 #include "config/cFahrplanperiode.h"
 
-#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/DatumsfeldView.h"
 #include "app/Umwandlung.h"
 
 cFahrplanperiode::cFahrplanperiode(const COleDateTime& anfang, QWidget* parent) : QDialog(parent)
@@ -15,12 +15,9 @@ cFahrplanperiode::cFahrplanperiode(const COleDateTime& anfang, QWidget* parent) 
     auto* spalte = new QVBoxLayout(this);
     for (const char* text : {"Das Ende der Fahrplanperiode", "liegt dicht am aktuellen Datum.", "Bitte aktualisieren."})
         spalte->addWidget(new QLabel(QString::fromUtf8(text), this));
-    m_datum = new QDateTimeEdit(this);
+    m_datum = new DatumsfeldView(this);
     m_datum->setObjectName(QStringLiteral("1035"));
     m_datum->setAccessibleName(QStringLiteral("Ende der Fahrplanperiode"));
-    m_datum->setTimeSpec(Qt::UTC);
-    m_datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_datum->setCalendarPopup(true);
     m_datum->setDateTime(QDatumZeit(anfang));
     spalte->addWidget(m_datum);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -12,13 +12,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSignalBlocker>
 #include <QValidator>
 
 #include <algorithm>
 #include <utility>
 
+#include "app/DatumsfeldView.h"
 #include "app/Umwandlung.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
@@ -92,60 +91,6 @@ void kaestchenZeigen(QCheckBox* kaestchen, bool wert)
         kaestchen->setChecked(wert);
 }
 
-// The edit inside a date picker, which holds what is being typed.
-QLineEdit* datumstext(const QDateTimeEdit* feld)
-{
-    return feld->findChild<QLineEdit*>();
-}
-
-// A date typed with a two-digit year ("17.12.26") means this century; the picker itself would drop it and go back to
-// its last date. True when the picker took such a date.
-bool kurzesJahrUebernehmen(QDateTimeEdit* feld)
-{
-    const QLineEdit* text = datumstext(feld);
-    if (!text)
-        return false;
-    static const QRegularExpression kurz(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{1,2})\\s*$"));
-    const QRegularExpressionMatch teile = kurz.match(text->text());
-    if (!teile.hasMatch())
-        return false;
-    const QDate datum(2000 + teile.captured(3).toInt(), teile.captured(2).toInt(), teile.captured(1).toInt());
-    if (!datum.isValid())
-        return false;
-    feld->setDateTime(QDateTime(datum, feld->time(), feld->timeSpec()));
-    return true;
-}
-
-// Takes a typed date into the picker's value without announcing it, so that the handler that follows reads it.
-void datumUebernehmen(QDateTimeEdit* feld)
-{
-    const QSignalBlocker sperre(feld);
-    if (!kurzesJahrUebernehmen(feld))
-        feld->interpretText();
-}
-
-// The picker moves on to the next part of the date by itself once a day or month is complete ("17", "4"); the
-// "." typed after it by habit would skip a part ("17.12.2026" became 17.12.1220). True for such a ".".
-bool ueberzaehligerPunkt(const QDateTimeEdit* feld, const QKeyEvent* taste)
-{
-    if (taste->text() != QStringLiteral("."))
-        return false;
-    const QLineEdit* text = datumstext(feld);
-    if (!text)
-        return false;
-    const int stelle = text->hasSelectedText() ? text->selectionStart() : text->cursorPosition();
-    return stelle > 0 && stelle <= text->text().size() && !text->text().at(stelle - 1).isDigit();
-}
-
-// A click into a date picker selects the part of the date under it, so that typing replaces it as in a date field of
-// the desktop; Qt would put a caret there that refuses every digit that does not fit in front of the old ones.
-void teilMarkieren(QDateTimeEdit* feld)
-{
-    const QDateTimeEdit::Section teil = feld->currentSection();
-    if (teil != QDateTimeEdit::NoSection)
-        feld->setSelectedSection(teil);
-}
-
 // Counts the view's own writing into the controls, while which refused characters are not reported.
 class Schreibsperre {
 public:
@@ -166,14 +111,6 @@ FormularView::FormularView(QWidget* fenster, const Formularsteuerelemente& eleme
       m_auswahl(auswahl), m_warnton(warnton), m_formular(umgebung, *this, haken)
 {
     setObjectName(QStringLiteral("Formular"));
-    // A typed date counts when it is complete (Enter, leaving the field, a step with the arrows or a pick in the
-    // calendar): a half-typed day must not reset the period while the user is still typing.
-    // A click into the text of a picker with a calendar must not step the date: Qt takes the click into the text for
-    // its "down" button unless the picker has no step buttons. The arrow keys and the wheel still step.
-    for (QDateTimeEdit* datum : {m_e.am, m_e.bis}) {
-        datum->setKeyboardTracking(false);
-        datum->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    }
     for (QLabel* label : {m_e.status, m_e.amGefunden, m_e.bisGefunden})
         label->setTextFormat(Qt::PlainText);
 
@@ -233,24 +170,17 @@ bool FormularView::eventFilter(QObject* objekt, QEvent* ereignis)
         const auto* tastenereignis = static_cast<QKeyEvent*>(ereignis);
         const int taste = tastenereignis->key();
         auto* widget = static_cast<QWidget*>(objekt);
-        if ((objekt == m_e.am || objekt == m_e.bis) &&
-            ueberzaehligerPunkt(static_cast<QDateTimeEdit*>(objekt), tastenereignis))
-            return true;
         if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && widget->window() == m_fenster) {
             const Steuerelement fokus = steuerelementVon(widget);
             if (fokus == Steuerelement::Am)
-                datumUebernehmen(m_e.am);
+                m_e.am->Uebernehmen();
             else if (fokus == Steuerelement::Bis)
-                datumUebernehmen(m_e.bis);
+                m_e.bis->Uebernehmen();
             m_formular.Entertaste(fokus);
             // Used up even when the logic leaves it to "speichern": a push button would click on it, and Enter never
             // saves.
             return true;
         }
-    } else if (ereignis->type() == QEvent::MouseButtonRelease) {
-        for (QDateTimeEdit* datum : {m_e.am, m_e.bis})
-            if (objekt == datum || objekt == datumstext(datum))
-                teilMarkieren(datum);
     } else if (ereignis->type() == QEvent::FocusOut) {
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
         // Opening a drop-down list or another window (a message box, another program) does not leave the field; the
@@ -266,11 +196,11 @@ void FormularView::fokusVerloren(QObject* objekt)
     if (objekt == m_e.zugnummer) {
         m_formular.ZugnummerVerlassen();
     } else if (objekt == m_e.am) {
-        datumUebernehmen(m_e.am);
+        m_e.am->Uebernehmen();
         m_formular.AmGeaendert();
     } else if (objekt == m_e.bis) {
         // Its change handler runs as the picker takes the date.
-        kurzesJahrUebernehmen(m_e.bis);
+        m_e.bis->KurzesJahrUebernehmen();
     } else if (objekt == m_e.ankunft) {
         m_formular.ZeitEingabeNormieren(Steuerelement::Ankunft);
     } else if (objekt == m_e.abfahrt) {

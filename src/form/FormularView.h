@@ -14,7 +14,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateTimeEdit;
+class DatumsfeldView;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -28,8 +28,8 @@ class Warnton;
 // The controls of the entry form in the main window, and the preview-days edit whose Enter key the form handles.
 struct Formularsteuerelemente {
     QLineEdit* zugnummer = nullptr;
-    QDateTimeEdit* am = nullptr;
-    QDateTimeEdit* bis = nullptr;
+    DatumsfeldView* am = nullptr;
+    DatumsfeldView* bis = nullptr;
     QComboBox* von = nullptr;
     QComboBox* nach = nullptr;
     QComboBox* via = nullptr;

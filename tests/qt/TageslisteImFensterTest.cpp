@@ -137,3 +137,29 @@ TEST_F(Hauptfenster, VerspaetungenZeigtDenGespeichertenZustandAn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Hauptfenster, GewaehlterTagLaesstSichAnklickenUndTippen)
+{
+    BeispielKopieren();
+    CTagesweiserDlg& fenster = Oeffnen();
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QDateTimeEdit* tag = Element<QDateTimeEdit>("1035");
+    // A click into the text selects the day under the mouse; it does not step the date.
+    const QPoint punkt(8, tag->height() / 2);
+    QWidget* text = tag->childAt(punkt);
+    ASSERT_NE(text, nullptr);
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, text->mapFrom(tag, punkt));
+    EXPECT_EQ(tag->date(), QDate(2026, 12, 15));
+    // Typed as a dispatcher types it, with the dots; the list follows when the date is complete.
+    for (const char c : std::string("17.12.2026"))
+        QTest::keyClick(tag, c);
+    QTest::keyClick(tag, Qt::Key_Tab);
+    EXPECT_EQ(tag->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(Tagestitel(fenster), std::vector<std::string>{"Donnerstag 17.12.2026"});
+}
+
+} // namespace
