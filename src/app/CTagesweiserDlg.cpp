@@ -269,60 +269,60 @@ void CTagesweiserDlg::kopfbereichAnlegen()
 
 void CTagesweiserDlg::formularAnlegen()
 {
-    m_zugnummer = neu<QLineEdit>(m_flaeche, "1000", QStringLiteral("Zugnummer:"));
-    m_am = datumsfeld(m_flaeche, "1025", QStringLiteral("am:"));
-    m_bis = datumsfeld(m_flaeche, "1026", QStringLiteral("bis:"));
-    m_von = auswahlfeld(m_flaeche, "1010", QStringLiteral("von:"));
-    m_nach = auswahlfeld(m_flaeche, "1011", QStringLiteral("nach:"));
-    m_via = auswahlfeld(m_flaeche, "1024", QStringLiteral("Via:"));
-    m_ankunft = neu<QLineEdit>(m_flaeche, "1030", QStringLiteral("Ankunft"));
-    m_abfahrt = neu<QLineEdit>(m_flaeche, "1031", QStringLiteral("Abfahrt"));
-    m_gleis = neu<QLineEdit>(m_flaeche, "1039", QStringLiteral("Gleis:"));
-    m_geschwindigkeit = neu<QLineEdit>(m_flaeche, "1014", QStringLiteral("Geschwindigkeit"));
-    m_laenge = neu<QLineEdit>(m_flaeche, "1032", U("Länge"));
-    m_fahrzeug = auswahlfeld(m_flaeche, "1018", QStringLiteral("Fz/Zuggattung"));
-    m_bemerkungen = neu<QLineEdit>(m_flaeche, "1015", QStringLiteral("Bemerkungen"));
+    m_fe.zugnummer = neu<QLineEdit>(m_flaeche, "1000", QStringLiteral("Zugnummer:"));
+    m_fe.am = datumsfeld(m_flaeche, "1025", QStringLiteral("am:"));
+    m_fe.bis = datumsfeld(m_flaeche, "1026", QStringLiteral("bis:"));
+    m_fe.von = auswahlfeld(m_flaeche, "1010", QStringLiteral("von:"));
+    m_fe.nach = auswahlfeld(m_flaeche, "1011", QStringLiteral("nach:"));
+    m_fe.via = auswahlfeld(m_flaeche, "1024", QStringLiteral("Via:"));
+    m_fe.ankunft = neu<QLineEdit>(m_flaeche, "1030", QStringLiteral("Ankunft"));
+    m_fe.abfahrt = neu<QLineEdit>(m_flaeche, "1031", QStringLiteral("Abfahrt"));
+    m_fe.gleis = neu<QLineEdit>(m_flaeche, "1039", QStringLiteral("Gleis:"));
+    m_fe.geschwindigkeit = neu<QLineEdit>(m_flaeche, "1014", QStringLiteral("Geschwindigkeit"));
+    m_fe.laenge = neu<QLineEdit>(m_flaeche, "1032", U("Länge"));
+    m_fe.fahrzeug = auswahlfeld(m_flaeche, "1018", QStringLiteral("Fz/Zuggattung"));
+    m_fe.bemerkungen = neu<QLineEdit>(m_flaeche, "1015", QStringLiteral("Bemerkungen"));
     const char* const tagIds[] = {"1003", "1004", "1005", "1006", "1007", "1008", "1009"};
     const char* const tagNamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
     for (std::size_t i = 0; i < 7; ++i)
-        m_verkehrstage[i] = kaestchen(m_flaeche, tagIds[i], QString::fromLatin1(tagNamen[i]));
+        m_fe.verkehrstage[i] = kaestchen(m_flaeche, tagIds[i], QString::fromLatin1(tagNamen[i]));
 
-    beschriftung("1080", QStringLiteral("Zugnummer:"), m_zugnummer);
-    beschriftung("1081", QStringLiteral("am:"), m_am);
-    beschriftung("1082", QStringLiteral("bis:"), m_bis);
-    beschriftung("1083", QStringLiteral("von:"), m_von);
-    beschriftung("1084", QStringLiteral("nach:"), m_nach);
-    beschriftung("1085", QStringLiteral("Via:"), m_via);
-    beschriftung("1086", QStringLiteral("Ankunft"), m_ankunft);
-    beschriftung("1087", QStringLiteral("Abfahrt"), m_abfahrt);
-    beschriftung("1088", QStringLiteral("Gleis:"), m_gleis);
-    beschriftung("1089", QStringLiteral("Geschwindigkeit"), m_geschwindigkeit);
-    beschriftung("1090", U("Länge"), m_laenge);
-    beschriftung("1091", QStringLiteral("Fz/Zuggattung"), m_fahrzeug);
-    beschriftung("1092", QStringLiteral("Bemerkungen"), m_bemerkungen);
+    beschriftung("1080", QStringLiteral("Zugnummer:"), m_fe.zugnummer);
+    beschriftung("1081", QStringLiteral("am:"), m_fe.am);
+    beschriftung("1082", QStringLiteral("bis:"), m_fe.bis);
+    beschriftung("1083", QStringLiteral("von:"), m_fe.von);
+    beschriftung("1084", QStringLiteral("nach:"), m_fe.nach);
+    beschriftung("1085", QStringLiteral("Via:"), m_fe.via);
+    beschriftung("1086", QStringLiteral("Ankunft"), m_fe.ankunft);
+    beschriftung("1087", QStringLiteral("Abfahrt"), m_fe.abfahrt);
+    beschriftung("1088", QStringLiteral("Gleis:"), m_fe.gleis);
+    beschriftung("1089", QStringLiteral("Geschwindigkeit"), m_fe.geschwindigkeit);
+    beschriftung("1090", U("Länge"), m_fe.laenge);
+    beschriftung("1091", QStringLiteral("Fz/Zuggattung"), m_fe.fahrzeug);
+    beschriftung("1092", QStringLiteral("Bemerkungen"), m_fe.bemerkungen);
     beschriftung("1093", QStringLiteral("Verkehrstage"));
     beschriftung("1094", QStringLiteral("o. BetraNr."));
     beschriftung("1095", QStringLiteral("(hhmm) ohne Trennzeichen"));
     beschriftung("1096", QStringLiteral("km/h"));
     beschriftung("1097", QStringLiteral("m"));
-    m_amGefunden = beschriftung("1047", QStringLiteral("db_am"));
-    m_bisGefunden = beschriftung("1048", QStringLiteral("db_bis"));
-    m_gegenrichtung = knopf(m_flaeche, "1046", QStringLiteral("Gegenrichtung"));
+    m_fe.amGefunden = beschriftung("1047", QStringLiteral("db_am"));
+    m_fe.bisGefunden = beschriftung("1048", QStringLiteral("db_bis"));
+    m_fe.gegenrichtung = knopf(m_flaeche, "1046", QStringLiteral("Gegenrichtung"));
 
-    m_firma = auswahlfeld(m_flaeche, "1017", QStringLiteral("Firma"));
-    beschriftung("1098", QStringLiteral("Firma"), m_firma);
+    m_fe.firma = auswahlfeld(m_flaeche, "1017", QStringLiteral("Firma"));
+    beschriftung("1098", QStringLiteral("Firma"), m_fe.firma);
 
-    m_auslegung = kaestchen(m_flaeche, "1020", QStringLiteral("Auslegung"));
-    m_betra = kaestchen(m_flaeche, "1022", QStringLiteral("Betra"));
-    m_auSend = kaestchen(m_flaeche, "1013", QStringLiteral("AuSend"));
-    m_bedarfszug = kaestchen(m_flaeche, "1016", QStringLiteral("Bedarfszug"));
-    m_richtungswechsel = kaestchen(m_flaeche, "1012", QStringLiteral("Richtungswechsel"));
+    m_fe.auslegung = kaestchen(m_flaeche, "1020", QStringLiteral("Auslegung"));
+    m_fe.betra = kaestchen(m_flaeche, "1022", QStringLiteral("Betra"));
+    m_fe.auSend = kaestchen(m_flaeche, "1013", QStringLiteral("AuSend"));
+    m_fe.bedarfszug = kaestchen(m_flaeche, "1016", QStringLiteral("Bedarfszug"));
+    m_fe.richtungswechsel = kaestchen(m_flaeche, "1012", QStringLiteral("Richtungswechsel"));
 
-    m_status = beschriftung("1038", QString());
-    m_speichern = knopf(m_flaeche, "1021", QStringLiteral("speichern"));
-    m_speichern->setDefault(true);
-    m_loeschen = knopf(m_flaeche, "1023", U("löschen"));
-    m_zuruecksetzen = knopf(m_flaeche, "1040", U("Felder zurrücksetzen"));
+    m_fe.status = beschriftung("1038", QString());
+    m_fe.speichern = knopf(m_flaeche, "1021", QStringLiteral("speichern"));
+    m_fe.speichern->setDefault(true);
+    m_fe.loeschen = knopf(m_flaeche, "1023", U("löschen"));
+    m_fe.zuruecksetzen = knopf(m_flaeche, "1040", U("Felder zurrücksetzen"));
     m_fahrplanende = datumsfeld(m_flaeche, "1071", QStringLiteral("Ende der Fahrplanperiode"));
     beschriftung("1099", QStringLiteral("Ende der Fahrplanperiode"), m_fahrplanende)->setAlignment(Qt::AlignCenter);
     m_ende = knopf(m_flaeche, "1", QStringLiteral("Ende"));
@@ -649,8 +649,8 @@ void CTagesweiserDlg::ueberTagesweiser()
 
 void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)
 {
-    m_speichern->setText(text);
-    m_speichern->setAccessibleName(text);
+    m_fe.speichern->setText(text);
+    m_fe.speichern->setAccessibleName(text);
 }
 
 void CTagesweiserDlg::DatenLesen()
@@ -704,35 +704,7 @@ const Einlegung& CTagesweiserDlg::Formular() const
 
 void CTagesweiserDlg::formularVerbinden()
 {
-    Formularsteuerelemente e;
-    e.zugnummer = m_zugnummer;
-    e.am = m_am;
-    e.bis = m_bis;
-    e.von = m_von;
-    e.nach = m_nach;
-    e.via = m_via;
-    e.ankunft = m_ankunft;
-    e.abfahrt = m_abfahrt;
-    e.gleis = m_gleis;
-    e.geschwindigkeit = m_geschwindigkeit;
-    e.laenge = m_laenge;
-    e.fahrzeug = m_fahrzeug;
-    e.bemerkungen = m_bemerkungen;
-    e.firma = m_firma;
-    e.verkehrstage = m_verkehrstage;
-    e.auslegung = m_auslegung;
-    e.betra = m_betra;
-    e.auSend = m_auSend;
-    e.bedarfszug = m_bedarfszug;
-    e.richtungswechsel = m_richtungswechsel;
-    e.speichern = m_speichern;
-    e.loeschen = m_loeschen;
-    e.zuruecksetzen = m_zuruecksetzen;
-    e.gegenrichtung = m_gegenrichtung;
-    e.amGefunden = m_amGefunden;
-    e.bisGefunden = m_bisGefunden;
-    e.status = m_status;
-    e.vorschautage = m_vorschautageFeld;
+    m_fe.vorschautage = m_vorschautageFeld;
 
     Fensteranbindung a;
     a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
@@ -755,7 +727,7 @@ void CTagesweiserDlg::formularVerbinden()
     };
     a.vorschautageUebernehmen = [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); };
     a.fokusWeiter = [this] { focusNextChild(); };
-    m_formularAnsicht = new FormularView(this, e, std::move(a), m_umgebung, m_auswahl, m_warnton, m_zugnummernhaken);
+    m_formularAnsicht = new FormularView(this, m_fe, std::move(a), m_umgebung, m_auswahl, m_warnton, m_zugnummernhaken);
 
     // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
     // zurücksetzen". The list's own menu belongs to marking trains run.

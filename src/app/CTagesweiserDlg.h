@@ -15,6 +15,7 @@
 #include "daylist/Listenzeile.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
+#include "form/FormularView.h"
 #include "form/Zugnummernhaken.h"
 #include "platform/Warnton.h"
 #include "store/Einlegung.h"
@@ -33,7 +34,6 @@ class QTimer;
 class TageslisteModel;
 class TageslisteView;
 class Formular;
-class FormularView;
 class cFahrplanperiode;
 class Fahrplanperiodenfrage;
 
@@ -161,35 +161,9 @@ private:
     TageslisteView* m_liste = nullptr;
 
     // Entry form.
-    QLineEdit* m_zugnummer = nullptr;
-    DatumsfeldView* m_am = nullptr;
-    DatumsfeldView* m_bis = nullptr;
-    QComboBox* m_von = nullptr;
-    QComboBox* m_nach = nullptr;
-    QComboBox* m_via = nullptr;
-    QLineEdit* m_ankunft = nullptr;
-    QLineEdit* m_abfahrt = nullptr;
-    QLineEdit* m_gleis = nullptr;
-    QLineEdit* m_geschwindigkeit = nullptr;
-    QLineEdit* m_laenge = nullptr;
-    QComboBox* m_fahrzeug = nullptr;
-    QLineEdit* m_bemerkungen = nullptr;
-    QComboBox* m_firma = nullptr;
-    std::array<QCheckBox*, 7> m_verkehrstage{}; // Montag ... Sonntag
-    QCheckBox* m_auslegung = nullptr;
-    QCheckBox* m_betra = nullptr;
-    QCheckBox* m_auSend = nullptr;
-    QCheckBox* m_bedarfszug = nullptr;
-    QCheckBox* m_richtungswechsel = nullptr;
-    QPushButton* m_speichern = nullptr;
-    QPushButton* m_loeschen = nullptr;
-    QPushButton* m_zuruecksetzen = nullptr;
-    QPushButton* m_gegenrichtung = nullptr;
+    Formularsteuerelemente m_fe;
     QPushButton* m_ende = nullptr;
     DatumsfeldView* m_fahrplanende = nullptr;
-    QLabel* m_amGefunden = nullptr;
-    QLabel* m_bisGefunden = nullptr;
-    QLabel* m_status = nullptr;
 };
 
 // The pixel size that gives a font of the family of `basis` the cell height `zellenhoehe` (ascent plus descent),
