@@ -517,8 +517,7 @@ void CTagesweiserDlg::kopfbereichVerbinden()
         beschriftungZeigen();
         DatenZeigen();
     };
-    connect(m_verspaetungenBox, &QCheckBox::clicked, this,
-            [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
+    connect(m_verspaetungenBox, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
     connect(m_betrenBox, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.betrenZusammenfassen); });
     m_tagFeld->installEventFilter(this);
 }
@@ -622,15 +621,15 @@ bool CTagesweiserDlg::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == m_flaeche && ereignis->type() == QEvent::Paint && !isMinimized())
         formkopfMalen();
     // New system fonts change the text sizes: the controls are placed again and everything is painted anew.
-    if (objekt == m_flaeche && (ereignis->type() == QEvent::FontChange ||
-                                ereignis->type() == QEvent::ApplicationFontChange)) {
+    if (objekt == m_flaeche &&
+        (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::ApplicationFontChange)) {
         anordnen();
         m_liste->viewport()->update();
     }
     if (ereignis->type() == QEvent::Paint && objekt->isWidgetType() && objekt != m_flaeche) {
         auto* muster = qobject_cast<QLabel*>(objekt);
-        if (muster && (muster == m_kopfMuster ||
-                       std::find(m_viaMuster.begin(), m_viaMuster.end(), muster) != m_viaMuster.end()))
+        if (muster &&
+            (muster == m_kopfMuster || std::find(m_viaMuster.begin(), m_viaMuster.end(), muster) != m_viaMuster.end()))
             musterMalen(muster);
     }
     if (objekt == m_tagFeld && ereignis->type() == QEvent::FocusOut && !m_zeigt) {

@@ -58,7 +58,8 @@ std::optional<Befehlszeile> BefehlszeileLesen(const std::vector<std::string>& ar
         fehler = "kein Befehl angegeben";
         return std::nullopt;
     }
-    const auto form = std::find_if(formen.begin(), formen.end(), [&](const Befehlsform& f) { return f.name == b.befehl; });
+    const auto form =
+        std::find_if(formen.begin(), formen.end(), [&](const Befehlsform& f) { return f.name == b.befehl; });
     if (form == formen.end()) {
         fehler = "unbekannter Befehl " + b.befehl;
         return std::nullopt;

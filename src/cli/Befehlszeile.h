@@ -10,10 +10,10 @@
 // The command line of tagesweiser-cli: global options, the command and its options.
 // tagesweiser-cli [--folder DIR] [--now "DD.MM.YYYY HH:MM"] COMMAND [OPTIONS]
 struct Befehlszeile {
-    std::string ordner;                 // empty: the folder of the executable
-    std::optional<COleDateTime> jetzt;  // empty: the system clock
+    std::string ordner;                // empty: the folder of the executable
+    std::optional<COleDateTime> jetzt; // empty: the system clock
     std::string befehl;
-    std::vector<std::string> argumente; // positional arguments of the command
+    std::vector<std::string> argumente;          // positional arguments of the command
     std::map<std::string, std::string> optionen; // "--day" -> value; switches map to ""
 };
 

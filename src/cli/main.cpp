@@ -41,8 +41,8 @@ int main(int argc, char** argv)
     const Uhr& uhr = zeile->jetzt ? static_cast<const Uhr&>(festeUhr) : systemUhr;
     KonsolenMeldungen meldungen;
     KeineWechsellaufwerke laufwerke;
-    Umgebung umgebung(zeile->ordner.empty() ? programmordner() : std::filesystem::path(zeile->ordner), uhr,
-                      meldungen, laufwerke);
+    Umgebung umgebung(zeile->ordner.empty() ? programmordner() : std::filesystem::path(zeile->ordner), uhr, meldungen,
+                      laufwerke);
     KonfigurationLesen(umgebung);
 
     for (const Befehl& b : AlleBefehle())

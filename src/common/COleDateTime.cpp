@@ -36,7 +36,10 @@ void datumAusTagen(long z, int& jahr, int& monat, int& tag)
 
 const long epoche1899 = tageSeitEpoche(1899, 12, 30);
 
-bool schaltjahr(int j) { return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0; }
+bool schaltjahr(int j)
+{
+    return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0;
+}
 
 int tageImMonat(int j, int m)
 {
@@ -73,8 +76,8 @@ COleDateTime COleDateTime::Datum(int jahr, int monat, int tag, int stunde, int m
         tag > tageImMonat(jahr, monat) || stunde < 0 || stunde > 23 || minute < 0 || minute > 59 || sekunde < 0 ||
         sekunde > 59)
         return COleDateTime(-1.0, invalid);
-    const double tage = static_cast<double>(tageSeitEpoche(jahr, static_cast<unsigned>(monat),
-                                                           static_cast<unsigned>(tag)) - epoche1899);
+    const double tage = static_cast<double>(
+        tageSeitEpoche(jahr, static_cast<unsigned>(monat), static_cast<unsigned>(tag)) - epoche1899);
     const double zeit = (stunde * 3600 + minute * 60 + sekunde) / 86400.0;
     // Before 1899 the fraction counts forward from the day too, as a negative number's magnitude.
     return COleDateTime(tage >= 0 ? tage + zeit : tage - zeit, valid);
@@ -197,12 +200,15 @@ bool COleDateTime::operator==(const COleDateTime& b) const
     return beideGueltig(b) && m_tage + halbeSekunde > b.m_tage && m_tage - halbeSekunde < b.m_tage;
 }
 
-bool COleDateTime::operator!=(const COleDateTime& b) const { return beideGueltig(b) && !(*this == b); }
+bool COleDateTime::operator!=(const COleDateTime& b) const
+{
+    return beideGueltig(b) && !(*this == b);
+}
 
 std::string WochentagName(const COleDateTime& datum)
 {
-    static const char* const namen[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag",
-                                        "Samstag"};
+    static const char* const namen[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                        "Donnerstag", "Freitag", "Samstag"};
     const int w = datum.Wochentag();
     return w < 0 ? std::string() : namen[w];
 }

@@ -87,6 +87,12 @@ std::string OhneZeichen(std::string text, char zeichen)
     return text;
 }
 
-bool BeginntMit(const std::string& text, const std::string& anfang) { return text.compare(0, anfang.size(), anfang) == 0; }
+bool BeginntMit(const std::string& text, const std::string& anfang)
+{
+    return text.compare(0, anfang.size(), anfang) == 0;
+}
 
-bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+bool Enthaelt(const std::string& text, const std::string& teil)
+{
+    return text.find(teil) != std::string::npos;
+}

@@ -19,4 +19,7 @@ bool BeginntMit(const std::string& text, const std::string& anfang);
 bool Enthaelt(const std::string& text, const std::string& teil);
 
 // A text of the program (a UTF-8 literal of the source) in ISO 8859-1, as the logic holds texts.
-inline std::string L1(const char* utf8) { return Latin1AusUtf8(utf8); }
+inline std::string L1(const char* utf8)
+{
+    return Latin1AusUtf8(utf8);
+}

@@ -18,4 +18,7 @@ std::filesystem::path Umgebung::Pfad(const std::string& name) const
     return m_ordner / std::filesystem::u8path(Utf8AusLatin1(sicher));
 }
 
-std::string PfadText(const std::filesystem::path& pfad) { return Latin1AusUtf8(pfad.u8string()); }
+std::string PfadText(const std::filesystem::path& pfad)
+{
+    return Latin1AusUtf8(pfad.u8string());
+}

@@ -18,7 +18,10 @@ public:
     // or NUL in it becomes "_", so a name can never lead outside the program folder.
     std::filesystem::path Pfad(const std::string& name) const;
     // Program folder + signal-box name + suffix, e.g. "Tagesweiser.dat".
-    std::filesystem::path StellwerkPfad(const std::string& suffix) const { return Pfad(einstellungen.Stellwerk + suffix); }
+    std::filesystem::path StellwerkPfad(const std::string& suffix) const
+    {
+        return Pfad(einstellungen.Stellwerk + suffix);
+    }
     const std::filesystem::path& Ordner() const { return m_ordner; }
 
     const Uhr& uhr;

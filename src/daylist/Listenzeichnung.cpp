@@ -2,10 +2,22 @@
 
 namespace {
 
-bool istKopf(const Listenzeile& z) { return z[SpalteKopf] == "kopf"; }
-bool istAuSend(const Listenzeile& z) { return z[SpalteAuSend] == "auSend!"; }
-bool istGefahren(const Listenzeile& z) { return z[SpalteZustand] == "gefahren"; }
-bool hatNummer(const Listenzeile& z) { return !z[SpalteVerkehrt].empty(); }
+bool istKopf(const Listenzeile& z)
+{
+    return z[SpalteKopf] == "kopf";
+}
+bool istAuSend(const Listenzeile& z)
+{
+    return z[SpalteAuSend] == "auSend!";
+}
+bool istGefahren(const Listenzeile& z)
+{
+    return z[SpalteZustand] == "gefahren";
+}
+bool hatNummer(const Listenzeile& z)
+{
+    return !z[SpalteVerkehrt].empty();
+}
 
 bool viaFarbenErlaubt(const Listenzeile& z, const Einstellungen& e)
 {
@@ -57,8 +69,8 @@ Zellfarben ZellfarbenBestimmen(const Listenzeile& z, int spalte, const Einstellu
 
 void GitterKaesten(const Zellgeometrie& g, int zeile, int oben, int unten, std::vector<Listenlinie>& linien)
 {
-    static const int paare[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 8}, {9, 12},
-                                   {13, 13}, {14, 14}, {15, 15}, {16, 16}, {17, 17}};
+    static const int paare[][2] = {{1, 1},  {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},  {7, 8},
+                                   {9, 12}, {13, 13}, {14, 14}, {15, 15}, {16, 16}, {17, 17}};
     for (const auto& p : paare) {
         const int links = g.Zelle(zeile, p[0]).links;
         const int rechts = g.Zelle(zeile, p[1]).rechts;

@@ -4,7 +4,8 @@
 
 #include "common/Latin1.h"
 
-Einlegung EinlegungSuchen(const std::filesystem::path& datei, const Einlegung& referenz) {
+Einlegung EinlegungSuchen(const std::filesystem::path& datei, const Einlegung& referenz)
+{
     std::ifstream ein(datei, std::ios::binary);
     std::string zeile;
     while (ein && ZeileLesen(ein, zeile)) {

@@ -35,16 +35,13 @@ const std::array<Textfeld, 12> textfelder = {{
 }};
 
 // The drop-down box of a text field whose shown text follows the box's items.
-std::optional<Auswahlfeld> auswahlfeld(Steuerelement element) {
+std::optional<Auswahlfeld> auswahlfeld(Steuerelement element)
+{
     switch (element) {
-    case Steuerelement::Firma:
-        return Auswahlfeld::Firma;
-    case Steuerelement::Via:
-        return Auswahlfeld::Via;
-    case Steuerelement::Fahrzeug:
-        return Auswahlfeld::Fahrzeug;
-    default:
-        return std::nullopt;
+    case Steuerelement::Firma: return Auswahlfeld::Firma;
+    case Steuerelement::Via: return Auswahlfeld::Via;
+    case Steuerelement::Fahrzeug: return Auswahlfeld::Fahrzeug;
+    default: return std::nullopt;
     }
 }
 
@@ -67,7 +64,8 @@ const char* const gleisfragen[] = {
     "Du meinst wirklich, dass es eingetragen werden muß?",
 };
 
-std::string ohneRandLeerzeichen(const std::string& text) {
+std::string ohneRandLeerzeichen(const std::string& text)
+{
     const char* const leer = " \t\n\v\f\r";
     const std::size_t anfang = text.find_first_not_of(leer);
     if (anfang == std::string::npos)
@@ -90,9 +88,12 @@ private:
 } // namespace
 
 Formular::Formular(Umgebung& umgebung, Formularoberflaeche& oberflaeche, Zugnummernhaken& haken)
-    : m_umgebung(umgebung), m_oberflaeche(oberflaeche), m_haken(haken) {}
+    : m_umgebung(umgebung), m_oberflaeche(oberflaeche), m_haken(haken)
+{
+}
 
-void Formular::Einrichten() {
+void Formular::Einrichten()
+{
     // A re-initialisation keeps what the controls hold (at the first start they are empty).
     Lesen();
     for (const Stammliste liste :
@@ -109,7 +110,8 @@ void Formular::Einrichten() {
     Zeigen();
 }
 
-void Formular::StammlisteNeuLaden(Stammliste liste) {
+void Formular::StammlisteNeuLaden(Stammliste liste)
+{
     if (gesperrt())
         return;
     // Read first: what was typed into the form before the editor opened stays.
@@ -118,7 +120,8 @@ void Formular::StammlisteNeuLaden(Stammliste liste) {
     Zeigen();
 }
 
-void Formular::stammlisteLaden(Stammliste liste) {
+void Formular::stammlisteLaden(Stammliste liste)
+{
     Sperre sperre(m_sperre);
     m_auswahl.Laden(m_umgebung, liste);
     for (const Auswahlfeld feld : AuswahlfelderDerListe(liste)) {
@@ -131,7 +134,8 @@ void Formular::stammlisteLaden(Stammliste liste) {
 
 // --- Exchange with the controls ---
 
-void Formular::Lesen() {
+void Formular::Lesen()
+{
     Formularwerte w;
     {
         Sperre sperre(m_sperre);
@@ -162,7 +166,8 @@ void Formular::Lesen() {
     m_satz.Richtungswechsel = w.Richtungswechsel;
 }
 
-void Formular::Zeigen() {
+void Formular::Zeigen()
+{
     Formularwerte w;
     for (std::size_t i = 0; i < textfelder.size(); ++i) {
         const Textfeld& feld = textfelder[i];
@@ -195,7 +200,8 @@ void Formular::Zeigen() {
 
 // --- Operations ---
 
-void Formular::VerkehrstageSetzen() {
+void Formular::VerkehrstageSetzen()
+{
     if (m_satz.Bis < m_satz.Am)
         m_satz.Bis = m_satz.Am;
     for (int wochentag = 0; wochentag < 7; ++wochentag)
@@ -214,15 +220,18 @@ void Formular::VerkehrstageSetzen() {
     }
 }
 
-void Formular::StatusMelden(const std::string& text) {
+void Formular::StatusMelden(const std::string& text)
+{
     statusZeigen(Utf8AusLatin1(text));
 }
 
-void Formular::ZeichenAbgelehnt(const std::string& grundUtf8) {
+void Formular::ZeichenAbgelehnt(const std::string& grundUtf8)
+{
     statusZeigen(grundUtf8);
 }
 
-void Formular::statusZeigen(const std::string& text) {
+void Formular::statusZeigen(const std::string& text)
+{
     m_oberflaeche.StatuszeileSetzen(text);
     if (text.empty() || text == "Eintrag gespeichert." || text == "Eintrag gelöscht.") {
         m_letzterStatus = text;
@@ -235,32 +244,38 @@ void Formular::statusZeigen(const std::string& text) {
     }
 }
 
-void Formular::SpeichernBeschriftungSetzen(const std::string& text) {
+void Formular::SpeichernBeschriftungSetzen(const std::string& text)
+{
     m_oberflaeche.SpeichernBeschriftungSetzen(Utf8AusLatin1(text));
 }
 
-void Formular::ZeitraumLabelsSetzen(const std::string& am, const std::string& bis) {
+void Formular::ZeitraumLabelsSetzen(const std::string& am, const std::string& bis)
+{
     m_oberflaeche.ZeitraumLabelsSetzen(Utf8AusLatin1(am), Utf8AusLatin1(bis));
 }
 
-void Formular::GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis) {
+void Formular::GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis)
+{
     m_gespeichertAm = am;
     m_gespeichertBis = bis;
 }
 
-void Formular::ZugInTageslisteAuswaehlen(const COleDateTime& tag) {
+void Formular::ZugInTageslisteAuswaehlen(const COleDateTime& tag)
+{
     const std::optional<std::size_t> zeile = ZeileDesZuges(m_oberflaeche.Tageslistenzeilen(), tag, m_satz.Zugnummer);
     if (zeile)
         m_oberflaeche.TageslistenzeileAuswaehlen(*zeile);
 }
 
-void Formular::zugnummerPruefen() {
+void Formular::zugnummerPruefen()
+{
     m_haken.ZugnummerPruefen(*this);
 }
 
 // --- Events ---
 
-void Formular::AmGeaendert() {
+void Formular::AmGeaendert()
+{
     if (gesperrt())
         return;
     Lesen();
@@ -274,7 +289,8 @@ void Formular::AmGeaendert() {
         zugnummerPruefen();
 }
 
-void Formular::BisGeaendert() {
+void Formular::BisGeaendert()
+{
     if (gesperrt())
         return;
     Lesen();
@@ -283,13 +299,15 @@ void Formular::BisGeaendert() {
     zugnummerPruefen();
 }
 
-void Formular::ZugnummerGeaendert() {
+void Formular::ZugnummerGeaendert()
+{
     if (gesperrt())
         return;
     zugnummerPruefen();
 }
 
-void Formular::ZugnummerVerlassen() {
+void Formular::ZugnummerVerlassen()
+{
     if (gesperrt())
         return;
     Lesen();
@@ -297,7 +315,8 @@ void Formular::ZugnummerVerlassen() {
     Zeigen();
 }
 
-void Formular::ZeitEingabeNormieren(Steuerelement feld) {
+void Formular::ZeitEingabeNormieren(Steuerelement feld)
+{
     if (gesperrt() || (feld != Steuerelement::Ankunft && feld != Steuerelement::Abfahrt))
         return;
     Lesen();
@@ -306,7 +325,8 @@ void Formular::ZeitEingabeNormieren(Steuerelement feld) {
     Zeigen();
 }
 
-void Formular::RichtungVerlassen(Steuerelement feld) {
+void Formular::RichtungVerlassen(Steuerelement feld)
+{
     if (gesperrt() || (feld != Steuerelement::Von && feld != Steuerelement::Nach))
         return;
     const std::string alterVon = m_satz.Von;
@@ -325,7 +345,8 @@ void Formular::RichtungVerlassen(Steuerelement feld) {
     Zeigen();
 }
 
-void Formular::GleisVerlassen() {
+void Formular::GleisVerlassen()
+{
     if (gesperrt())
         return;
     Lesen();
@@ -340,7 +361,8 @@ void Formular::GleisVerlassen() {
     Zeigen();
 }
 
-void Formular::Gegenrichtung() {
+void Formular::Gegenrichtung()
+{
     if (gesperrt())
         return;
     Lesen();
@@ -348,7 +370,8 @@ void Formular::Gegenrichtung() {
     Zeigen();
 }
 
-void Formular::FelderZuruecksetzen() {
+void Formular::FelderZuruecksetzen()
+{
     if (gesperrt())
         return;
     Lesen();
@@ -368,20 +391,20 @@ void Formular::FelderZuruecksetzen() {
     Zeigen();
 }
 
-void Formular::FelderNichtZuruecksetzen() {
+void Formular::FelderNichtZuruecksetzen()
+{
     if (gesperrt())
         return;
     m_felderBehalten = true;
     StatusMelden("Felder werden bis zum Speichern nicht automatisch geleert.");
 }
 
-bool Formular::Entertaste(Steuerelement fokus) {
+bool Formular::Entertaste(Steuerelement fokus)
+{
     if (gesperrt())
         return true;
     switch (fokus) {
-    case Steuerelement::Vorschautage:
-        m_oberflaeche.VorschautageUebernehmen();
-        return true;
+    case Steuerelement::Vorschautage: m_oberflaeche.VorschautageUebernehmen(); return true;
     case Steuerelement::Ankunft:
     case Steuerelement::Abfahrt:
         // The time is cleaned when the field loses the focus.
@@ -403,15 +426,13 @@ bool Formular::Entertaste(Steuerelement fokus) {
         zugnummerPruefen();
         m_oberflaeche.FokusWeiter();
         return true;
-    case Steuerelement::Speichern:
-        return false;
-    default:
-        m_oberflaeche.FokusWeiter();
-        return true;
+    case Steuerelement::Speichern: return false;
+    default: m_oberflaeche.FokusWeiter(); return true;
     }
 }
 
-void Formular::BedarfszugGeklickt() {
+void Formular::BedarfszugGeklickt()
+{
     if (gesperrt())
         return;
     m_haken.BedarfszugAnkreuzen(*this);
@@ -419,7 +440,8 @@ void Formular::BedarfszugGeklickt() {
 
 // --- Save and delete ---
 
-std::optional<Formular::Befund> Formular::nichtSpeicherbaresFeld(bool nurZugnummer) const {
+std::optional<Formular::Befund> Formular::nichtSpeicherbaresFeld(bool nurZugnummer) const
+{
     const std::size_t anzahl = nurZugnummer ? zugnummerFeld + 1 : textfelder.size();
     for (std::size_t i = 0; i < anzahl; ++i) {
         const std::string& text = m_satz.*textfelder[i].satz;
@@ -432,11 +454,13 @@ std::optional<Formular::Befund> Formular::nichtSpeicherbaresFeld(bool nurZugnumm
     return std::nullopt;
 }
 
-std::string Formular::feldZeichenMeldung(const Befund& befund, const char* folge) const {
+std::string Formular::feldZeichenMeldung(const Befund& befund, const char* folge) const
+{
     return std::string("Feld \"") + textfelder[befund.feld].name + "\": " + befund.zeichen.grund + "\n" + folge;
 }
 
-void Formular::stammlistenErgaenzen() {
+void Formular::stammlistenErgaenzen()
+{
     for (const Listenwert& wert : listenwerte) {
         const std::string& text = m_satz.*wert.satz;
         const std::filesystem::path datei = m_umgebung.Pfad(StammlistenDatei(wert.liste));
@@ -451,7 +475,8 @@ void Formular::stammlistenErgaenzen() {
     }
 }
 
-void Formular::Speichern() {
+void Formular::Speichern()
+{
     if (gesperrt())
         return;
     Lesen();
@@ -518,7 +543,8 @@ void Formular::Speichern() {
     speichernAbschliessen();
 }
 
-void Formular::speichernAbschliessen() {
+void Formular::speichernAbschliessen()
+{
     const COleDateTime tag = m_satz.Am;
     m_oberflaeche.GewaehltenTagSetzen(tag);
     if (!m_oberflaeche.VorschauAn())
@@ -530,7 +556,8 @@ void Formular::speichernAbschliessen() {
     ZugInTageslisteAuswaehlen(tag);
 }
 
-void Formular::Loeschen() {
+void Formular::Loeschen()
+{
     if (gesperrt())
         return;
     Lesen();
@@ -565,7 +592,8 @@ void Formular::Loeschen() {
 }
 
 std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
-                                         const std::string& zugnummer) {
+                                         const std::string& zugnummer)
+{
     // An empty number would match any cancelled train (its column 1 is empty).
     if (zugnummer.empty())
         return std::nullopt;

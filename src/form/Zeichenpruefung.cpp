@@ -2,7 +2,8 @@
 
 namespace {
 
-void utf8Anhaengen(std::string& aus, char32_t c) {
+void utf8Anhaengen(std::string& aus, char32_t c)
+{
     if (c < 0x80) {
         aus += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -20,12 +21,14 @@ void utf8Anhaengen(std::string& aus, char32_t c) {
     }
 }
 
-bool gueltig(char32_t c) {
+bool gueltig(char32_t c)
+{
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
 // The finding for one character.
-Zeichenbefund pruefen(char32_t c) {
+Zeichenbefund pruefen(char32_t c)
+{
     if (!gueltig(c))
         return {false, "Ungültiges Zeichen kann nicht gespeichert werden."};
     if (c == '\r' || c == '\n')
@@ -41,7 +44,8 @@ Zeichenbefund pruefen(char32_t c) {
 
 } // namespace
 
-Zeichenbefund ZeichenPruefen(const std::u32string& zeichen) {
+Zeichenbefund ZeichenPruefen(const std::u32string& zeichen)
+{
     for (const char32_t c : zeichen) {
         Zeichenbefund befund = pruefen(c);
         if (!befund.speicherbar)
@@ -50,7 +54,8 @@ Zeichenbefund ZeichenPruefen(const std::u32string& zeichen) {
     return {};
 }
 
-Zeichenbefund ZeichenPruefen(const std::string& utf8) {
+Zeichenbefund ZeichenPruefen(const std::string& utf8)
+{
     for (std::size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         const int folge = c < 0x80 ? 0 : c >= 0xF0 && c <= 0xF4 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;

@@ -1,6 +1,7 @@
 #include "form/Zeiteingabe.h"
 
-std::string ZeitEingabeNormieren(const std::string& text) {
+std::string ZeitEingabeNormieren(const std::string& text)
+{
     std::string t;
     for (const char c : text)
         if ((c >= '0' && c <= '9') || c == ':')

@@ -9,14 +9,16 @@
 namespace {
 
 // Lower case of A-Z and of the Latin-1 capitals À-Þ (without ×).
-unsigned char klein(unsigned char c) {
+unsigned char klein(unsigned char c)
+{
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
         return static_cast<unsigned char>(c + 0x20);
     return c;
 }
 
 // The sort key of a text: lower case, accented letters as their base letter, "ß" as "ss".
-std::string sortierschluessel(const std::string& text) {
+std::string sortierschluessel(const std::string& text)
+{
     std::string s;
     s.reserve(text.size());
     for (const char z : text) {
@@ -45,7 +47,8 @@ std::string sortierschluessel(const std::string& text) {
     return s;
 }
 
-bool beginntOhneGrossKlein(const std::string& text, const std::string& anfang) {
+bool beginntOhneGrossKlein(const std::string& text, const std::string& anfang)
+{
     if (anfang.size() > text.size())
         return false;
     for (std::size_t i = 0; i < anfang.size(); ++i)
@@ -56,35 +59,30 @@ bool beginntOhneGrossKlein(const std::string& text, const std::string& anfang) {
 
 } // namespace
 
-const char* StammlistenDatei(Stammliste liste) {
+const char* StammlistenDatei(Stammliste liste)
+{
     switch (liste) {
-    case Stammliste::Firma:
-        return "Firma.dat";
-    case Stammliste::Fahrzeuge:
-        return "Fahrzeuge.dat";
-    case Stammliste::Zugmeldestellen:
-        return "Zugmeldestellen.dat";
-    case Stammliste::Via:
-        return "VIA.dat";
+    case Stammliste::Firma: return "Firma.dat";
+    case Stammliste::Fahrzeuge: return "Fahrzeuge.dat";
+    case Stammliste::Zugmeldestellen: return "Zugmeldestellen.dat";
+    case Stammliste::Via: return "VIA.dat";
     }
     return "";
 }
 
-std::vector<Auswahlfeld> AuswahlfelderDerListe(Stammliste liste) {
+std::vector<Auswahlfeld> AuswahlfelderDerListe(Stammliste liste)
+{
     switch (liste) {
-    case Stammliste::Firma:
-        return {Auswahlfeld::Firma};
-    case Stammliste::Fahrzeuge:
-        return {Auswahlfeld::Fahrzeug};
-    case Stammliste::Zugmeldestellen:
-        return {Auswahlfeld::Von, Auswahlfeld::Nach};
-    case Stammliste::Via:
-        return {Auswahlfeld::Via};
+    case Stammliste::Firma: return {Auswahlfeld::Firma};
+    case Stammliste::Fahrzeuge: return {Auswahlfeld::Fahrzeug};
+    case Stammliste::Zugmeldestellen: return {Auswahlfeld::Von, Auswahlfeld::Nach};
+    case Stammliste::Via: return {Auswahlfeld::Via};
     }
     return {};
 }
 
-bool AuswahlVor(const std::string& a, const std::string& b) {
+bool AuswahlVor(const std::string& a, const std::string& b)
+{
     const std::string sa = sortierschluessel(a);
     const std::string sb = sortierschluessel(b);
     if (sa != sb)
@@ -92,7 +90,8 @@ bool AuswahlVor(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-std::vector<std::string> StammlisteLesen(const Umgebung& umgebung, Stammliste liste) {
+std::vector<std::string> StammlisteLesen(const Umgebung& umgebung, Stammliste liste)
+{
     std::vector<std::string> eintraege;
     std::ifstream datei(umgebung.Pfad(StammlistenDatei(liste)), std::ios::binary);
     std::string zeile;
@@ -103,19 +102,22 @@ std::vector<std::string> StammlisteLesen(const Umgebung& umgebung, Stammliste li
     return eintraege;
 }
 
-void Auswahllisten::Setzen(Auswahlfeld feld, std::vector<std::string> eintraege) {
+void Auswahllisten::Setzen(Auswahlfeld feld, std::vector<std::string> eintraege)
+{
     eintraege.erase(std::remove(eintraege.begin(), eintraege.end(), std::string()), eintraege.end());
     std::stable_sort(eintraege.begin(), eintraege.end(), AuswahlVor);
     m_listen[index(feld)] = std::move(eintraege);
 }
 
-void Auswahllisten::Laden(const Umgebung& umgebung, Stammliste liste) {
+void Auswahllisten::Laden(const Umgebung& umgebung, Stammliste liste)
+{
     const std::vector<std::string> eintraege = StammlisteLesen(umgebung, liste);
     for (const Auswahlfeld feld : AuswahlfelderDerListe(liste))
         Setzen(feld, eintraege);
 }
 
-std::optional<std::size_t> Auswahllisten::Hinzufuegen(Auswahlfeld feld, const std::string& text) {
+std::optional<std::size_t> Auswahllisten::Hinzufuegen(Auswahlfeld feld, const std::string& text)
+{
     std::vector<std::string>& liste = m_listen[index(feld)];
     if (text.empty() || std::find(liste.begin(), liste.end(), text) != liste.end())
         return std::nullopt;
@@ -125,7 +127,8 @@ std::optional<std::size_t> Auswahllisten::Hinzufuegen(Auswahlfeld feld, const st
     return position;
 }
 
-std::string Auswahllisten::Anzeigetext(Auswahlfeld feld, const std::string& text) const {
+std::string Auswahllisten::Anzeigetext(Auswahlfeld feld, const std::string& text) const
+{
     if (feld == Auswahlfeld::Von || feld == Auswahlfeld::Nach || text.empty())
         return text;
     for (const std::string& eintrag : m_listen[index(feld)])

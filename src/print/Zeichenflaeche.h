@@ -7,8 +7,8 @@
 
 struct Schrift {
     std::string familie = "Arial";
-    int hoehe = 12;     // cell height in the canvas' units
-    int gewicht = 400;  // 400 normal, 700 bold, 900 black
+    int hoehe = 12;    // cell height in the canvas' units
+    int gewicht = 400; // 400 normal, 700 bold, 900 black
     bool kursiv = false;
 };
 
@@ -19,5 +19,6 @@ public:
     // A 1-unit solid line.
     virtual void Linie(const Strecke& strecke, Farbe farbe) = 0;
     // A text centred in its cell on one line, clipped to the cell, on an opaque background.
-    virtual void TextZentriert(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe hintergrund) = 0;
+    virtual void TextZentriert(const Rechteck& zelle, const std::string& text, const Schrift& schrift,
+                               Farbe hintergrund) = 0;
 };

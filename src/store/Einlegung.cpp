@@ -4,7 +4,10 @@ namespace {
 
 const char* const datumsMuster = "%d.%m.%Y";
 
-std::string flagWort(bool gesetzt, const char* wort) { return gesetzt ? wort : ""; }
+std::string flagWort(bool gesetzt, const char* wort)
+{
+    return gesetzt ? wort : "";
+}
 
 } // namespace
 
@@ -37,10 +40,10 @@ bool Einlegung::operator==(const Einlegung& b) const
            Zugnummer == b.Zugnummer && Auslegung == b.Auslegung && Bedarfszug == b.Bedarfszug && Betra == b.Betra &&
            Montag == b.Montag && Dienstag == b.Dienstag && Mittwoch == b.Mittwoch && Donnerstag == b.Donnerstag &&
            Freitag == b.Freitag && Samstag == b.Samstag && Sonntag == b.Sonntag &&
-           Geschwindigkeit == b.Geschwindigkeit && Bemerkungen == b.Bemerkungen && Firma == b.Firma &&
-           Von == b.Von && Nach == b.Nach && Via == b.Via && Gleis == b.Gleis &&
-           Richtungswechsel == b.Richtungswechsel && AuSend == b.AuSend && Fahrzeug == b.Fahrzeug &&
-           Gefunden == b.Gefunden && Laenge == b.Laenge && Gefahren == b.Gefahren;
+           Geschwindigkeit == b.Geschwindigkeit && Bemerkungen == b.Bemerkungen && Firma == b.Firma && Von == b.Von &&
+           Nach == b.Nach && Via == b.Via && Gleis == b.Gleis && Richtungswechsel == b.Richtungswechsel &&
+           AuSend == b.AuSend && Fahrzeug == b.Fahrzeug && Gefunden == b.Gefunden && Laenge == b.Laenge &&
+           Gefahren == b.Gefahren;
 }
 
 std::pair<std::string, std::string> FeldAbtrennen(const std::string& text)

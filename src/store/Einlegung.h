@@ -50,7 +50,10 @@ struct Einlegung {
 // Splits the next field off a line at the first "#". Without "#", the field is empty and the rest is the whole text.
 std::pair<std::string, std::string> FeldAbtrennen(const std::string& text);
 // A flag field is set when it is not empty.
-inline bool IstGesetzt(const std::string& feld) { return !feld.empty(); }
+inline bool IstGesetzt(const std::string& feld)
+{
+    return !feld.empty();
+}
 
 // The record held by one line (without its line end).
 Einlegung EinlegungAusZeile(const std::string& zeile);

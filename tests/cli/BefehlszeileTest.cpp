@@ -16,9 +16,9 @@ const std::vector<Befehlsform> formen = {
 TEST(Befehlszeile, ReadsGlobalOptionsCommandAndItsOptions)
 {
     std::string fehler;
-    const auto b = BefehlszeileLesen({"--folder", "/tmp/x", "--now", "15.12.2026 09:30", "daylist", "--day",
-                                      "15.12.2026", "--no-yesterday"},
-                                     formen, fehler);
+    const auto b = BefehlszeileLesen(
+        {"--folder", "/tmp/x", "--now", "15.12.2026 09:30", "daylist", "--day", "15.12.2026", "--no-yesterday"}, formen,
+        fehler);
     ASSERT_TRUE(b) << fehler;
     EXPECT_EQ(b->ordner, "/tmp/x");
     EXPECT_EQ(b->jetzt->Format("%d.%m.%Y %H:%M"), "15.12.2026 09:30");

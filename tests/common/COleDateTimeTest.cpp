@@ -4,7 +4,10 @@
 
 namespace {
 
-COleDateTime P(const char* text) { return COleDateTime::Parse(text); }
+COleDateTime P(const char* text)
+{
+    return COleDateTime::Parse(text);
+}
 
 TEST(COleDateTime, ParsesDayFirstTextsAndRejectsOthers)
 {

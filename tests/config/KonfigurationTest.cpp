@@ -32,9 +32,9 @@ TEST(Konfiguration, MissingFileGivesDefaultsTheMarkerNameAndALogLine)
     EXPECT_EQ(e.Fahrplanperiode.Format("%d.%m.%Y %H:%M"), "15.12.2026 00:00");
     EXPECT_EQ(e.HintergrundfarbeKopf, Weiss);
     EXPECT_EQ(e.SchriftfarbeVia[3], Schwarz);
-    EXPECT_EQ(t.Lesen("Konfiguration fehlerhaft.log"),
-              "15.12.2026 09:30 Logfile angelegt\r\n15.12.2026 09:30 " + PfadText(t.Ordner() / "Tagesweiser.cfg") +
-                  " Fehlercode: 0\r\n");
+    EXPECT_EQ(t.Lesen("Konfiguration fehlerhaft.log"), "15.12.2026 09:30 Logfile angelegt\r\n15.12.2026 09:30 " +
+                                                           PfadText(t.Ordner() / "Tagesweiser.cfg") +
+                                                           " Fehlercode: 0\r\n");
 }
 
 TEST(Konfiguration, EverySettingSurvivesWriteAndRead)
@@ -143,12 +143,17 @@ TEST(Konfiguration, KeyValueLinesAndCorrections)
         {"Sortierung=nachIrgendwas\r\n",
          [](const Einstellungen& e) { EXPECT_EQ(e.sortierung, Sortierung::nachAbfahrt); }},
         {"HintergrundfarbeKopf=FF8000\r\n",
-         [](const Einstellungen& e) { EXPECT_EQ(e.HintergrundfarbeKopf, (Farbe{255, 128, 0})); }},
+         [](const Einstellungen& e) {
+             EXPECT_EQ(e.HintergrundfarbeKopf, (Farbe{255, 128, 0}));
+         }},
         {"HintergrundfarbeKopf=zz\r\n",
-         [](const Einstellungen& e) { EXPECT_EQ(e.HintergrundfarbeKopf, (Farbe{0, 0, 0})); }},
+         [](const Einstellungen& e) {
+             EXPECT_EQ(e.HintergrundfarbeKopf, (Farbe{0, 0, 0}));
+         }},
         {"Fahrplanperiode=01.01.2020\r\n",
          [](const Einstellungen& e) { EXPECT_EQ(e.Fahrplanperiode.Format("%d.%m.%Y"), "15.12.2026"); }},
-        {"Fahrplanperiode=irgendwann\r\n", [](const Einstellungen& e) { EXPECT_FALSE(e.Fahrplanperiode.IstGueltig()); }},
+        {"Fahrplanperiode=irgendwann\r\n",
+         [](const Einstellungen& e) { EXPECT_FALSE(e.Fahrplanperiode.IstGueltig()); }},
         {"Backupverzeichniss=/media/weg\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Backupverzeichniss, ""); }},
         {"mitKopf=egal\r\nKopfmacherblau=\r\nsound\r\nUnbekannt=1\r\n",
          [](const Einstellungen& e) { EXPECT_TRUE(e.mitKopf && e.Sound && !e.Kopfmacherblau); }},

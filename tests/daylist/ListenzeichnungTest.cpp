@@ -47,23 +47,37 @@ TEST(Zellfarben, NumberCellFollowsKopfmacherViaAndAuSendRules)
         {"plain", zug("4711"), nichts, {Schwarz, Weiss}},
         {"kopf", zug("4711", "", true), nichts, {kopfSchrift, kopfHg}},
         {"kopf via1", zug("4711", "Ostkurve", true), nichts, {kopfSchrift, via1Hg}},
-        {"kopf via1 blau", zug("4711", "Ostkurve", true), [](Einstellungen& e) { e.Kopfmacherblau = true; },
+        {"kopf via1 blau",
+         zug("4711", "Ostkurve", true),
+         [](Einstellungen& e) { e.Kopfmacherblau = true; },
          {via1Schrift, via1Hg}},
-        {"kopf via1 kopf wins", zug("4711", "Ostkurve", true),
-         [](Einstellungen& e) { e.KopfueberschreibtVia = true; }, {kopfSchrift, kopfHg}},
+        {"kopf via1 kopf wins",
+         zug("4711", "Ostkurve", true),
+         [](Einstellungen& e) { e.KopfueberschreibtVia = true; },
+         {kopfSchrift, kopfHg}},
         {"via case differs", zug("4711", "ostkurve"), nichts, {Schwarz, Weiss}},
         {"via2", zug("4711", "Hafenbahn"), nichts, {Schwarz, via2Hg}},
         {"kopf run", zug("4711", "Ostkurve", true, false, true), nichts, {Schwarz, Weiss}},
-        {"auSend red", zug("4711", "", false, true), [](Einstellungen& e) { e.auSendZugnummerrot = true; },
+        {"auSend red",
+         zug("4711", "", false, true),
+         [](Einstellungen& e) { e.auSendZugnummerrot = true; },
          {Rot, Weiss}},
-        {"auSend kopf not red", zug("4711", "", true, true), [](Einstellungen& e) { e.auSendZugnummerrot = true; },
+        {"auSend kopf not red",
+         zug("4711", "", true, true),
+         [](Einstellungen& e) { e.auSendZugnummerrot = true; },
          {kopfSchrift, kopfHg}},
-        {"auSend kopf red", zug("4711", "", true, true),
-         [](Einstellungen& e) { e.auSendZugnummerrot = e.AuSendueberschreibtKopfmacher = true; }, {Rot, kopfHg}},
-        {"auSend run still red", zug("4711", "", false, true, true),
-         [](Einstellungen& e) { e.auSendZugnummerrot = true; }, {Rot, Weiss}},
-        {"auSend via, auSend wins", zug("4711", "Ostkurve", false, true),
-         [](Einstellungen& e) { e.AuSendueberschreibtVia = true; }, {Schwarz, Weiss}},
+        {"auSend kopf red",
+         zug("4711", "", true, true),
+         [](Einstellungen& e) { e.auSendZugnummerrot = e.AuSendueberschreibtKopfmacher = true; },
+         {Rot, kopfHg}},
+        {"auSend run still red",
+         zug("4711", "", false, true, true),
+         [](Einstellungen& e) { e.auSendZugnummerrot = true; },
+         {Rot, Weiss}},
+        {"auSend via, auSend wins",
+         zug("4711", "Ostkurve", false, true),
+         [](Einstellungen& e) { e.AuSendueberschreibtVia = true; },
+         {Schwarz, Weiss}},
         {"cancelled (no number)", zug("", "Ostkurve", true), nichts, {Schwarz, Weiss}},
     };
     for (const Fall& f : faelle) {
@@ -101,7 +115,8 @@ bool hat(const std::vector<Listenlinie>& linien, Strecke s, Farbe f)
 
 size_t anzahl(const std::vector<Listenlinie>& linien, Farbe f)
 {
-    return static_cast<size_t>(std::count_if(linien.begin(), linien.end(), [&](const Listenlinie& l) { return l.farbe == f; }));
+    return static_cast<size_t>(
+        std::count_if(linien.begin(), linien.end(), [&](const Listenlinie& l) { return l.farbe == f; }));
 }
 
 TEST(Listenlinien, RunStrokesGoThroughVehicleAndNumberOnly)
@@ -112,8 +127,7 @@ TEST(Listenlinien, RunStrokesGoThroughVehicleAndNumberOnly)
     mitFahrzeug[SpalteFahrzeug] = "D Gs";
     Listenzeile ausgelegt = zug("", "", false, false, true);
     ausgelegt[SpalteFaelltAus] = "4712";
-    const std::vector<Listenzeile> zeilen = {mitFahrzeug, zug("4713", "", false, false, true), ausgelegt,
-                                             zug("4714")};
+    const std::vector<Listenzeile> zeilen = {mitFahrzeug, zug("4713", "", false, false, true), ausgelegt, zug("4714")};
     // Row 0, column 1 (20..40 x 0..16): left 25, right 40-(40-25)/4=37, top 4, bottom 16-(16-4)/4=13.
     const auto z0 = ZeilenLinien(zeilen, 0, raster, 400, e);
     EXPECT_TRUE(hat(z0, {25, 13, 37, 4}, Schwarz));

@@ -7,7 +7,8 @@
 namespace {
 
 std::string zeile(const char* zugnummer, const char* am, const char* bis, const char* ankunft = "12:00",
-                  const char* abfahrt = "12:05", const char* bemerkung = "") {
+                  const char* abfahrt = "12:05", const char* bemerkung = "")
+{
     Einlegung e;
     e.Zugnummer = zugnummer;
     e.Am = COleDateTime::Parse(am);
@@ -20,7 +21,8 @@ std::string zeile(const char* zugnummer, const char* am, const char* bis, const 
     return EinlegungZeile(e) + "\r\n";
 }
 
-Einlegung referenz(const char* zugnummer, const char* am, const char* bis) {
+Einlegung referenz(const char* zugnummer, const char* am, const char* bis)
+{
     Einlegung r;
     r.Zugnummer = zugnummer;
     r.Am = COleDateTime::Parse(am);
@@ -28,7 +30,8 @@ Einlegung referenz(const char* zugnummer, const char* am, const char* bis) {
     return r;
 }
 
-TEST(EinlegungSuchen, FindsTheFirstRecordCoveringThePeriodTimesOfDayIncluded) {
+TEST(EinlegungSuchen, FindsTheFirstRecordCoveringThePeriodTimesOfDayIncluded)
+{
     struct Fall {
         const char* name;
         std::string datei;
@@ -71,7 +74,8 @@ TEST(EinlegungSuchen, FindsTheFirstRecordCoveringThePeriodTimesOfDayIncluded) {
     }
 }
 
-TEST(EinlegungSuchen, TheRecordFoundHasParenthesesRemovedFromItsDepartureOnly) {
+TEST(EinlegungSuchen, TheRecordFoundHasParenthesesRemovedFromItsDepartureOnly)
+{
     TestOrdner ordner;
     ordner.Schreiben("daten.dat", zeile("4711", "01.05.2026", "10.05.2026", "23:50", "(00:10)", "(Umleitung)"));
     const Einlegung e =
@@ -85,7 +89,8 @@ TEST(EinlegungSuchen, TheRecordFoundHasParenthesesRemovedFromItsDepartureOnly) {
     EXPECT_EQ(e.Gefahren, "04.05.2026|");
 }
 
-TEST(EinlegungSuchen, AMissingFileFindsNothing) {
+TEST(EinlegungSuchen, AMissingFileFindsNothing)
+{
     TestOrdner ordner;
     const Einlegung e =
         EinlegungSuchen(ordner.umgebung.Pfad("fehlt.dat"), referenz("4711", "03.05.2026", "05.05.2026"));
@@ -93,7 +98,8 @@ TEST(EinlegungSuchen, AMissingFileFindsNothing) {
     EXPECT_TRUE(e.Zugnummer.empty());
 }
 
-TEST(ZeileDesZuges, FirstRowOfTheDayWithTheNumberInColumnOneOrTwo) {
+TEST(ZeileDesZuges, FirstRowOfTheDayWithTheNumberInColumnOneOrTwo)
+{
     auto zeile = [](const char* verkehrt, const char* faelltAus, const char* datum) {
         Listenzeile z{};
         z[SpalteVerkehrt] = verkehrt;

@@ -19,11 +19,13 @@ class FakeOberflaeche : public Formularoberflaeche {
 public:
     explicit FakeOberflaeche(Tagesauswahl& tage) : m_tage(tage) {}
 
-    Formularwerte FormularLesen() const override {
+    Formularwerte FormularLesen() const override
+    {
         ++gelesen;
         return werte;
     }
-    void FormularZeigen(const Formularwerte& w) override {
+    void FormularZeigen(const Formularwerte& w) override
+    {
         werte = w;
         ++gezeigt;
         ablauf.push_back("zeigen");
@@ -31,18 +33,22 @@ public:
         if (beimZeigen)
             beimZeigen();
     }
-    void AuswahllisteSetzen(Auswahlfeld feld, const std::vector<std::string>& eintraege) override {
+    void AuswahllisteSetzen(Auswahlfeld feld, const std::vector<std::string>& eintraege) override
+    {
         auswahl[static_cast<std::size_t>(feld)] = eintraege;
     }
-    void AuswahleintragEinfuegen(Auswahlfeld feld, std::size_t position, const std::string& text) override {
+    void AuswahleintragEinfuegen(Auswahlfeld feld, std::size_t position, const std::string& text) override
+    {
         auto& liste = auswahl[static_cast<std::size_t>(feld)];
         liste.insert(liste.begin() + static_cast<long>(position), text);
     }
-    void Nachricht(const std::string& text) override {
+    void Nachricht(const std::string& text) override
+    {
         nachrichten.push_back(text);
         ablauf.push_back("nachricht " + text);
     }
-    bool Frage(const std::string& text, const std::string& titel, bool neinVorgabe) override {
+    bool Frage(const std::string& text, const std::string& titel, bool neinVorgabe) override
+    {
         fragen.push_back({text, titel, neinVorgabe});
         if (antworten.empty())
             return true;
@@ -50,26 +56,31 @@ public:
         antworten.erase(antworten.begin());
         return a;
     }
-    void StatuszeileSetzen(const std::string& text) override {
+    void StatuszeileSetzen(const std::string& text) override
+    {
         statuszeile = text;
         ablauf.push_back("status " + text);
     }
     void Warnton() override { ++warntoene; }
     void SpeichernBeschriftungSetzen(const std::string& text) override { beschriftung = text; }
-    void ZeitraumLabelsSetzen(const std::string& am, const std::string& bis) override {
+    void ZeitraumLabelsSetzen(const std::string& am, const std::string& bis) override
+    {
         labelAm = am;
         labelBis = bis;
     }
-    void FokusSetzen(Steuerelement element, bool textMarkieren) override {
+    void FokusSetzen(Steuerelement element, bool textMarkieren) override
+    {
         fokus = element;
         markiert = textMarkieren;
         ablauf.push_back("fokus");
     }
-    void FokusWeiter() override {
+    void FokusWeiter() override
+    {
         ++fokusWeiter;
         ablauf.push_back("fokus weiter");
     }
-    void TageslisteAufbauen() override {
+    void TageslisteAufbauen() override
+    {
         ++aufbauten;
         ablauf.push_back("aufbauen");
         m_tage.TageslisteAufbauen();
@@ -127,7 +138,8 @@ public:
 
 // A test folder with the form, its fake window and the real day selection.
 struct Formularumgebung {
-    explicit Formularumgebung(const std::string& jetzt) : ordner(jetzt) {
+    explicit Formularumgebung(const std::string& jetzt) : ordner(jetzt)
+    {
         tage.Starten();
         formular.Einrichten();
     }
@@ -141,12 +153,14 @@ struct Formularumgebung {
 };
 
 // A date at midnight, written day first.
-inline COleDateTime Tag(const char* text) {
+inline COleDateTime Tag(const char* text)
+{
     return COleDateTime::Parse(text);
 }
 
 // The ticked weekdays as "MDMDFSS" with "-" for an unticked day.
-inline std::string Verkehrstage(const Formularwerte& w) {
+inline std::string Verkehrstage(const Formularwerte& w)
+{
     const bool tage[] = {w.Montag, w.Dienstag, w.Mittwoch, w.Donnerstag, w.Freitag, w.Samstag, w.Sonntag};
     const char* const zeichen = "MDMDFSS";
     std::string s;

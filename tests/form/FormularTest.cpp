@@ -9,7 +9,8 @@ namespace {
 // Friday 8 May 2026, 09:00.
 constexpr const char* jetzt = "08.05.2026 09:00";
 
-TEST(FormularEinrichten, PeriodIsNowWithItsWeekdayAndEverythingElseEmpty) {
+TEST(FormularEinrichten, PeriodIsNowWithItsWeekdayAndEverythingElseEmpty)
+{
     Formularumgebung u(jetzt);
     const Formularwerte& w = u.ansicht.werte;
     EXPECT_EQ(w.Am, COleDateTime::Parse(jetzt));
@@ -21,7 +22,8 @@ TEST(FormularEinrichten, PeriodIsNowWithItsWeekdayAndEverythingElseEmpty) {
     EXPECT_FALSE(u.formular.FelderBehalten());
 }
 
-TEST(FormularEinrichten, AgainKeepsTheTypedTextsAndResetsThePeriod) {
+TEST(FormularEinrichten, AgainKeepsTheTypedTextsAndResetsThePeriod)
+{
     Formularumgebung u(jetzt);
     u.formular.FelderNichtZuruecksetzen();
     u.ansicht.werte.Zugnummer = "4711";
@@ -43,7 +45,8 @@ TEST(FormularEinrichten, AgainKeepsTheTypedTextsAndResetsThePeriod) {
 
 // --- The period and its running days ---
 
-TEST(FormularZeitraum, ChangingTheDatesSetsEndAndRunningDays) {
+TEST(FormularZeitraum, ChangingTheDatesSetsEndAndRunningDays)
+{
     enum class Ereignis { amGeaendert, bisGeaendert, enterAm, enterBis };
     struct Fall {
         const char* name;
@@ -82,18 +85,10 @@ TEST(FormularZeitraum, ChangingTheDatesSetsEndAndRunningDays) {
         w.Bedarfszug = f.bedarfszug;
         w.Dienstag = true; // a tick by hand is lost
         switch (f.ereignis) {
-        case Ereignis::amGeaendert:
-            u.formular.AmGeaendert();
-            break;
-        case Ereignis::bisGeaendert:
-            u.formular.BisGeaendert();
-            break;
-        case Ereignis::enterAm:
-            EXPECT_TRUE(u.formular.Entertaste(Steuerelement::Am));
-            break;
-        case Ereignis::enterBis:
-            EXPECT_TRUE(u.formular.Entertaste(Steuerelement::Bis));
-            break;
+        case Ereignis::amGeaendert: u.formular.AmGeaendert(); break;
+        case Ereignis::bisGeaendert: u.formular.BisGeaendert(); break;
+        case Ereignis::enterAm: EXPECT_TRUE(u.formular.Entertaste(Steuerelement::Am)); break;
+        case Ereignis::enterBis: EXPECT_TRUE(u.formular.Entertaste(Steuerelement::Bis)); break;
         }
         EXPECT_EQ(w.Am, Tag(f.am));
         EXPECT_EQ(w.Bis, Tag(f.erwartetBis));
@@ -104,7 +99,8 @@ TEST(FormularZeitraum, ChangingTheDatesSetsEndAndRunningDays) {
     }
 }
 
-TEST(FormularZeitraum, TimeOfDayIsKeptAndCountsForTheLastDay) {
+TEST(FormularZeitraum, TimeOfDayIsKeptAndCountsForTheLastDay)
+{
     Formularumgebung u(jetzt);
     Formularwerte& w = u.ansicht.werte;
     // Sunday 14:00 to Monday 10:00: Monday 14:00 is after the end, so only Sunday is a running day.
@@ -115,7 +111,8 @@ TEST(FormularZeitraum, TimeOfDayIsKeptAndCountsForTheLastDay) {
     EXPECT_EQ(w.Bis, COleDateTime::Parse("11.05.2026 10:00"));
 }
 
-TEST(FormularZeitraum, AVeryLongPeriodTicksAllDaysAtOnce) {
+TEST(FormularZeitraum, AVeryLongPeriodTicksAllDaysAtOnce)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte.Am = Tag("01.01.1900");
     u.ansicht.werte.Bis = Tag("31.12.9999");
@@ -125,7 +122,8 @@ TEST(FormularZeitraum, AVeryLongPeriodTicksAllDaysAtOnce) {
 
 // --- Times and train number ---
 
-TEST(ZeitEingabeNormieren, CleansAndPutsTheColonBeforeTheLastTwoCharacters) {
+TEST(ZeitEingabeNormieren, CleansAndPutsTheColonBeforeTheLastTwoCharacters)
+{
     const std::pair<const char*, const char*> faelle[] = {
         {"1234", "12:34"},
         {"934", "9:34"},
@@ -152,7 +150,8 @@ TEST(ZeitEingabeNormieren, CleansAndPutsTheColonBeforeTheLastTwoCharacters) {
         EXPECT_EQ(ZeitEingabeNormieren(eingabe), erwartet) << eingabe;
 }
 
-TEST(FormularZeiten, LeavingATimeFieldCleansOnlyThatField) {
+TEST(FormularZeiten, LeavingATimeFieldCleansOnlyThatField)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte.Ankunft = "1234";
     u.ansicht.werte.Abfahrt = "(930)";
@@ -163,7 +162,8 @@ TEST(FormularZeiten, LeavingATimeFieldCleansOnlyThatField) {
     EXPECT_EQ(u.ansicht.werte.Abfahrt, "9:30");
 }
 
-TEST(FormularZugnummer, LeavingTrimsAndTypingRunsTheCheck) {
+TEST(FormularZugnummer, LeavingTrimsAndTypingRunsTheCheck)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte.Zugnummer = " \t4711 ";
     u.formular.ZugnummerVerlassen();
@@ -175,7 +175,8 @@ TEST(FormularZugnummer, LeavingTrimsAndTypingRunsTheCheck) {
     EXPECT_EQ(u.haken.ankreuzen, 1);
 }
 
-TEST(FormularAnzeige, NotificationsRaisedWhileShowingAreIgnored) {
+TEST(FormularAnzeige, NotificationsRaisedWhileShowingAreIgnored)
+{
     Formularumgebung u(jetzt);
     int weitergereicht = 0;
     u.ansicht.beimZeigen = [&] {
@@ -195,7 +196,8 @@ TEST(FormularAnzeige, NotificationsRaisedWhileShowingAreIgnored) {
 
 // --- Route change, "Gegenrichtung", reset, keep-fields mode ---
 
-Formularwerte ausgefuellt() {
+Formularwerte ausgefuellt()
+{
     Formularwerte w;
     w.Zugnummer = "4711";
     w.Am = Tag("10.05.2026");
@@ -216,13 +218,15 @@ Formularwerte ausgefuellt() {
     return w;
 }
 
-bool detailsLeer(const Formularwerte& w) {
+bool detailsLeer(const Formularwerte& w)
+{
     return w.Ankunft.empty() && w.Abfahrt.empty() && w.Bemerkungen.empty() && w.Fahrzeug.empty() && w.Firma.empty() &&
            w.Geschwindigkeit.empty() && w.Gleis.empty() && w.Laenge.empty() && w.Via.empty() && !w.AuSend &&
            !w.Auslegung && !w.Richtungswechsel;
 }
 
-TEST(FormularRichtung, ANewRouteClearsTheDetailsOfTheOldOne) {
+TEST(FormularRichtung, ANewRouteClearsTheDetailsOfTheOldOne)
+{
     struct Fall {
         const char* name;
         Steuerelement feld;
@@ -263,7 +267,8 @@ TEST(FormularRichtung, ANewRouteClearsTheDetailsOfTheOldOne) {
     }
 }
 
-TEST(FormularRichtung, KeepFieldsModeLastsUntilTheNextSave) {
+TEST(FormularRichtung, KeepFieldsModeLastsUntilTheNextSave)
+{
     Formularumgebung u(jetzt);
     u.formular.FelderNichtZuruecksetzen();
     EXPECT_TRUE(u.formular.FelderBehalten());
@@ -279,7 +284,8 @@ TEST(FormularRichtung, KeepFieldsModeLastsUntilTheNextSave) {
     EXPECT_TRUE(detailsLeer(u.ansicht.werte));
 }
 
-TEST(FormularGegenrichtung, SwapsTheRouteAndNothingElse) {
+TEST(FormularGegenrichtung, SwapsTheRouteAndNothingElse)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte = ausgefuellt();
     u.formular.Gegenrichtung();
@@ -296,7 +302,8 @@ TEST(FormularGegenrichtung, SwapsTheRouteAndNothingElse) {
     EXPECT_EQ(u.ansicht.werte.Bemerkungen, erwartet.Bemerkungen);
 }
 
-TEST(FormularZuruecksetzen, ClearsAllButViaPeriodAndRunningDays) {
+TEST(FormularZuruecksetzen, ClearsAllButViaPeriodAndRunningDays)
+{
     Formularumgebung u(jetzt);
     u.formular.StatusMelden("Aus Richtung Eintragen oder als Betra kennzeichnen");
     u.formular.SpeichernBeschriftungSetzen("Einlegung ändern");
@@ -322,7 +329,8 @@ TEST(FormularZuruecksetzen, ClearsAllButViaPeriodAndRunningDays) {
 
 // --- Track question ---
 
-TEST(FormularGleis, EschenauAsksUpToThreeTimes) {
+TEST(FormularGleis, EschenauAsksUpToThreeTimes)
+{
     struct Fall {
         const char* name;
         const char* stellwerk;
@@ -362,7 +370,8 @@ TEST(FormularGleis, EschenauAsksUpToThreeTimes) {
 
 // --- Status line and warning sound ---
 
-TEST(FormularStatus, AWarningSoundsOnceUntilAnotherTextOrASuccess) {
+TEST(FormularStatus, AWarningSoundsOnceUntilAnotherTextOrASuccess)
+{
     struct Schritt {
         const char* text; // Latin-1 as the logic passes it
         int toene;        // warning sounds so far
@@ -388,7 +397,8 @@ TEST(FormularStatus, AWarningSoundsOnceUntilAnotherTextOrASuccess) {
     }
 }
 
-TEST(FormularStatus, SilentWithSoundOff) {
+TEST(FormularStatus, SilentWithSoundOff)
+{
     Formularumgebung u(jetzt);
     u.ordner.umgebung.einstellungen.Sound = false;
     u.formular.StatusMelden("Zugnummer/Betra eingeben");
@@ -399,7 +409,8 @@ TEST(FormularStatus, SilentWithSoundOff) {
 
 // --- Enter key ---
 
-TEST(FormularEnter, NeverSavesAndMovesOnOrAppliesPerControl) {
+TEST(FormularEnter, NeverSavesAndMovesOnOrAppliesPerControl)
+{
     struct Fall {
         Steuerelement fokus;
         bool verbraucht;
@@ -430,7 +441,8 @@ TEST(FormularEnter, NeverSavesAndMovesOnOrAppliesPerControl) {
 
 // --- Drop-down boxes ---
 
-TEST(FormularAuswahl, CompanyViaAndVehicleShowTheFirstItemBeginningWithTheText) {
+TEST(FormularAuswahl, CompanyViaAndVehicleShowTheFirstItemBeginningWithTheText)
+{
     Formularumgebung u(jetzt);
     u.ordner.Schreiben("Firma.dat", "Dbx Logistik\r\nDB Cargo\r\n");
     u.ordner.Schreiben("Zugmeldestellen.dat", "Adorf Hbf\r\n");
@@ -450,7 +462,8 @@ TEST(FormularAuswahl, CompanyViaAndVehicleShowTheFirstItemBeginningWithTheText) 
     EXPECT_EQ(u.formular.Satz().Firma, "DB Cargo"); // the next read takes the item
 }
 
-TEST(FormularAuswahl, ReloadAfterTheEditorKeepsWhatWasTyped) {
+TEST(FormularAuswahl, ReloadAfterTheEditorKeepsWhatWasTyped)
+{
     Formularumgebung u(jetzt);
     u.ordner.Schreiben("Zugmeldestellen.dat", "Bedorf\r\nAdorf\r\n");
     u.ansicht.werte.Bemerkungen = "getippt";
@@ -462,7 +475,8 @@ TEST(FormularAuswahl, ReloadAfterTheEditorKeepsWhatWasTyped) {
 
 // --- Characters the files cannot hold ---
 
-TEST(FormularZeichen, ATextBeyondLatin1SurvivesShowingAndIsRefusedOnSave) {
+TEST(FormularZeichen, ATextBeyondLatin1SurvivesShowingAndIsRefusedOnSave)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte = ausgefuellt();
     u.ansicht.werte.Am = Tag("08.05.2026");
@@ -482,7 +496,8 @@ TEST(FormularZeichen, ATextBeyondLatin1SurvivesShowingAndIsRefusedOnSave) {
     EXPECT_FALSE(u.ordner.Existiert("Zugmeldestellen.dat"));
 }
 
-TEST(FormularZeichen, ASeparatorInAnyFieldIsRefusedOnSave) {
+TEST(FormularZeichen, ASeparatorInAnyFieldIsRefusedOnSave)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte = ausgefuellt();
     u.ansicht.werte.Am = Tag("08.05.2026");

@@ -12,7 +12,8 @@ namespace {
 // Friday 8 May 2026, 09:00: yesterday is 7 May, two days ago 6 May.
 constexpr const char* jetzt = "08.05.2026 09:00";
 
-Formularwerte zug4711() {
+Formularwerte zug4711()
+{
     Formularwerte w;
     w.Zugnummer = "4711";
     w.Am = COleDateTime::Parse(jetzt);
@@ -25,7 +26,8 @@ Formularwerte zug4711() {
     return w;
 }
 
-std::vector<Einlegung> datensaetze(const TestOrdner& ordner, const std::string& name) {
+std::vector<Einlegung> datensaetze(const TestOrdner& ordner, const std::string& name)
+{
     std::istringstream datei(ordner.Lesen(name));
     std::vector<Einlegung> saetze;
     for (Einlegung e = EinlegungLesen(datei); !e.Zugnummer.empty(); e = EinlegungLesen(datei))
@@ -33,7 +35,8 @@ std::vector<Einlegung> datensaetze(const TestOrdner& ordner, const std::string& 
     return saetze;
 }
 
-std::string eintrag(const std::string& zugnummer, const char* am, const char* bis) {
+std::string eintrag(const std::string& zugnummer, const char* am, const char* bis)
+{
     Einlegung e;
     e.Zugnummer = zugnummer;
     e.Am = Tag(am);
@@ -46,7 +49,8 @@ std::string eintrag(const std::string& zugnummer, const char* am, const char* bi
 
 // --- The checks and their order ---
 
-TEST(Speichern, ChecksRunInOrderAndOnlyTheFirstFailureIsReported) {
+TEST(Speichern, ChecksRunInOrderAndOnlyTheFirstFailureIsReported)
+{
     struct Fall {
         const char* name;
         std::function<void(Formularwerte&)> aendern;
@@ -108,7 +112,8 @@ TEST(Speichern, ChecksRunInOrderAndOnlyTheFirstFailureIsReported) {
     }
 }
 
-TEST(Speichern, RefusedStartBecomesTodayAndEndAtLeastThat) {
+TEST(Speichern, RefusedStartBecomesTodayAndEndAtLeastThat)
+{
     struct Fall {
         const char* bis;
         const char* erwartetBis;
@@ -127,7 +132,8 @@ TEST(Speichern, RefusedStartBecomesTodayAndEndAtLeastThat) {
     }
 }
 
-TEST(Speichern, BetraIsSavedWithoutTimes) {
+TEST(Speichern, BetraIsSavedWithoutTimes)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte = zug4711();
     u.ansicht.werte.Zugnummer = "Betra 815";
@@ -146,7 +152,8 @@ TEST(Speichern, BetraIsSavedWithoutTimes) {
 
 // --- After the save ---
 
-TEST(Speichern, TheSavedTrainIsSelectedOnItsFirstDay) {
+TEST(Speichern, TheSavedTrainIsSelectedOnItsFirstDay)
+{
     Formularumgebung u(jetzt);
     u.ordner.Schreiben("Tagesweiser.dat", eintrag("100", "01.05.2026", "31.05.2026"));
     u.ansicht.werte = zug4711();
@@ -168,7 +175,8 @@ TEST(Speichern, TheSavedTrainIsSelectedOnItsFirstDay) {
     EXPECT_EQ(ende, (std::vector<std::string>{"zeigen", "aufbauen", "fokus", "zeigen"}));
 }
 
-TEST(Speichern, WithThePreviewOnALaterEndWidensTheRange) {
+TEST(Speichern, WithThePreviewOnALaterEndWidensTheRange)
+{
     struct Fall {
         bool vorschau;
         const char* bis;
@@ -192,7 +200,8 @@ TEST(Speichern, WithThePreviewOnALaterEndWidensTheRange) {
     }
 }
 
-TEST(Speichern, NewOnDemandTrainFirstTemplateThenEntryForTheKeptDays) {
+TEST(Speichern, NewOnDemandTrainFirstTemplateThenEntryForTheKeptDays)
+{
     Formularumgebung u(jetzt);
     u.tage.zustand.vorschau = true;
     u.tage.VorschauendeSetzen(Tag("08.05.2026"));
@@ -222,7 +231,8 @@ TEST(Speichern, NewOnDemandTrainFirstTemplateThenEntryForTheKeptDays) {
     EXPECT_EQ(datensaetze(u.ordner, "Bedarfszug.dat").size(), 1u);
 }
 
-TEST(Speichern, OnDemandTemplateWithoutKeptPeriodKeepsTheSpan) {
+TEST(Speichern, OnDemandTemplateWithoutKeptPeriodKeepsTheSpan)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte = zug4711();
     u.ansicht.werte.Bis = Tag("14.12.2026");
@@ -235,7 +245,8 @@ TEST(Speichern, OnDemandTemplateWithoutKeptPeriodKeepsTheSpan) {
 
 // --- Master lists ---
 
-TEST(SpeichernStammlisten, ANewCompanyIsAddedEvenWhenTheSaveIsRefused) {
+TEST(SpeichernStammlisten, ANewCompanyIsAddedEvenWhenTheSaveIsRefused)
+{
     Formularumgebung u(jetzt);
     u.ordner.Schreiben("Firma.dat", "DB Cargo\r\nRail Ost\r\n");
     u.formular.Einrichten();
@@ -253,7 +264,8 @@ TEST(SpeichernStammlisten, ANewCompanyIsAddedEvenWhenTheSaveIsRefused) {
     EXPECT_EQ(u.ansicht.Auswahlzahl(Auswahlfeld::Firma), 3u);
 }
 
-TEST(SpeichernStammlisten, AMissingListIsCreatedWithALogLine) {
+TEST(SpeichernStammlisten, AMissingListIsCreatedWithALogLine)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte = zug4711();
     u.ansicht.werte.Von = "Adorf";
@@ -275,7 +287,8 @@ TEST(SpeichernStammlisten, AMissingListIsCreatedWithALogLine) {
     EXPECT_EQ(u.ansicht.Auswahlzahl(Auswahlfeld::Firma), 0u);
 }
 
-TEST(SpeichernStammlisten, AValueTheFileCannotTakeIsOfferedOnce) {
+TEST(SpeichernStammlisten, AValueTheFileCannotTakeIsOfferedOnce)
+{
     Formularumgebung u(jetzt);
     // A folder in place of the file: it can be neither read nor appended to.
     std::filesystem::create_directory(u.ordner.umgebung.Pfad("Firma.dat"));
@@ -289,7 +302,8 @@ TEST(SpeichernStammlisten, AValueTheFileCannotTakeIsOfferedOnce) {
 
 // --- Delete ---
 
-TEST(Loeschen, CutsTheDaysOutAndReports) {
+TEST(Loeschen, CutsTheDaysOutAndReports)
+{
     Formularumgebung u(jetzt);
     u.ordner.Schreiben("Tagesweiser.dat", eintrag("4711", "01.05.2026", "20.05.2026"));
     u.formular.FelderNichtZuruecksetzen();
@@ -314,7 +328,8 @@ TEST(Loeschen, CutsTheDaysOutAndReports) {
     EXPECT_TRUE(u.ansicht.nachrichten.empty());
 }
 
-TEST(Loeschen, RefusalsStopBeforeTheStore) {
+TEST(Loeschen, RefusalsStopBeforeTheStore)
+{
     struct Fall {
         const char* name;
         std::function<void(Formularwerte&)> aendern;
@@ -352,7 +367,8 @@ TEST(Loeschen, RefusalsStopBeforeTheStore) {
     }
 }
 
-TEST(Loeschen, StartTwoDaysAgoBecomesToday) {
+TEST(Loeschen, StartTwoDaysAgoBecomesToday)
+{
     Formularumgebung u(jetzt);
     u.ansicht.werte = zug4711();
     u.ansicht.werte.Am = Tag("01.05.2026");
@@ -362,7 +378,8 @@ TEST(Loeschen, StartTwoDaysAgoBecomesToday) {
     EXPECT_EQ(u.ansicht.werte.Bis, Tag("08.05.2026"));
 }
 
-TEST(Loeschen, RemovingAnOnDemandTemplateSetsTheCaption) {
+TEST(Loeschen, RemovingAnOnDemandTemplateSetsTheCaption)
+{
     Formularumgebung u(jetzt);
     u.ordner.Schreiben("Bedarfszug.dat", eintrag("4711", "01.01.2026", "31.12.2026"));
     u.ansicht.werte = zug4711();

@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(ZeichenPruefen, RefusesTheSeparatorLineBreaksAndCharactersBeyondLatin1) {
+TEST(ZeichenPruefen, RefusesTheSeparatorLineBreaksAndCharactersBeyondLatin1)
+{
     struct Fall {
         const char* utf8;
         const char* grund; // empty: storable
@@ -32,7 +33,8 @@ TEST(ZeichenPruefen, RefusesTheSeparatorLineBreaksAndCharactersBeyondLatin1) {
     }
 }
 
-TEST(ZeichenPruefen, CodePointsGiveTheSameFindings) {
+TEST(ZeichenPruefen, CodePointsGiveTheSameFindings)
+{
     EXPECT_TRUE(ZeichenPruefen(std::u32string(U"Lademaß ÿ")).speicherbar);
     EXPECT_EQ(ZeichenPruefen(std::u32string(U"5 €")).grund, "Zeichen \"€\" kann nicht gespeichert werden.");
     EXPECT_EQ(ZeichenPruefen(std::u32string(U"3#4")).grund, "Zeichen \"#\" kann nicht gespeichert werden.");

@@ -6,7 +6,8 @@
 
 namespace {
 
-TEST(Stammlisten, FilesAndTheirBoxes) {
+TEST(Stammlisten, FilesAndTheirBoxes)
+{
     EXPECT_STREQ(StammlistenDatei(Stammliste::Firma), "Firma.dat");
     EXPECT_STREQ(StammlistenDatei(Stammliste::Fahrzeuge), "Fahrzeuge.dat");
     EXPECT_STREQ(StammlistenDatei(Stammliste::Zugmeldestellen), "Zugmeldestellen.dat");
@@ -16,7 +17,8 @@ TEST(Stammlisten, FilesAndTheirBoxes) {
     EXPECT_EQ(AuswahlfelderDerListe(Stammliste::Fahrzeuge), std::vector<Auswahlfeld>{Auswahlfeld::Fahrzeug});
 }
 
-TEST(Stammlisten, ReadingSkipsEmptyLinesAndSorts) {
+TEST(Stammlisten, ReadingSkipsEmptyLinesAndSorts)
+{
     TestOrdner ordner;
     ordner.Schreiben("Zugmeldestellen.dat", "Cedorf\r\n\r\n  Bedorf \r\nAdorf\nadorf\r\n\r\nAdorf\r\n");
     EXPECT_EQ(StammlisteLesen(ordner.umgebung, Stammliste::Zugmeldestellen),
@@ -28,7 +30,8 @@ TEST(Stammlisten, ReadingSkipsEmptyLinesAndSorts) {
     EXPECT_TRUE(ordner.meldungen.nachrichten.empty());
 }
 
-TEST(Stammlisten, OrderIgnoresCaseAndPutsUmlautsBesideTheirLetter) {
+TEST(Stammlisten, OrderIgnoresCaseAndPutsUmlautsBesideTheirLetter)
+{
     Auswahllisten listen;
     listen.Setzen(Auswahlfeld::Von, {L1("Zeitz"), L1("Österreich"), "Oberhausen", "ahlen", L1("Ärzen"), "Aachen",
                                      "Straubing", L1("Straße"), "", "Otzenhausen"});
@@ -37,7 +40,8 @@ TEST(Stammlisten, OrderIgnoresCaseAndPutsUmlautsBesideTheirLetter) {
                                         L1("Straße"), "Straubing", L1("Zeitz")}));
 }
 
-TEST(Stammlisten, AddingKeepsTheOrderAndAddsNothingTwiceOrEmpty) {
+TEST(Stammlisten, AddingKeepsTheOrderAndAddsNothingTwiceOrEmpty)
+{
     Auswahllisten listen;
     listen.Setzen(Auswahlfeld::Firma, {"Rail Ost", "DB Cargo"});
     EXPECT_EQ(listen.Hinzufuegen(Auswahlfeld::Firma, "Hafenbahn"), std::optional<std::size_t>(1));
@@ -50,7 +54,8 @@ TEST(Stammlisten, AddingKeepsTheOrderAndAddsNothingTwiceOrEmpty) {
     EXPECT_TRUE(listen.Eintraege(Auswahlfeld::Via).empty());
 }
 
-TEST(Stammlisten, ShownTextIsTheFirstItemBeginningWithTheFieldText) {
+TEST(Stammlisten, ShownTextIsTheFirstItemBeginningWithTheFieldText)
+{
     Auswahllisten listen;
     const std::vector<std::string> eintraege = {"DB Cargo", "Dbx Logistik", L1("Ölhafen Nord"), "Rail Ost"};
     for (const Auswahlfeld feld :
@@ -76,7 +81,8 @@ TEST(Stammlisten, ShownTextIsTheFirstItemBeginningWithTheFieldText) {
         EXPECT_EQ(listen.Anzeigetext(f.feld, f.text), f.angezeigt) << f.text;
 }
 
-TEST(Stammlisten, LoadingFillsBothRouteBoxes) {
+TEST(Stammlisten, LoadingFillsBothRouteBoxes)
+{
     TestOrdner ordner;
     ordner.Schreiben("Zugmeldestellen.dat", "Bedorf\r\nAdorf\r\n");
     Auswahllisten listen;

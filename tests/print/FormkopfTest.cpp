@@ -125,9 +125,9 @@ TEST(Formkopf, SeparatorsOfEveryBandSitAtTheColumnEdges)
         EXPECT_EQ(Trenner(voll, b.unten, b.oben), b.trenner) << "Band ab " << b.unten;
     // The horizontal lines close the number band at T - 53 and T - 65, from X(1) to Xr(17).
     for (const int y : {T - 53, T - 65})
-        EXPECT_TRUE(std::any_of(voll.linien.begin(), voll.linien.end(),
-                                [&](const Strecke& s) { return s == Strecke{42, y, 1152, y}; }))
-            << y;
+        EXPECT_TRUE(std::any_of(voll.linien.begin(), voll.linien.end(), [&](const Strecke& s) {
+            return s == Strecke{42, y, 1152, y};
+        })) << y;
     EXPECT_EQ(voll.texte.size(), 1u + 1u + 6u + 5u + 10u);
 
     Aufzeichnung reduziert;

@@ -26,8 +26,8 @@
 #include "app/Fensteraufteilung.h"
 #include "common/Latin1.h"
 #include "help/AboutDlg.h"
-#include "support/TestUmgebung.h"
 #include "qt/Hauptfenster.h"
+#include "support/TestUmgebung.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ QString U(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
-
 
 TEST_F(Hauptfenster, ErsterStartInLeeremOrdner)
 {

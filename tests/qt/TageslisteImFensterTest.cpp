@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "common/Latin1.h"
-#include "store/Einlegung.h"
 #include "qt/Hauptfenster.h"
+#include "store/Einlegung.h"
 
 namespace {
 

@@ -68,9 +68,9 @@ TEST(Einlegung, ShortLongAndOddLinesFollowTheSplitter)
         double amTage;
     };
     const Fall faelle[] = {
-        {"4711", "", "4711", false, 0.0},            // no separator: end of the data
-        {"", "", "", false, 0.0},                    // empty line
-        {"4711#", "4711", "", false, 0.0},           // separators run out: everything else empty
+        {"4711", "", "4711", false, 0.0},  // no separator: end of the data
+        {"", "", "", false, 0.0},          // empty line
+        {"4711#", "4711", "", false, 0.0}, // separators run out: everything else empty
         {"4711##01.01.2019", "4711", "01.01.2019", false, 0.0},
         {betraZeile + "#x#y#z", "4711", "04.07.2018|#x#y#z", true, 43285.0}, // 30 fields
         {"1#Invalid DateTime#01.01.2019" + std::string(23, '#') + "m", "1", "m", false, 0.0},

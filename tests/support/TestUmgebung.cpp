@@ -14,8 +14,7 @@ std::filesystem::path TestOrdner::neuerOrdner()
 }
 
 TestOrdner::TestOrdner(const std::string& jetzt)
-    : uhr(COleDateTime::Parse(jetzt)), umgebung(neuerOrdner(), uhr, meldungen, laufwerke),
-      m_ordner(umgebung.Ordner())
+    : uhr(COleDateTime::Parse(jetzt)), umgebung(neuerOrdner(), uhr, meldungen, laufwerke), m_ordner(umgebung.Ordner())
 {
 }
 
@@ -38,4 +37,7 @@ std::string TestOrdner::Lesen(const std::string& name) const
     return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
 }
 
-bool TestOrdner::Existiert(const std::string& name) const { return std::filesystem::exists(umgebung.Pfad(name)); }
+bool TestOrdner::Existiert(const std::string& name) const
+{
+    return std::filesystem::exists(umgebung.Pfad(name));
+}
