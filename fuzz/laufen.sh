@@ -8,9 +8,10 @@ for ziel in "$ordner"/fuzz_*; do
     [ -x "$ziel" ] || continue
     name=$(basename "$ziel")
     korpus=$(mktemp -d)
+    arbeit=$(mktemp -d) # the program folders the targets make go here and are removed with it
     cp "$quelle/korpus/${name#fuzz_}"/* "$korpus"/ 2> /dev/null || true
     echo "Fuzz $name: $sekunden s"
-    "$ziel" -max_total_time="$sekunden" -max_len=4096 -print_final_stats=0 "$korpus" > "$korpus.log" 2>&1 \
-        || { tail -40 "$korpus.log"; rm -rf "$korpus" "$korpus.log"; exit 1; }
-    rm -rf "$korpus" "$korpus.log"
+    TMPDIR="$arbeit" "$ziel" -max_total_time="$sekunden" -max_len=4096 -print_final_stats=0 "$korpus" \
+        > "$korpus.log" 2>&1 || { tail -40 "$korpus.log"; rm -rf "$korpus" "$korpus.log" "$arbeit"; exit 1; }
+    rm -rf "$korpus" "$korpus.log" "$arbeit"
 done
