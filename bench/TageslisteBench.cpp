@@ -7,38 +7,36 @@
 
 namespace {
 
-// The rebuild of the list for today with yesterday's open trains, as every change of data or option runs it.
-void TageslisteEinTag(benchmark::State& state)
+// Rebuilds the list for today with yesterday's open trains, as every change of data or option runs it; with the
+// preview on, for "Vorschau =" and 365 preview days.
+void tageslisteMessen(benchmark::State& state, bool vorschau)
 {
     Benchordner ordner;
     Sicherungspruefung sicherung;
     FahrplanperiodeAbbrechen periode;
     Tagesauswahl auswahl(ordner.umgebung, sicherung, periode);
     auswahl.zustand.gewaehlterTag = ordner.uhr.Heute();
-    auswahl.TagGeaendert();
+    auswahl.zustand.vorschau = vorschau;
+    if (vorschau)
+        auswahl.VorschauGeklickt();
+    else
+        auswahl.TagGeaendert();
     for (auto _ : state) {
         auswahl.TageslisteAufbauen();
         benchmark::DoNotOptimize(auswahl.Zeilen().data());
     }
     state.counters["Zeilen"] = static_cast<double>(auswahl.Zeilen().size());
 }
+
+void TageslisteEinTag(benchmark::State& state)
+{
+    tageslisteMessen(state, false);
+}
 BENCHMARK(TageslisteEinTag)->Unit(benchmark::kMillisecond);
 
-// The rebuild with "Vorschau =" on and 365 preview days.
 void TageslisteVorschau365(benchmark::State& state)
 {
-    Benchordner ordner;
-    Sicherungspruefung sicherung;
-    FahrplanperiodeAbbrechen periode;
-    Tagesauswahl auswahl(ordner.umgebung, sicherung, periode);
-    auswahl.zustand.gewaehlterTag = ordner.uhr.Heute();
-    auswahl.zustand.vorschau = true;
-    auswahl.VorschauGeklickt();
-    for (auto _ : state) {
-        auswahl.TageslisteAufbauen();
-        benchmark::DoNotOptimize(auswahl.Zeilen().data());
-    }
-    state.counters["Zeilen"] = static_cast<double>(auswahl.Zeilen().size());
+    tageslisteMessen(state, true);
 }
 BENCHMARK(TageslisteVorschau365)->Unit(benchmark::kMillisecond);
 
