@@ -28,6 +28,8 @@ public:
     Meldungen& meldungen;
     const Laufwerke& laufwerke;
     Einstellungen einstellungen;
+    // How long a writer waits for another program's rewrite of a data file to end.
+    int sperrWartezeitMs = 5000;
 
 private:
     std::filesystem::path m_ordner;

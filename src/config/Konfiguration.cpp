@@ -9,6 +9,7 @@
 #include "common/Umgebung.h"
 #include "store/Einlegung.h"
 #include "store/Protokoll.h"
+#include "store/Schreibsperre.h"
 
 namespace {
 
@@ -268,6 +269,9 @@ void KonfigurationLesen(Umgebung& umgebung)
 bool KonfigurationSchreiben(Umgebung& umgebung)
 {
     const std::filesystem::path pfad = umgebung.Pfad(dateiname);
+    const Schreibsperre sperre(umgebung);
+    if (!sperre.Erhalten())
+        return false;
     if (DateiErsetzen(pfad, konfigurationText(umgebung.einstellungen)))
         return true;
     Protokollieren(umgebung, PfadText(pfad) + " Fehlercode: 0");

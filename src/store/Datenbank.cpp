@@ -13,6 +13,7 @@
 #include "common/Umgebung.h"
 #include "platform/Meldungen.h"
 #include "store/Protokoll.h"
+#include "store/Schreibsperre.h"
 
 namespace {
 
@@ -306,6 +307,11 @@ int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g)
             return nichtsGeaendert;
         }
     }
+
+    // From reading the old content to the rename no other program may rewrite the file or use the temporary file.
+    const Schreibsperre sperre(umgebung);
+    if (!sperre.Erhalten())
+        return nichtsGeaendert;
 
     const COleDateTime stichtag = Stichtag(umgebung);
     bool erledigt = loeschen;

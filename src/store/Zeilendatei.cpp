@@ -11,6 +11,7 @@
 #include "platform/Meldungen.h"
 #include "store/Datenbank.h"
 #include "store/Protokoll.h"
+#include "store/Schreibsperre.h"
 
 bool ZeileVorhanden(const std::filesystem::path& pfad, const std::string& text)
 {
@@ -31,13 +32,18 @@ bool ZeileVorhanden(const std::filesystem::path& pfad, const std::string& text)
 bool ZeileAnhaengen(Umgebung& umgebung, const std::filesystem::path& pfad, const std::string& text)
 {
     const std::string pfadText = PfadText(pfad);
-    int fd = ::open(pfad.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
     if (text.empty()) {
+        const int fd = ::open(pfad.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
         if (fd < 0)
             return false;
         ::close(fd);
         return true;
     }
+    // The end of the file is read and may be cut back: no other program may append or rewrite meanwhile.
+    const Schreibsperre sperre(umgebung);
+    if (!sperre.Erhalten())
+        return false;
+    int fd = ::open(pfad.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
     if (fd < 0) {
         Protokollieren(umgebung, pfadText + " angelegt");
         // No O_TRUNC: a file that exists but could not be opened is never emptied.
