@@ -39,12 +39,15 @@ std::string zelleFaelltAus(const Einlegung& e, const Listenoptionen& o)
 
 std::string zelleAn(const Zugzeile& z)
 {
-    return z.art == Zugzeilenart::uebertragen ? "(" + z.eintrag->Ankunft + ")" : ohneKlammern(z.eintrag->Ankunft);
+    const std::string an = ohneKlammern(z.eintrag->Ankunft);
+    return z.art == Zugzeilenart::uebertragen ? "(" + an + ")" : an;
 }
 
 std::string zelleAb(const Zugzeile& z)
 {
-    return z.abfahrtFolgetag ? "(" + z.eintrag->Abfahrt + ")" : ohneKlammern(z.eintrag->Abfahrt);
+    // A departure stored with its parentheses (a next-day row loaded and saved again) gets them once only.
+    const std::string ab = ohneKlammern(z.eintrag->Abfahrt);
+    return z.abfahrtFolgetag ? "(" + ab + ")" : ab;
 }
 
 } // namespace

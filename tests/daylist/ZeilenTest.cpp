@@ -78,6 +78,20 @@ TEST(Zeilen, TrainRowsCarriedOverAndDepartingAfterMidnightFillEveryCell)
                                 {SpalteDatum, "02.07.2018 "}}));
 }
 
+TEST(Zeilen, ADepartureStoredWithItsParenthesesGetsThemOnce)
+{
+    // A next-day row loaded into the form and saved again stores "(00:10)".
+    const std::vector<Einlegung> eintraege = {Zug("4711", "02.07.2018", "03.07.2018", "23:50", "(00:10)"),
+                                              Zug("815", "03.07.2018", "03.07.2018", "", "(00:20)")};
+    const auto zeilen = ZeilenAm(eintraege, "03.07.2018", optionen());
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[1][SpalteAn], "(23:50)");
+    EXPECT_EQ(zeilen[1][SpalteAb], "00:10");
+    EXPECT_EQ(zeilen[2][SpalteAb], "00:20");
+    EXPECT_EQ(zeilen[3][SpalteAn], "23:50");
+    EXPECT_EQ(zeilen[3][SpalteAb], "(00:10)");
+}
+
 TEST(Zeilen, CancelledTrainStandsInColumnTwoAndCountsAsRunOnceDeparted)
 {
     Einlegung e = Zug("815", "03.07.2018", "03.07.2018", "", "(08:00)");
