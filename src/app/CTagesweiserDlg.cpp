@@ -30,6 +30,7 @@
 #include "daylist/TageslisteModel.h"
 #include "daylist/TageslisteView.h"
 #include "form/FormularView.h"
+#include "form/ListenmenueView.h"
 #include "help/AboutDlg.h"
 #include "print/Formkopf.h"
 #include "print/QtZeichenflaeche.h"
@@ -704,6 +705,7 @@ const Einlegung& CTagesweiserDlg::Formular() const
 void CTagesweiserDlg::formularVerbinden()
 {
     m_fe.vorschautage = m_vorschautageFeld;
+    m_fe.tagesliste = m_liste;
 
     Fensteranbindung a;
     a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
@@ -727,6 +729,9 @@ void CTagesweiserDlg::formularVerbinden()
     a.vorschautageUebernehmen = [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); };
     a.fokusWeiter = [this] { focusNextChild(); };
     m_formularAnsicht = new FormularView(this, m_fe, std::move(a), m_umgebung, m_auswahl, m_warnton, m_zugnummernhaken);
+
+    // The list's own menu marks trains run or not run.
+    new ListenmenueView(m_liste, m_umgebung, [this] { TageslisteAufbauen(); });
 
     // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
     // zurücksetzen". The list's own menu belongs to marking trains run.

@@ -43,6 +43,17 @@ TageslisteView::TageslisteView(const std::vector<Listenzeile>& zeilen, const Ein
     horizontalHeader()->setMinimumSectionSize(0);
 }
 
+const Listenzeile* TageslisteView::AusgewaehlteZeile() const
+{
+    if (selectionModel() == nullptr)
+        return nullptr;
+    const QModelIndexList gewaehlt = selectionModel()->selectedIndexes();
+    if (gewaehlt.isEmpty())
+        return nullptr;
+    const auto zeile = static_cast<std::size_t>(gewaehlt.first().row());
+    return zeile < m_zeilen.size() ? &m_zeilen[zeile] : nullptr;
+}
+
 Rechteck TageslisteView::Zellrechteck(int zeile, int spalte) const
 {
     int links = columnViewportPosition(spalte);

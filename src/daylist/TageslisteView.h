@@ -28,6 +28,10 @@ public:
     // above it. The edges come from the columns themselves, so they are known when the list has no row.
     Listenlage Kopflage(const QWidget* bezug) const;
 
+    // The row selected last (the commands on a row work on it); nullptr when no row is selected.
+    const Listenzeile* AusgewaehlteZeile() const;
+    const std::vector<Listenzeile>& Zeilen() const { return m_zeilen; }
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 

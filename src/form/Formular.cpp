@@ -4,6 +4,7 @@
 
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
+#include "daylist/ZeitNormieren.h"
 #include "form/EinlegungSuchen.h"
 #include "form/Zeiteingabe.h"
 #include "store/Datenbank.h"
@@ -429,6 +430,29 @@ bool Formular::Entertaste(Steuerelement fokus)
     case Steuerelement::Speichern: return false;
     default: m_oberflaeche.FokusWeiter(); return true;
     }
+}
+
+void Formular::EinlegungLaden(const Listenzeile* zeile)
+{
+    static const Listenzeile leer{};
+    const Listenzeile& z = zeile != nullptr ? *zeile : leer;
+    Lesen();
+    m_satz.Zugnummer = z[SpalteVerkehrt].empty() ? z[SpalteFaelltAus] : z[SpalteVerkehrt];
+    if (!m_satz.Zugnummer.empty()) {
+        m_satz.Ankunft = z[SpalteAn];
+        m_satz.Abfahrt = z[SpalteAb];
+    } else {
+        // A Betra row: "Betra: " + number + " in Kraft"; the form's times stay.
+        const std::string& text = z[SpalteBemerkungen];
+        m_satz.Zugnummer = text.size() > 16 ? text.substr(7, text.size() - 16) : std::string();
+    }
+    m_satz.Ankunft = ZeitNormieren(m_satz.Ankunft);
+    m_satz.Abfahrt = ZeitNormieren(m_satz.Abfahrt);
+    m_satz.Am = COleDateTime::Parse(z[SpalteDatum]);
+    if (m_satz.Am.IstGueltig())
+        m_satz.Bis = m_satz.Am;
+    Zeigen();
+    zugnummerPruefen();
 }
 
 void Formular::BedarfszugGeklickt()

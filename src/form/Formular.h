@@ -62,6 +62,9 @@ public:
     void Speichern();
     // Button "löschen".
     void Loeschen();
+    // Double click (or Enter) on a row of the day list: the order behind the row into the form, for the row's day.
+    // zeile is the selected row; nullptr when none is selected (all cells read as empty).
+    void EinlegungLaden(const Listenzeile* zeile);
     // The window refused a typed or pasted character; the reason (UTF-8, from ZeichenPruefen) goes to the status
     // line as a warning.
     void ZeichenAbgelehnt(const std::string& grundUtf8);

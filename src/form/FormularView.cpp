@@ -22,6 +22,7 @@
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "daylist/Tagesauswahl.h"
+#include "daylist/TageslisteView.h"
 #include "form/Zeichenpruefung.h"
 #include "platform/Warnton.h"
 
@@ -157,6 +158,8 @@ void FormularView::verbinden()
     connect(m_e.speichern, &QPushButton::clicked, this, [f] { f->Speichern(); });
     connect(m_e.loeschen, &QPushButton::clicked, this, [f] { f->Loeschen(); });
     connect(m_felderNichtZuruecksetzen, &QAction::triggered, this, [f] { f->FelderNichtZuruecksetzen(); });
+    connect(m_e.tagesliste, &QAbstractItemView::doubleClicked, this,
+            [this] { m_formular.EinlegungLaden(m_e.tagesliste->AusgewaehlteZeile()); });
 }
 
 void FormularView::KontextmenueZeigen(const QPoint& bildschirmpunkt)
@@ -171,6 +174,10 @@ bool FormularView::eventFilter(QObject* objekt, QEvent* ereignis)
         const int taste = tastenereignis->key();
         auto* widget = static_cast<QWidget*>(objekt);
         if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && widget->window() == m_fenster) {
+            if (widget == m_e.tagesliste) {
+                m_formular.EinlegungLaden(m_e.tagesliste->AusgewaehlteZeile());
+                return true;
+            }
             const Steuerelement fokus = steuerelementVon(widget);
             if (fokus == Steuerelement::Am)
                 m_e.am->Uebernehmen();

@@ -22,6 +22,7 @@ class QPoint;
 class QPushButton;
 class QWidget;
 class Tagesauswahl;
+class TageslisteView;
 class Umgebung;
 class Warnton;
 
@@ -55,6 +56,7 @@ struct Formularsteuerelemente {
     QLabel* bisGefunden = nullptr; // 1048
     QLabel* status = nullptr;      // 1038
     QLineEdit* vorschautage = nullptr;
+    TageslisteView* tagesliste = nullptr; // a double click or Enter loads the selected row into the form
 };
 
 // What the form asks of the window around it.

@@ -1,0 +1,71 @@
+#include "form/ListenmenueView.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "daylist/TageslisteView.h"
+#include "form/Zugmarkierung.h"
+
+ListenmenueView::ListenmenueView(TageslisteView* liste, Umgebung& umgebung, std::function<void()> tageslisteAufbauen)
+    : QObject(liste), m_liste(liste), m_umgebung(umgebung), m_tageslisteAufbauen(std::move(tageslisteAufbauen)),
+      m_menue(new QMenu(liste))
+{
+    m_menue->setObjectName(QStringLiteral("131"));
+    m_gefahren = m_menue->addAction(QStringLiteral("Zug gefahren"));
+    m_gefahren->setObjectName(QStringLiteral("32781"));
+    m_nichtGefahren = m_menue->addAction(QStringLiteral("Zug NICHT gefahren"));
+    m_nichtGefahren->setObjectName(QStringLiteral("32782"));
+    connect(m_gefahren, &QAction::triggered, this, &ListenmenueView::zugGefahren);
+    connect(m_nichtGefahren, &QAction::triggered, this, &ListenmenueView::zugNichtGefahren);
+
+    m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The position comes in the viewport's coordinates; from the context-menu key it is the current row's centre.
+    connect(m_liste, &QWidget::customContextMenuRequested, this, &ListenmenueView::menueAnfordern);
+    m_liste->installEventFilter(this);
+}
+
+bool ListenmenueView::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Shift+F10 opens the menu as the context-menu key does: on the selected row.
+    if (objekt == m_liste && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_F10 && taste->modifiers() == Qt::ShiftModifier) {
+            const QModelIndex aktuell = m_liste->currentIndex();
+            if (aktuell.isValid())
+                menueAnfordern(m_liste->visualRect(aktuell).center());
+            return true;
+        }
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+void ListenmenueView::menueAnfordern(const QPoint& punkt)
+{
+    const QModelIndex index = m_liste->indexAt(punkt);
+    if (!index.isValid())
+        return;
+    m_liste->selectRow(index.row());
+    const Zeilenmenue menue = ZeilenmenueFuer(m_liste->AusgewaehlteZeile());
+    if (menue == Zeilenmenue::Keines)
+        return;
+    m_gefahren->setEnabled(menue == Zeilenmenue::ZugGefahren);
+    m_nichtGefahren->setEnabled(menue == Zeilenmenue::ZugNichtGefahren);
+    m_menue->popup(m_liste->viewport()->mapToGlobal(punkt));
+}
+
+void ListenmenueView::zugGefahren()
+{
+    const Listenzeile* zeile = m_liste->AusgewaehlteZeile();
+    const std::vector<Listenzeile>& zeilen = m_liste->Zeilen();
+    if (zeile == nullptr && !zeilen.empty())
+        zeile = &zeilen.front();
+    if (ZugGefahren(m_umgebung, zeile) != Markierergebnis::Abgelehnt)
+        m_tageslisteAufbauen();
+}
+
+void ListenmenueView::zugNichtGefahren()
+{
+    ZugNichtGefahren(m_umgebung, m_liste->AusgewaehlteZeile());
+    m_tageslisteAufbauen();
+}

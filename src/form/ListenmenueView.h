@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QPoint;
+class TageslisteView;
+class Umgebung;
+
+// The day list's own context menu (131: "Zug gefahren", "Zug NICHT gefahren"): opened by a right click on a row, or
+// from the keyboard (the context-menu key, Shift+F10) on the selected row. The commands mark the row's train run or
+// not run and rebuild the list.
+class ListenmenueView : public QObject {
+    Q_OBJECT
+public:
+    ListenmenueView(TageslisteView* liste, Umgebung& umgebung, std::function<void()> tageslisteAufbauen);
+
+    QMenu* Menue() const { return m_menue; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // A request at a point of the list's viewport: selects the row under it and opens the menu there.
+    void menueAnfordern(const QPoint& punkt);
+    void zugGefahren();
+    void zugNichtGefahren();
+
+    TageslisteView* m_liste;
+    Umgebung& m_umgebung;
+    std::function<void()> m_tageslisteAufbauen;
+    QMenu* m_menue;
+    QAction* m_gefahren;
+    QAction* m_nichtGefahren;
+};

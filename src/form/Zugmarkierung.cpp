@@ -1,0 +1,107 @@
+#include "form/Zugmarkierung.h"
+
+#include <string>
+
+#include "common/COleDateTime.h"
+#include "common/Latin1.h"
+#include "common/Umgebung.h"
+#include "form/EinlegungSuchen.h"
+#include "platform/Meldungen.h"
+#include "store/Datenbank.h"
+#include "store/Schreibsperre.h"
+
+namespace {
+
+const char* const datumsMuster = "%d.%m.%Y";
+
+std::string zugnummerDerZeile(const Listenzeile& zeile)
+{
+    return zeile[SpalteVerkehrt].empty() ? zeile[SpalteFaelltAus] : zeile[SpalteVerkehrt];
+}
+
+// The train number and the day of the row; both empty or invalid without a row.
+struct Zeilenangaben {
+    std::string zugnummer;
+    COleDateTime tag{0.0, COleDateTime::invalid};
+};
+
+Zeilenangaben angabenLesen(const Listenzeile* zeile)
+{
+    if (zeile == nullptr)
+        return {};
+    return {zugnummerDerZeile(*zeile), COleDateTime::Parse((*zeile)[SpalteDatum])};
+}
+
+// Only yesterday, today and tomorrow can be marked.
+bool markierbar(const Umgebung& umgebung, const Zeilenangaben& angaben)
+{
+    const COleDateTime heute = umgebung.uhr.Heute();
+    return !angaben.zugnummer.empty() && angaben.tag >= heute - 1.0 && angaben.tag <= heute + 1.0;
+}
+
+std::string ablehnungstext()
+{
+    return L1("Züge können nur am aktuellen Tag +/-1 als gefahren/nicht gefahren gekennzeichent werden");
+}
+
+// The entry of the train whose period holds the day.
+Einlegung eintragZumTag(const Umgebung& umgebung, const Zeilenangaben& angaben)
+{
+    Einlegung referenz;
+    referenz.Zugnummer = angaben.zugnummer;
+    referenz.Am = angaben.tag;
+    referenz.Bis = angaben.tag;
+    return EinlegungSuchen(umgebung.StellwerkPfad("Tagesweiser.dat"), referenz);
+}
+
+Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e)
+{
+    return DatenbankAktualisieren(umgebung, false, e) == nichtsGeaendert ? Markierergebnis::Fehlgeschlagen
+                                                                         : Markierergebnis::Geschrieben;
+}
+
+} // namespace
+
+Zeilenmenue ZeilenmenueFuer(const Listenzeile* zeile)
+{
+    if (zeile == nullptr || ((*zeile)[SpalteVerkehrt].empty() && (*zeile)[SpalteFaelltAus].empty()))
+        return Zeilenmenue::Keines;
+    return (*zeile)[SpalteZustand] == "gefahren" ? Zeilenmenue::ZugNichtGefahren : Zeilenmenue::ZugGefahren;
+}
+
+Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile)
+{
+    const Zeilenangaben angaben = angabenLesen(zeile);
+    if (!markierbar(umgebung, angaben)) {
+        umgebung.meldungen.Nachricht(ablehnungstext() + angaben.tag.Format(datumsMuster), Programmname);
+        return Markierergebnis::Abgelehnt;
+    }
+    // The entry is read and written back in one piece: no other program may change it in between.
+    const Schreibsperre sperre(umgebung);
+    if (!sperre.Erhalten())
+        return Markierergebnis::Fehlgeschlagen;
+    Einlegung e = eintragZumTag(umgebung, angaben);
+    const std::string marke = angaben.tag.Format(datumsMuster);
+    if (!e.Gefunden || e.Gefahren.find(marke) != std::string::npos)
+        return Markierergebnis::Unveraendert;
+    e.Gefahren += marke + "|";
+    return zurueckschreiben(umgebung, e);
+}
+
+Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile)
+{
+    const Zeilenangaben angaben = angabenLesen(zeile);
+    if (!markierbar(umgebung, angaben)) {
+        umgebung.meldungen.Nachricht(ablehnungstext(), Programmname);
+        return Markierergebnis::Abgelehnt;
+    }
+    const Schreibsperre sperre(umgebung);
+    if (!sperre.Erhalten())
+        return Markierergebnis::Fehlgeschlagen;
+    Einlegung e = eintragZumTag(umgebung, angaben);
+    const size_t stelle = e.Gefunden ? e.Gefahren.find(angaben.tag.Format(datumsMuster)) : std::string::npos;
+    if (stelle == std::string::npos)
+        return Markierergebnis::Unveraendert;
+    e.Gefahren.erase(stelle, 11);
+    return zurueckschreiben(umgebung, e);
+}

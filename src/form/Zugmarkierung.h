@@ -1,0 +1,25 @@
+#pragma once
+
+#include "daylist/Listenzeile.h"
+
+class Umgebung;
+
+// What the day list's context menu offers on a row.
+enum class Zeilenmenue {
+    Keines,          // not on a row, or a row without train number (day heading, Betra)
+    ZugGefahren,     // only "Zug gefahren" enabled
+    ZugNichtGefahren // only "Zug NICHT gefahren" enabled: the row's day is marked run
+};
+Zeilenmenue ZeilenmenueFuer(const Listenzeile* zeile);
+
+// What a run-mark command did. Abgelehnt: the row has no train number or its day is not yesterday, today or
+// tomorrow; the user has been told.
+enum class Markierergebnis { Geschrieben, Unveraendert, Abgelehnt, Fehlgeschlagen };
+
+// "Zug gefahren": adds the row's day to the run marks of the entry behind the row (the first entry of the train whose
+// period holds that day). zeile is the selected row, or the first row when none is selected; nullptr when the list
+// is empty. After a refusal the list is not rebuilt; after every other result it is.
+Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile);
+// "Zug NICHT gefahren": takes the row's day out of the entry's run marks. zeile is the selected row; nullptr when
+// none is selected. The list is rebuilt after every result.
+Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile);
