@@ -1,5 +1,6 @@
 #include "cli/Befehle.h"
 
+#include "cli/MarkierenBefehl.h"
 #include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
 
@@ -9,6 +10,8 @@ const std::vector<Befehl>& AlleBefehle()
         TageslisteBefehl(),
         SpeichernBefehl(),
         LoeschenBefehl(),
+        GefahrenBefehl(),
+        NichtGefahrenBefehl(),
     };
     return befehle;
 }

@@ -1,6 +1,7 @@
 #include "cli/Befehlszeile.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -98,4 +99,23 @@ std::string Gebrauchsanweisung()
            "  mark-not-run --train N --day DD.MM.YYYY\n"
            "  backup\n"
            "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n";
+}
+
+int FalscherAufruf(const std::string& fehler)
+{
+    std::cerr << "tagesweiser-cli: " << fehler << "\n" << Gebrauchsanweisung();
+    return 2;
+}
+
+std::optional<COleDateTime> TagOption(const Befehlszeile& zeile)
+{
+    const auto tagOption = zeile.optionen.find("--day");
+    if (tagOption == zeile.optionen.end()) {
+        FalscherAufruf(zeile.befehl + " braucht --day DD.MM.YYYY");
+        return std::nullopt;
+    }
+    const auto tag = DatumArgument(tagOption->second);
+    if (!tag)
+        FalscherAufruf("--day: kein Datum: " + tagOption->second);
+    return tag;
 }

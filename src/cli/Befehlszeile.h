@@ -33,3 +33,9 @@ std::optional<Befehlszeile> BefehlszeileLesen(const std::vector<std::string>& ar
 std::optional<COleDateTime> DatumArgument(const std::string& text);
 
 std::string Gebrauchsanweisung();
+
+// Wrong use found by a command: the reason and the usage on standard error; the exit status 2.
+int FalscherAufruf(const std::string& fehler);
+
+// The date of a required option "--day"; on wrong use nothing, after the usage message.
+std::optional<COleDateTime> TagOption(const Befehlszeile& zeile);

@@ -13,12 +13,6 @@
 
 namespace {
 
-int falscherAufruf(const std::string& fehler)
-{
-    std::cerr << "tagesweiser-cli: " << fehler << "\n" << Gebrauchsanweisung();
-    return 2;
-}
-
 // A whole number in the range of the setting: an optional sign and digits, nothing else.
 std::optional<int> ganzeZahl(const std::string& text)
 {
@@ -61,17 +55,14 @@ void jsonText(const std::string& latin1, std::string& aus)
 
 int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
 {
-    const auto tagOption = zeile.optionen.find("--day");
-    if (tagOption == zeile.optionen.end())
-        return falscherAufruf("daylist braucht --day DD.MM.YYYY");
-    const auto tag = DatumArgument(tagOption->second);
+    const auto tag = TagOption(zeile);
     if (!tag)
-        return falscherAufruf("--day: kein Datum: " + tagOption->second);
+        return 2;
     std::optional<int> vorschautage;
     if (const auto vorschau = zeile.optionen.find("--preview"); vorschau != zeile.optionen.end()) {
         vorschautage = ganzeZahl(vorschau->second);
         if (!vorschautage)
-            return falscherAufruf("--preview: keine ganze Zahl: " + vorschau->second);
+            return FalscherAufruf("--preview: keine ganze Zahl: " + vorschau->second);
     }
 
     // No backups and no dialog: the timetable reminder is answered with "Abbrechen".
