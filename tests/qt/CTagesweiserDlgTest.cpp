@@ -465,3 +465,22 @@ TEST(CAboutDlg, TexteUndSchliessen)
 }
 
 } // namespace
+
+// Every field title of the form's top row shows its whole text with room to spare before the next title, so no
+// title runs into its neighbour.
+TEST_F(Hauptfenster, FeldtitelStehenFreiNebeneinander)
+{
+    CTagesweiserDlg& fenster = Oeffnen();
+    fenster.show();
+    const char* const reihe[] = {"1080", "1081", "1082", "1083", "1084", "1085", "1086",
+                                 "1087", "1088", "1089", "1090", "1091", "1092", "1093"};
+    for (std::size_t i = 0; i < std::size(reihe); ++i) {
+        const QLabel* titel = Element<QLabel>(reihe[i]);
+        ASSERT_NE(titel, nullptr);
+        const int textende = titel->x() + titel->fontMetrics().horizontalAdvance(titel->text());
+        EXPECT_LE(textende, titel->geometry().right()) << reihe[i];
+        if (i + 1 < std::size(reihe)) {
+            EXPECT_LE(textende + 6, Element<QLabel>(reihe[i + 1])->x()) << reihe[i];
+        }
+    }
+}
