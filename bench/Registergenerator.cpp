@@ -120,3 +120,30 @@ std::string RegisterErzeugen(const COleDateTime& heute, int anzahl, unsigned saa
         text += EinlegungZeile(e) + "\r\n";
     return text;
 }
+
+std::string BedarfszuegeErzeugen(const COleDateTime& heute, int anzahl, unsigned saat)
+{
+    const char* const orte[] = {"Adorf", "Bedorf", "Cedorf", "Eschenau", "Feldheim", "Hainbach", "Gmünd"};
+    const char* const fahrzeuge[] = {"", "DGS", "Lz", "GA", "Dgs 2"};
+    Zufall z(saat);
+    std::string text;
+    for (int i = 0; i < anzahl; ++i) {
+        Einlegung e;
+        e.Zugnummer = std::to_string(60000 + i * 7);
+        e.Am = heute - static_cast<double>(z.Zahl(0, 200));
+        e.Bis = e.Am + 364.0;
+        for (int w = 0; w < 7; ++w)
+            e.VerkehrstagFlag(w) = z.Ja(80) ? (w >= 1 && w <= 5) : z.Ja(60);
+        e.Bedarfszug = true;
+        e.AuSend = z.Ja(5);
+        const int stunde = z.Zahl(0, 23), minute = z.Zahl(0, 59);
+        e.Ankunft = zeit(stunde, minute);
+        e.Abfahrt = zeit((stunde + (minute + 3) / 60) % 24, (minute + 3) % 60);
+        e.Von = L1(z.Eins(orte).c_str());
+        e.Nach = L1(z.Eins(orte).c_str());
+        e.Fahrzeug = z.Eins(fahrzeuge);
+        e.Bemerkungen = z.Ja(30) ? "nur bei Bedarf, Anmeldung 2 h vorher" : "";
+        text += EinlegungZeile(e) + "\r\n";
+    }
+    return text;
+}

@@ -16,7 +16,7 @@
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "form/FormularView.h"
-#include "form/Zugnummernhaken.h"
+#include "ondemand/Zugnummernpruefung.h"
 #include "platform/Warnton.h"
 #include "store/Einlegung.h"
 
@@ -127,7 +127,7 @@ private:
     int m_aufbewahrungstage = 0;
     std::unique_ptr<Warnton> m_eigenerWarnton;
     Warnton& m_warnton;
-    OhneZugnummernpruefung m_zugnummernhaken;
+    Zugnummernpruefung m_zugnummernhaken;
     FormularView* m_formularAnsicht = nullptr; // owns the form record
 
     TageslisteModel* m_modell = nullptr;

@@ -2,16 +2,13 @@
 
 class Formular;
 
-// The train-number check and the "Bedarfszug" tick box are built apart from the form; the form calls them here at
-// the moments they belong to. Until they are built these calls do nothing.
+// The train-number check and the "Bedarfszug" tick box are built apart from the form (ondemand/); the form calls
+// them here at the moments they belong to.
 class Zugnummernhaken {
 public:
     virtual ~Zugnummernhaken() = default;
     // After every change of the train number by the user and after the period changed.
-    virtual void ZugnummerPruefen(Formular& /*formular*/) {}
+    virtual void ZugnummerPruefen(Formular& formular) = 0;
     // After the check box "Bedarfszug" was clicked (it shows its new state).
-    virtual void BedarfszugAnkreuzen(Formular& /*formular*/) {}
+    virtual void BedarfszugAnkreuzen(Formular& formular) = 0;
 };
-
-// The hooks as long as neither the check nor the tick box is built: nothing happens.
-class OhneZugnummernpruefung : public Zugnummernhaken {};

@@ -404,9 +404,10 @@ TEST_F(Hauptfenster, FormularUndFensterzustandWerdenGelesen)
     Element<QComboBox>("1010")->setEditText(U("Dörfel"));
     Element<QComboBox>("1017")->setEditText(QStringLiteral("DB Cargo"));
     Element<QLineEdit>("1015")->setText(U("Lü 3 × verlängert")); // "×" is ISO 8859-1 too
+    // A new "bis:" runs the train-number check, which clears "Bedarfszug" for a train without template: date first.
+    Element<QDateTimeEdit>("1026")->setDate(QDate(2026, 12, 20));
     Element<QCheckBox>("1007")->setChecked(true);
     Element<QCheckBox>("1016")->setChecked(true);
-    Element<QDateTimeEdit>("1026")->setDate(QDate(2026, 12, 20));
     fenster.DatenLesen();
 
     const Einlegung& f = fenster.Formular();
