@@ -2,6 +2,9 @@
 
 #include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
+#ifdef TW_DRUCKBEFEHL
+#include "cli/DruckBefehl.h"
+#endif
 
 const std::vector<Befehl>& AlleBefehle()
 {
@@ -9,6 +12,10 @@ const std::vector<Befehl>& AlleBefehle()
         TageslisteBefehl(),
         SpeichernBefehl(),
         LoeschenBefehl(),
+#ifdef TW_DRUCKBEFEHL
+        // Printing needs Qt Gui; a build without the views has no print command.
+        DruckBefehl(),
+#endif
     };
     return befehle;
 }
