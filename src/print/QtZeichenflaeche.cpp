@@ -16,6 +16,7 @@ namespace {
 constexpr qreal SchmalsteSchrift = 0.75;
 // How much a text broken into lines is narrowed.
 constexpr qreal UmbruchSchmal = 0.9;
+constexpr qreal Seitenrand = 2.0;
 
 QColor qFarbe(Farbe f)
 {
@@ -72,7 +73,9 @@ Einpassung einpassen(const QFontMetricsF& masse, const QRectF& ziel, const QStri
     for (const QString& z : zeilen)
         breite = std::max(breite, masse.horizontalAdvance(z));
     const qreal hoehe = masse.height() + static_cast<qreal>(zeilen.size() - 1) * masse.lineSpacing();
-    const qreal breitenanteil = breite > ziel.width() ? ziel.width() / breite : 1.0;
+    // A squeezed text keeps a little off the lines at the sides of its cell.
+    const qreal platz = std::max(1.0, ziel.width() - 2 * Seitenrand);
+    const qreal breitenanteil = breite > platz ? platz / breite : 1.0;
     Einpassung e;
     e.sy = std::min(1.0, breitenanteil / SchmalsteSchrift);
     if (hoehe > ziel.height())
@@ -84,7 +87,7 @@ Einpassung einpassen(const QFontMetricsF& masse, const QRectF& ziel, const QStri
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     for (qreal s = 1.0; s > e.sy; s *= 0.95) {
         const qreal sx = s * UmbruchSchmal;
-        const QRectF logisch(0, 0, ziel.width() / sx, ziel.height() / s);
+        const QRectF logisch(0, 0, platz / sx, ziel.height() / s);
         const QRectF noetig = masse.boundingRect(logisch, flags, inhalt);
         if (noetig.width() <= logisch.width() && noetig.height() <= logisch.height())
             return Einpassung{sx, s, true};
@@ -178,6 +181,8 @@ void QtZeichenflaeche::Text(const Rechteck& zelle, const std::string& text, cons
         const Einpassung e = einpassen(QFontMetricsF(font), ziel, inhalt, lage);
         if (e.umbrechen)
             ausrichtung = (ausrichtung & ~Qt::TextSingleLine) | Qt::TextWordWrap;
+        if (e.umbrechen || e.sx < 1.0 || e.sy < 1.0)
+            ziel.adjust(Seitenrand, 0, -Seitenrand, 0);
         if (e.sx < 1.0 || e.sy < 1.0) {
             const QPointF a = anker(ziel, lage);
             QTransform t;

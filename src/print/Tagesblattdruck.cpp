@@ -100,8 +100,7 @@ Druckergebnis Tagesblattdruck::Drucken(bool leeresBlatt, const Auswahlereignis& 
     }
     Meldungen& meldungen = m_umgebung.meldungen;
     if (ergebnis == Druckergebnis::nichtBegonnen)
-        meldungen.Nachricht("Der Drucker hat den Druckauftrag nicht angenommen; es wurde nichts gedruckt.",
-                            Programmname);
+        meldungen.Nachricht("Der Druck konnte nicht begonnen werden; es wurde nichts gedruckt.", Programmname);
     else if (ergebnis == Druckergebnis::fehlgeschlagen)
         meldungen.Nachricht(L1("Der Druck ist fehlgeschlagen; das Blatt ist nicht vollständig gedruckt."),
                             Programmname);

@@ -136,8 +136,7 @@ TEST_F(Druckablauf, PrinterThatRefusesTheDocumentIsToldAndTheBoxesGoBack)
     wahl.drucker.nimmtAn = false;
     EXPECT_EQ(Drucken(), Druckergebnis::nichtBegonnen);
     ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
-    EXPECT_EQ(t.meldungen.nachrichten[0].text,
-              "Der Drucker hat den Druckauftrag nicht angenommen; es wurde nichts gedruckt.");
+    EXPECT_EQ(t.meldungen.nachrichten[0].text, "Der Druck konnte nicht begonnen werden; es wurde nichts gedruckt.");
     EXPECT_TRUE(auswahl.zustand.betrenZusammenfassen);
     EXPECT_FALSE(auswahl.zustand.verspaetungenAnzeigen);
 }
