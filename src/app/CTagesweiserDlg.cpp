@@ -32,8 +32,10 @@
 #include "form/FormularView.h"
 #include "form/ListenmenueView.h"
 #include "help/AboutDlg.h"
+#include "print/DruckDialog.h"
 #include "print/Formkopf.h"
 #include "print/QtZeichenflaeche.h"
+#include "print/Tagesblattdruck.h"
 
 namespace {
 
@@ -160,6 +162,8 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_ende, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_druckenKnopf, &QPushButton::clicked, this, [this] { tagesblattDrucken(false); });
+    connect(m_leeresBlattKnopf, &QPushButton::clicked, this, [this] { tagesblattDrucken(true); });
 
     resize(Entwurfsbreite, Entwurfshoehe + m_menue->sizeHint().height());
     // A narrower window is widened when the user lets go of its edge.
@@ -645,6 +649,14 @@ void CTagesweiserDlg::ueberTagesweiser()
 {
     CAboutDlg dialog(this);
     dialog.exec();
+}
+
+void CTagesweiserDlg::tagesblattDrucken(bool leeresBlatt)
+{
+    if (!m_druckDialog)
+        m_druckDialog = std::make_unique<DruckDialog>(this);
+    Tagesblattdruck druck(m_umgebung, m_auswahl, *m_druckDialog);
+    druck.Drucken(leeresBlatt, [this](const std::function<bool()>& ereignis) { auswahlEreignis(ereignis); });
 }
 
 void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)

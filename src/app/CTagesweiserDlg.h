@@ -36,6 +36,7 @@ class TageslisteView;
 class Formular;
 class cFahrplanperiode;
 class Fahrplanperiodenfrage;
+class DruckDialog;
 
 // The main window: the chosen day and list options at the top, the day list in the middle, the entry form at the
 // bottom, and the menu bar. It owns all state of the run: the settings (in its Umgebung), the form record, the
@@ -110,6 +111,8 @@ private:
     void musterMalen(QLabel* muster);
     void kopfschriftenSetzen();
     void ueberTagesweiser();
+    // "Drucken" and "Leeres Blatt drucken": the day sheet on the printer chosen in the print dialog.
+    void tagesblattDrucken(bool leeresBlatt);
 
     SystemUhr m_systemUhr;
     QtMeldungen m_qtMeldungen;
@@ -123,7 +126,8 @@ private:
     std::unique_ptr<cFahrplanperiode> m_fahrplanperiodeDialog;
     Tagesauswahl m_auswahl;
     bool m_leeresBlatt = false;
-    bool m_zeigt = false; // the state is being shown: change notices of the controls are ignored
+    std::unique_ptr<DruckDialog> m_druckDialog; // made at the first print; keeps the printer chosen
+    bool m_zeigt = false;                       // the state is being shown: change notices of the controls are ignored
     int m_aufbewahrungstage = 0;
     std::unique_ptr<Warnton> m_eigenerWarnton;
     Warnton& m_warnton;

@@ -3,6 +3,9 @@
 #include "cli/MarkierenBefehl.h"
 #include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
+#ifdef TW_DRUCKBEFEHL
+#include "cli/DruckBefehl.h"
+#endif
 
 const std::vector<Befehl>& AlleBefehle()
 {
@@ -12,6 +15,10 @@ const std::vector<Befehl>& AlleBefehle()
         LoeschenBefehl(),
         GefahrenBefehl(),
         NichtGefahrenBefehl(),
+#ifdef TW_DRUCKBEFEHL
+        // Printing needs Qt Gui; a build without the views has no print command.
+        DruckBefehl(),
+#endif
     };
     return befehle;
 }

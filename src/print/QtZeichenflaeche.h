@@ -10,18 +10,26 @@ class QPainter;
 // font's height is the cell height (ascent plus descent) in those units.
 class QtZeichenflaeche : public Zeichenflaeche {
 public:
-    explicit QtZeichenflaeche(QPainter& maler);
+    // einpassen: a text too large for its rectangle is narrowed, and made smaller where narrowing is not enough,
+    // until it fits (the printed sheet); without it the text is cut off at the rectangle (the window).
+    explicit QtZeichenflaeche(QPainter& maler, bool einpassen = false);
     ~QtZeichenflaeche() override;
 
-    void Linie(const Strecke& strecke, Farbe farbe) override;
-    void TextZentriert(const Rechteck& zelle, const std::string& text, const Schrift& schrift,
-                       Farbe hintergrund) override;
+    void Strich(const Strecke& strecke, const Stift& stift) override;
+    void Kasten(const Rechteck& kasten, const Stift& stift) override;
+    void Text(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe textfarbe,
+              Farbe hintergrund, Textlage lage) override;
 
-    // The font of the painter's device whose cell height is schrift.hoehe.
+    // The font whose cell height is schrift.hoehe. "Arial" is Liberation Sans, its metric twin, where Arial is
+    // missing.
     static QFont Schriftart(const Schrift& schrift);
 
 private:
+    const QFont& schriftart(const Schrift& schrift);
+    void stiftSetzen(const Stift& stift);
+
     QPainter& m_maler;
+    bool m_einpassen;
     // The last font made: drawing asks for the same one many times in a row.
     Schrift m_letzteSchrift;
     QFont m_letzteSchriftart;

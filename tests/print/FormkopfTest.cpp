@@ -11,16 +11,24 @@ namespace {
 
 class Aufzeichnung : public Zeichenflaeche {
 public:
-    struct Text {
+    struct Beschriftung {
         Rechteck zelle;
         std::string text;
     };
-    void Linie(const Strecke& s, Farbe) override { linien.push_back(s); }
-    void TextZentriert(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe hg) override
+    void Strich(const Strecke& s, const Stift& stift) override
+    {
+        EXPECT_EQ(stift, (Stift{1, Schwarz, false}));
+        linien.push_back(s);
+    }
+    void Kasten(const Rechteck&, const Stift&) override { ADD_FAILURE() << "the heading draws no boxes"; }
+    void Text(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe textfarbe, Farbe hg,
+              Textlage lage) override
     {
         EXPECT_EQ(schrift.hoehe, 12);
         EXPECT_EQ(schrift.gewicht, 900);
+        EXPECT_EQ(textfarbe, Schwarz);
         EXPECT_EQ(hg, (Farbe{237, 237, 237}));
+        EXPECT_EQ(lage, Textlage::zentriert);
         texte.push_back({zelle, text});
     }
     int Oberkante() const
@@ -30,15 +38,15 @@ public:
             y = std::min({y, s.y1, s.y2});
         return y;
     }
-    const Text* Suchen(const std::string& text) const
+    const Beschriftung* Suchen(const std::string& text) const
     {
-        for (const Text& t : texte)
+        for (const Beschriftung& t : texte)
             if (t.text == text)
                 return &t;
         return nullptr;
     }
     std::vector<Strecke> linien;
-    std::vector<Text> texte;
+    std::vector<Beschriftung> texte;
 };
 
 Listenlage lage(int spalte12Breite = 400)

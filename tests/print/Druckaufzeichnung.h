@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "print/Drucker.h"
+#include "print/Zeichenflaeche.h"
+
+// A printer that records what is drawn on which page instead of printing it.
+class Druckaufzeichnung : public Zeichenflaeche {
+public:
+    enum class Art { strich, kasten, text };
+    struct Eintrag {
+        Art art;
+        int seite;
+        Rechteck rechteck; // box or text cell; for a stroke its end points as links/oben, rechts/unten
+        Stift stift;
+        std::string text;
+        Schrift schrift;
+        Farbe textfarbe;
+        Farbe hintergrund;
+        Textlage lage;
+    };
+
+    void Strich(const Strecke& s, const Stift& stift) override
+    {
+        eintraege.push_back({Art::strich, seite, {s.x1, s.y1, s.x2, s.y2}, stift, {}, {}, {}, {}, {}});
+    }
+    void Kasten(const Rechteck& k, const Stift& stift) override
+    {
+        eintraege.push_back({Art::kasten, seite, k, stift, {}, {}, {}, {}, {}});
+    }
+    void Text(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe textfarbe,
+              Farbe hintergrund, Textlage lage) override
+    {
+        eintraege.push_back({Art::text, seite, zelle, {}, text, schrift, textfarbe, hintergrund, lage});
+    }
+
+    // The texts that are not empty, on one page or (0) on all.
+    std::vector<const Eintrag*> Texte(int nurSeite = 0) const
+    {
+        std::vector<const Eintrag*> t;
+        for (const Eintrag& e : eintraege)
+            if (e.art == Art::text && !e.text.empty() && (nurSeite == 0 || e.seite == nurSeite))
+                t.push_back(&e);
+        return t;
+    }
+    const Eintrag* Text(const std::string& text) const
+    {
+        for (const Eintrag& e : eintraege)
+            if (e.art == Art::text && e.text == text)
+                return &e;
+        return nullptr;
+    }
+
+    std::vector<Eintrag> eintraege;
+    int seite = 1;
+};
+
+class Testdrucker : public Drucker {
+public:
+    explicit Testdrucker(Druckformat f = {}) : format(f) {}
+    Druckformat Format() const override { return format; }
+    Zeichenflaeche* DokumentBeginnen(const std::string& name) override
+    {
+        dokument = name;
+        return nimmtAn ? &flaeche : nullptr;
+    }
+    void NeueSeite() override { ++flaeche.seite; }
+    bool DokumentBeenden() override
+    {
+        beendet = true;
+        return true;
+    }
+    int Seiten() const { return flaeche.seite; }
+
+    Druckformat format;
+    bool nimmtAn = true;
+    std::string dokument;
+    bool beendet = false;
+    Druckaufzeichnung flaeche;
+};
+
+// The print dialog: hands out a printer that draws on `drucker`, or nothing when it is to be cancelled.
+class Testdruckerwahl : public Druckerwahl {
+public:
+    std::unique_ptr<Drucker> Waehlen() override
+    {
+        ++gefragt;
+        if (abbrechen)
+            return nullptr;
+        return std::make_unique<Weiterleitung>(drucker);
+    }
+    Testdrucker drucker;
+    bool abbrechen = false;
+    int gefragt = 0;
+
+private:
+    class Weiterleitung : public Drucker {
+    public:
+        explicit Weiterleitung(Drucker& ziel) : m_ziel(ziel) {}
+        Druckformat Format() const override { return m_ziel.Format(); }
+        Zeichenflaeche* DokumentBeginnen(const std::string& name) override { return m_ziel.DokumentBeginnen(name); }
+        void NeueSeite() override { m_ziel.NeueSeite(); }
+        bool DokumentBeenden() override { return m_ziel.DokumentBeenden(); }
+
+    private:
+        Drucker& m_ziel;
+    };
+};
