@@ -64,8 +64,12 @@ void textZeigen(QLineEdit* feld, const std::string& utf8)
 {
     const QString text = U8(utf8);
     // Setting the same text again would move the caret of a field the user is typing in.
-    if (feld->text() != text)
-        feld->setText(text);
+    if (feld->text() == text)
+        return;
+    feld->setText(text);
+    // A field the user is not in shows the beginning of a text longer than the field.
+    if (!feld->hasFocus())
+        feld->setCursorPosition(0);
 }
 
 // A drop-down box shows the text as given; an item with exactly this text becomes the current one.
@@ -77,6 +81,8 @@ void auswahlZeigen(QComboBox* feld, const QString& text)
     feld->setCurrentIndex(eintrag);
     if (feld->currentText() != text)
         feld->setEditText(text);
+    if (feld->lineEdit() != nullptr && !feld->lineEdit()->hasFocus())
+        feld->lineEdit()->setCursorPosition(0);
 }
 
 void datumZeigen(QDateTimeEdit* feld, const COleDateTime& wert)
