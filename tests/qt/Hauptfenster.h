@@ -51,6 +51,17 @@ protected:
         return a;
     }
 
+    // The index of the list row of a train (column 1), or of the first day heading for the empty number.
+    int Zeile(const std::string& nummer) const
+    {
+        const auto& zeilen = m_fenster->Zeilen();
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i][SpalteVerkehrt] == nummer || (nummer.empty() && zeilen[i][SpalteDatum].empty()))
+                return static_cast<int>(i);
+        ADD_FAILURE() << "keine Zeile " << nummer;
+        return 0;
+    }
+
     void BeispielKopieren() const
     {
         for (const auto& datei : std::filesystem::directory_iterator(TW_BEISPIEL))

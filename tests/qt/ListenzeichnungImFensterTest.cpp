@@ -65,15 +65,6 @@ protected:
         bild = liste->grab().toImage();
     }
 
-    int Zeile(const std::string& nummer) const
-    {
-        const auto& zeilen = m_fenster->Zeilen();
-        for (std::size_t i = 0; i < zeilen.size(); ++i)
-            if (zeilen[i][SpalteVerkehrt] == nummer || (nummer.empty() && zeilen[i][SpalteDatum].empty()))
-                return static_cast<int>(i);
-        ADD_FAILURE() << "keine Zeile " << nummer;
-        return 0;
-    }
     // A pixel of the list at viewport coordinates.
     QColor Pixel(int x, int y) const { return bild.pixelColor(versatz + QPoint(x, y)); }
 

@@ -40,16 +40,6 @@ protected:
         ASSERT_NE(menue, nullptr);
     }
 
-    int Zeile(const std::string& nummer) const
-    {
-        const auto& zeilen = m_fenster->Zeilen();
-        for (std::size_t i = 0; i < zeilen.size(); ++i)
-            if (zeilen[i][SpalteVerkehrt] == nummer || (nummer.empty() && zeilen[i][SpalteDatum].empty()))
-                return static_cast<int>(i);
-        ADD_FAILURE() << "keine Zeile " << nummer;
-        return 0;
-    }
-
     // A right click on the cell of column 1 in the row, as the desktop sends it: the press takes the focus into the
     // list, then the context menu is asked for.
     void Rechtsklick(int zeile)
