@@ -1,5 +1,6 @@
 #include "cli/Befehle.h"
 
+#include "cli/BackupBefehl.h"
 #include "cli/MarkierenBefehl.h"
 #include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
@@ -7,11 +8,8 @@
 const std::vector<Befehl>& AlleBefehle()
 {
     static const std::vector<Befehl> befehle = {
-        TageslisteBefehl(),
-        SpeichernBefehl(),
-        LoeschenBefehl(),
-        GefahrenBefehl(),
-        NichtGefahrenBefehl(),
+        TageslisteBefehl(), SpeichernBefehl(),     LoeschenBefehl(),
+        GefahrenBefehl(),   NichtGefahrenBefehl(), BackupBefehl(),
     };
     return befehle;
 }
