@@ -25,6 +25,7 @@
 #include "app/Fensteraufteilung.h"
 #include "app/Menuebefehle.h"
 #include "app/Umwandlung.h"
+#include "backup/DateiauswahlDialog.h"
 #include "config/Konfiguration.h"
 #include "config/cFahrplanperiode.h"
 #include "daylist/TageslisteModel.h"
@@ -32,6 +33,7 @@
 #include "form/FormularView.h"
 #include "form/ListenmenueView.h"
 #include "help/AboutDlg.h"
+#include "platform/LaufwerkswechselView.h"
 #include "print/DruckDialog.h"
 #include "print/Formkopf.h"
 #include "print/QtZeichenflaeche.h"
@@ -118,28 +120,42 @@ int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe)
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, QWidget* parent)
-    : CTagesweiserDlg(ordner, nullptr, nullptr, nullptr, SystemWarnton(), nullptr, parent)
+    : CTagesweiserDlg(ordner, nullptr, nullptr, nullptr, SystemWarnton(), nullptr, nullptr, nullptr, parent)
 {
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
                                  Fahrplanperiodenfrage& fahrplanperiode, QWidget* parent)
-    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, std::make_unique<StillerWarnton>(), nullptr, parent)
+    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, std::make_unique<StillerWarnton>(), nullptr, nullptr,
+                      nullptr, parent)
+{
+}
+
+CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
+                                 Fahrplanperiodenfrage& fahrplanperiode, Dateiauswahl& auswahl,
+                                 const Laufwerke& laufwerke, QWidget* parent)
+    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, std::make_unique<StillerWarnton>(), nullptr, &auswahl,
+                      &laufwerke, parent)
 {
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
                                  Fahrplanperiodenfrage& fahrplanperiode, Warnton& warnton, QWidget* parent)
-    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, nullptr, &warnton, parent)
+    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, nullptr, &warnton, nullptr, nullptr, parent)
 {
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
                                  Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton,
-                                 Warnton* warnton, QWidget* parent)
-    : QWidget(parent), m_qtMeldungen(this),
-      m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen, m_laufwerke),
-      m_heute(m_umgebung.uhr.Jetzt()),
+                                 Warnton* warnton, Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent)
+    : QWidget(parent), m_qtMeldungen(this), m_dialogAuswahl(std::make_unique<DateiauswahlDialog>(this)),
+      m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen,
+                 laufwerke ? *laufwerke
+                 : uhr     ? static_cast<const Laufwerke&>(m_keineLaufwerke)
+                           : m_systemLaufwerke),
+      m_heute(m_umgebung.uhr.Jetzt()), m_sicherung(m_umgebung, auswahl ? *auswahl
+                                                               : uhr   ? static_cast<Dateiauswahl&>(m_keineAuswahl)
+                                                                       : *m_dialogAuswahl),
       m_fahrplanperiodeDialog(fahrplanperiode ? nullptr : std::make_unique<cFahrplanperiode>(m_heute, this)),
       m_auswahl(m_umgebung, m_sicherung, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
       m_eigenerWarnton(std::move(eigenerWarnton)), m_warnton(warnton ? *warnton : *m_eigenerWarnton)
@@ -152,6 +168,12 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
     steuerelementeAnlegen();
     kopfbereichVerbinden();
     formularVerbinden();
+    sicherungVerbinden();
+    if (!uhr) {
+        // Every mount or unmount of a drive reaches the window.
+        auto* wechsel = new LaufwerkswechselView(this);
+        connect(wechsel, &LaufwerkswechselView::Gewechselt, this, &CTagesweiserDlg::Laufwerkswechsel);
+    }
 
     m_stundentakt = new QTimer(this);
     m_stundentakt->setObjectName(QStringLiteral("Stundentakt"));
@@ -429,8 +451,9 @@ void CTagesweiserDlg::Initialisieren()
     setWindowTitle(QStringLiteral("digitaler Tagesweiser ") + QString::fromLatin1(Version));
     // 15. From here on today is the current date and time.
     m_heute = m_umgebung.uhr.Jetzt();
-    // 16.-18. Check marks from the settings; the preview days "0", late trains and combined Betras off. The backup
-    // register is read here once the backups exist.
+    // 16.-18. Check marks from the settings, the backup register; the preview days "0", late trains and combined
+    // Betras off.
+    m_sicherung.RegisterLesen();
     m_auswahl.Starten();
     menuehakenSetzen();
     anordnen();
@@ -447,7 +470,9 @@ void CTagesweiserDlg::Initialisieren()
     m_formularAnsicht->Logik().Einrichten();
     // 23.
     DatenZeigen();
-    // 24. The second backup's start-up check comes here with the removable-drive supervision.
+    // 24. The second backup: its error state, then the folder checked or asked for.
+    m_sicherung.Zweites().Startpruefung();
+    menuehakenSetzen();
     // 25. The day list for the chosen day.
     TageslisteAufbauen();
     // 26. The keep-fields mode was switched off with the form above.
@@ -657,6 +682,41 @@ void CTagesweiserDlg::tagesblattDrucken(bool leeresBlatt)
         m_druckDialog = std::make_unique<DruckDialog>(this);
     Tagesblattdruck druck(m_umgebung, m_auswahl, *m_druckDialog);
     druck.Drucken(leeresBlatt, [this](const std::function<bool()>& ereignis) { auswahlEreignis(ereignis); });
+}
+
+void CTagesweiserDlg::sicherungVerbinden()
+{
+    Zweitsicherung& zweites = m_sicherung.Zweites();
+    zweites.BeiAnzeige([this] { warnzeileZeigen(); });
+    connect(m_befehle.at(BefehlKeinZweitesBackup), &QAction::triggered, this, [this] {
+        m_sicherung.Zweites().ZweitesBackupUmschalten();
+        menuehakenSetzen();
+    });
+    connect(m_befehle.at(32795), &QAction::triggered, this, [this] { m_sicherung.TagesbackupErstellen(); });
+    connect(m_befehle.at(32796), &QAction::triggered, this, [this] {
+        if (m_sicherung.Zuruecklesen())
+            TageslisteAufbauen();
+    });
+    connect(m_befehle.at(32797), &QAction::triggered, this, [this] { m_sicherung.Zweites().BackupordnerFestlegen(); });
+    connect(m_befehle.at(32799), &QAction::triggered, this, [this] { m_sicherung.AufExternesKopieren(); });
+    connect(m_befehle.at(32800), &QAction::triggered, this, [this] { m_sicherung.VomExternenKopieren(); });
+}
+
+void CTagesweiserDlg::warnzeileZeigen()
+{
+    const Warnzeile& zeile = m_sicherung.Zweites().Anzeige();
+    m_warnzeile->setText(QText(zeile.text));
+    m_warnzeile->setVisible(zeile.sichtbar);
+    m_titel->setVisible(!zeile.sichtbar);
+}
+
+void CTagesweiserDlg::Laufwerkswechsel()
+{
+    // What was typed is taken first, so that showing the settings read anew does not replace it.
+    DatenLesen();
+    m_sicherung.Zweites().Geraetewechsel();
+    menuehakenSetzen();
+    DatenZeigen();
 }
 
 void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)

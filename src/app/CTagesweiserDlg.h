@@ -11,12 +11,15 @@
 #include <QWidget>
 
 #include "app/QtMeldungen.h"
+#include "backup/Dateiauswahl.h"
+#include "backup/Datensicherung.h"
 #include "common/Umgebung.h"
 #include "daylist/Listenzeile.h"
-#include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "form/FormularView.h"
+#include "form/Zugnummernhaken.h"
 #include "ondemand/Zugnummernpruefung.h"
+#include "platform/LinuxLaufwerke.h"
 #include "platform/Warnton.h"
 #include "store/Einlegung.h"
 
@@ -52,6 +55,12 @@ public:
     // The same with the warning sound handed in; the one above is silent.
     CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
                     Fahrplanperiodenfrage& fahrplanperiode, Warnton& warnton, QWidget* parent = nullptr);
+    // The same with the choosers and the drive queries handed in (tests of the backup commands). The constructors
+    // above answer every chooser with "Abbrechen" and know no removable drive; only the window of the program
+    // asks the desktop and the system and follows the mounts of drives.
+    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
+                    Fahrplanperiodenfrage& fahrplanperiode, Dateiauswahl& auswahl, const Laufwerke& laufwerke,
+                    QWidget* parent = nullptr);
     ~CTagesweiserDlg() override;
 
     // The start sequence. Runs at construction and again when a new signal-box name or font size needs the files,
@@ -75,13 +84,17 @@ public:
     // The caption of "speichern", which tells what the next save will do.
     void SpeichernBeschriftungSetzen(const QString& text);
 
+    Datensicherung& Sicherung() { return m_sicherung; }
+    // A drive was mounted or unmounted: the configuration is read again and the warning line refreshed.
+    void Laufwerkswechsel();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
                     Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton, Warnton* warnton,
-                    QWidget* parent);
+                    Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent);
 
     // Runs an event of the day selection as the window does for every one: remember the scroll position, take the
     // controls into the state, run the event (which rebuilds), show labels, font and state, scroll back.
@@ -113,16 +126,22 @@ private:
     void ueberTagesweiser();
     // "Drucken" and "Leeres Blatt drucken": the day sheet on the printer chosen in the print dialog.
     void tagesblattDrucken(bool leeresBlatt);
+    // The menu "Backups" and the warning line over the form title.
+    void sicherungVerbinden();
+    void warnzeileZeigen();
 
     SystemUhr m_systemUhr;
     QtMeldungen m_qtMeldungen;
-    KeineWechsellaufwerke m_laufwerke;
+    LinuxLaufwerke m_systemLaufwerke;
+    KeineWechsellaufwerke m_keineLaufwerke;
+    KeineDateiauswahl m_keineAuswahl;
+    std::unique_ptr<Dateiauswahl> m_dialogAuswahl;
     Umgebung m_umgebung;
 
     // State of the window, exchanged with the controls. The chosen day, the preview and the list options live in
     // the day selection.
     COleDateTime m_heute;
-    Sicherungspruefung m_sicherung;
+    Datensicherung m_sicherung;
     std::unique_ptr<cFahrplanperiode> m_fahrplanperiodeDialog;
     Tagesauswahl m_auswahl;
     bool m_leeresBlatt = false;

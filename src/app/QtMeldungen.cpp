@@ -20,3 +20,11 @@ bool QtMeldungen::Frage(const std::string& text, const std::string& titel)
     box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
     return box.exec() == QMessageBox::Yes;
 }
+
+bool QtMeldungen::Bestaetigen(const std::string& text, const std::string& titel)
+{
+    QMessageBox box(QMessageBox::Critical, QText(titel), QText(text), QMessageBox::Ok | QMessageBox::Cancel,
+                    m_besitzer);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}

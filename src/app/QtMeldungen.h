@@ -12,6 +12,8 @@ public:
     void Nachricht(const std::string& text, const std::string& titel, bool ohneBesitzer = false) override;
     // "Nein" is the default button, so an Enter pressed by mistake changes nothing.
     bool Frage(const std::string& text, const std::string& titel) override;
+    // Error icon, OK and "Abbrechen"; "Abbrechen" is the default button.
+    bool Bestaetigen(const std::string& text, const std::string& titel) override;
 
 private:
     QWidget* m_besitzer;

@@ -1,5 +1,6 @@
 #include "cli/Befehle.h"
 
+#include "cli/BackupBefehl.h"
 #include "cli/MarkierenBefehl.h"
 #include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
@@ -15,6 +16,7 @@ const std::vector<Befehl>& AlleBefehle()
         LoeschenBefehl(),
         GefahrenBefehl(),
         NichtGefahrenBefehl(),
+        BackupBefehl(),
 #ifdef TW_DRUCKBEFEHL
         // Printing needs Qt Gui; a build without the views has no print command.
         DruckBefehl(),

@@ -7,6 +7,7 @@
 #include "cli/KonsolenMeldungen.h"
 #include "common/Umgebung.h"
 #include "config/Konfiguration.h"
+#include "platform/LinuxLaufwerke.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
     FesteUhr festeUhr(zeile->jetzt.value_or(COleDateTime()));
     const Uhr& uhr = zeile->jetzt ? static_cast<const Uhr&>(festeUhr) : systemUhr;
     KonsolenMeldungen meldungen;
-    KeineWechsellaufwerke laufwerke;
+    LinuxLaufwerke laufwerke;
     Umgebung umgebung(zeile->ordner.empty() ? programmordner() : std::filesystem::path(zeile->ordner), uhr, meldungen,
                       laufwerke);
     KonfigurationLesen(umgebung);

@@ -9,13 +9,23 @@ Umgebung::Umgebung(std::filesystem::path ordner, const Uhr& uhr_, Meldungen& mel
 
 std::filesystem::path Umgebung::Pfad(const std::string& name) const
 {
+    return OrdnerPfad(m_ordner, name);
+}
+
+std::filesystem::path OrdnerPfad(const std::filesystem::path& ordner, const std::string& name)
+{
     std::string sicher = name;
     for (char& c : sicher)
         if (c == '/' || c == '\\' || c == '\0')
             c = '_';
     if (sicher == "." || sicher == "..")
         sicher = "_";
-    return m_ordner / std::filesystem::u8path(Utf8AusLatin1(sicher));
+    return ordner / std::filesystem::u8path(Utf8AusLatin1(sicher));
+}
+
+std::filesystem::path TextPfad(const std::string& text)
+{
+    return std::filesystem::u8path(Utf8AusLatin1(text));
 }
 
 std::string PfadText(const std::filesystem::path& pfad)

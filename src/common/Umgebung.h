@@ -35,5 +35,10 @@ private:
     std::filesystem::path m_ordner;
 };
 
+// Folder + name, the name made safe as Umgebung::Pfad does; the folder is any folder (the second backup folder).
+std::filesystem::path OrdnerPfad(const std::filesystem::path& ordner, const std::string& name);
+// A folder held as text in the settings (ISO 8859-1) as a path of the file system.
+std::filesystem::path TextPfad(const std::string& text);
+
 // A path as text for messages and log lines (ISO 8859-1).
 std::string PfadText(const std::filesystem::path& pfad);

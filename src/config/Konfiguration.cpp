@@ -178,7 +178,7 @@ void korrigieren(Umgebung& umgebung, const COleDateTime& heute)
     Einstellungen& e = umgebung.einstellungen;
     if (e.Aufbewahrung < 33)
         e.Aufbewahrung = 34;
-    if (!e.Backupverzeichniss.empty() && !umgebung.laufwerke.IstWechsellaufwerk(e.Backupverzeichniss.substr(0, 3)))
+    if (!e.Backupverzeichniss.empty() && !umgebung.laufwerke.IstWechsellaufwerk(e.Backupverzeichniss))
         e.Backupverzeichniss.clear();
     if (e.Fahrplanperiode < heute)
         e.Fahrplanperiode = heute;

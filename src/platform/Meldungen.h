@@ -11,6 +11,8 @@ public:
     virtual void Nachricht(const std::string& text, const std::string& titel, bool ohneBesitzer = false) = 0;
     // A yes/no question; true for "Ja".
     virtual bool Frage(const std::string& text, const std::string& titel) = 0;
+    // A warning that asks before something is overwritten: error icon, OK and Cancel; true for OK.
+    virtual bool Bestaetigen(const std::string& text, const std::string& titel) { return Frage(text, titel); }
 };
 
 // The caption of the program's own message boxes: the executable's name without extension.

@@ -8,7 +8,8 @@ namespace {
 
 class NurWechsellaufwerk : public Laufwerke {
 public:
-    bool IstWechsellaufwerk(const std::string& ordner) const override { return ordner == "/me"; }
+    bool IstWechsellaufwerk(const std::string& ordner) const override { return ordner == "/media/stick"; }
+    bool GleichesLaufwerk(const std::string& a, const std::string& b) const override { return a == b; }
 };
 
 Einstellungen lesen(TestOrdner& t, const std::string& inhalt)
@@ -62,7 +63,7 @@ TEST(Konfiguration, EverySettingSurvivesWriteAndRead)
         e.KeyVia[i] = "Via " + std::to_string(i) + L1(" Ö");
     }
     e.SchriftfarbeKopf = {1, 2, 3};
-    laufwerke.IstWechsellaufwerk("/me"); // only "/me" counts as removable: the folder's first three characters
+    // only "/media/stick" counts as removable
     e.Backupverzeichniss = "/media/stick";
     ASSERT_TRUE(KonfigurationSchreiben(umgebung));
     const Einstellungen geschrieben = e;

@@ -74,9 +74,14 @@ TEST_F(Hauptfenster, ErsterStartInLeeremOrdner)
     EXPECT_TRUE(Element<QLabel>("1047")->text().isEmpty());
     EXPECT_TRUE(Element<QLabel>("1048")->text().isEmpty());
     EXPECT_EQ(Element<QPushButton>("1021")->text(), QStringLiteral("speichern"));
-    EXPECT_FALSE(Element<QLabel>("1061")->isHidden());
-    EXPECT_TRUE(Element<QLabel>("1062")->isHidden());
-    EXPECT_TRUE(ordner.meldungen.nachrichten.empty());
+    // No folder for the second backup yet: the question for one. Then a warning in place of the title: there is no
+    // entries file yet, so the first rebuild's backups failed.
+    ASSERT_EQ(ordner.meldungen.nachrichten.size(), 1u);
+    EXPECT_TRUE(BeginntMit(ordner.meldungen.nachrichten[0].text, L1("Das Verzeichniss für das zweite")));
+    EXPECT_TRUE(Element<QLabel>("1061")->isHidden());
+    EXPECT_FALSE(Element<QLabel>("1062")->isHidden());
+    EXPECT_TRUE(Element<QLabel>("1062")->text().startsWith(
+        U("Das Monatsbackup im Programmverzeichniss konnte nicht erstellt werden!")));
 }
 
 TEST_F(Hauptfenster, HakenUndFelderFolgenDerKonfiguration)
@@ -98,10 +103,15 @@ TEST_F(Hauptfenster, HakenUndFelderFolgenDerKonfiguration)
     // Vorschautage=7 is the setting; the edit starts at 0 all the same.
     EXPECT_EQ(Element<QLineEdit>("1074")->text(), QStringLiteral("0"));
 
-    // A click on a check mark whose command is not there yet leaves it showing the setting.
+    // "Kein zweites Backup" switches the second backup on again, and off with a warning.
+    Befehl(32821)->trigger();
+    EXPECT_FALSE(Befehl(32821)->isChecked());
+    EXPECT_TRUE(fenster.umgebung().einstellungen.ZeitesBackup);
+    EXPECT_TRUE(ordner.meldungen.nachrichten.empty());
     Befehl(32821)->trigger();
     EXPECT_TRUE(Befehl(32821)->isChecked());
     EXPECT_FALSE(fenster.umgebung().einstellungen.ZeitesBackup);
+    EXPECT_EQ(ordner.meldungen.nachrichten.size(), 1u);
 }
 
 TEST_F(Hauptfenster, OhneKopfLiegtDieListeHoeher)

@@ -34,6 +34,8 @@ void DialogAbbrechen(Dialogblick& blick, QCheckBox* betren, QCheckBox* verspaetu
 TEST_F(Hauptfenster, DruckenOpensThePrintDialogAndPutsTheCheckBoxesBack)
 {
     Oeffnen();
+    // The start-up question about the second backup folder belongs to opening the window, not to printing.
+    ordner.meldungen.nachrichten.clear();
     auto* betren = Element<QCheckBox>("1104");
     auto* verspaetungen = Element<QCheckBox>("1103");
     QTest::mouseClick(betren, Qt::LeftButton);

@@ -256,6 +256,7 @@ TEST_F(FormularImFenster, StammlistenFuellenDieFuenfAuswahlfelderSortiert)
 TEST_F(FormularImFenster, NeuerWertKommtBeimSpeichernInDieListeUndDasFeldBehaeltSeinenText)
 {
     Zeigen(Oeffnen());
+    ordner.meldungen.nachrichten.clear(); // the start-up question for the second backup's folder
     // An empty folder: no master lists yet. A new company goes into its file and box even though the save is
     // refused for the missing train number.
     Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));

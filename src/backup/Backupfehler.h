@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+class Umgebung;
+
+// The error file "Backupfehler.dat" of the program folder: one line per failed backup, its full path followed by
+// " Fehlercode:" and the result of the verified copy, until a later backup of the same kind succeeds.
+
+// Appends an entry, creating the file when it is missing; false when it could not be written.
+bool BackupfehlerAnhaengen(Umgebung& umgebung, const std::string& pfad, int code);
+// Drops every entry that contains the text (the other lines stay in their order).
+void BackupfehlerEntfernen(Umgebung& umgebung, const std::string& text);
+// 1 when no entry names a backup of this signal box, else 0. A missing error file is created empty and counts as
+// 0, so the warning shows until the first backup has succeeded.
+int BackupfehlerPruefen(Umgebung& umgebung);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The system's folder chooser and open-file dialog as the backup commands ask for them; the window shows real
+// ones, tests answer with a fake.
+class Dateiauswahl {
+public:
+    virtual ~Dateiauswahl() = default;
+    // The chosen folder as text (ISO 8859-1), without a separator at its end; empty when cancelled.
+    virtual std::string OrdnerWaehlen() = 0;
+    // An existing file chosen in a dialog that starts in `startordner` and shows the files matching `muster` under
+    // the filter name; nothing when cancelled.
+    virtual std::optional<std::filesystem::path> DateiWaehlen(const std::filesystem::path& startordner,
+                                                              const std::string& filtername,
+                                                              const std::string& muster) = 0;
+};
+
+// Cancels every choice: for runs without a user (the companion, tests that do not drive a chooser).
+class KeineDateiauswahl : public Dateiauswahl {
+public:
+    std::string OrdnerWaehlen() override { return std::string(); }
+    std::optional<std::filesystem::path> DateiWaehlen(const std::filesystem::path&, const std::string&,
+                                                      const std::string&) override
+    {
+        return std::nullopt;
+    }
+};

@@ -1,0 +1,27 @@
+#include "backup/DateiauswahlDialog.h"
+
+#include <QFile>
+#include <QFileDialog>
+
+#include "app/Umwandlung.h"
+
+std::string DateiauswahlDialog::OrdnerWaehlen()
+{
+    const QString ordner = QFileDialog::getExistingDirectory(m_besitzer, QString());
+    // A folder whose name the settings cannot hold becomes a name with "?", which no drive has: it is refused.
+    return Latin1Text(ordner);
+}
+
+std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std::filesystem::path& startordner,
+                                                                      const std::string& filtername,
+                                                                      const std::string& muster)
+{
+    QFileDialog dialog(m_besitzer);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDirectory(QFile::decodeName(startordner.c_str()));
+    dialog.setNameFilter(QText(filtername) + QStringLiteral(" (") + QText(muster) + QStringLiteral(")"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+}

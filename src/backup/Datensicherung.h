@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "backup/Backupregister.h"
+#include "backup/Zweitsicherung.h"
+#include "daylist/Sicherungspruefung.h"
+
+class Dateiauswahl;
+class Umgebung;
+
+// The backups of the register: the daily and monthly copies of the entries file in the program folder and in the
+// second folder, the register of when they were last made, and the backup commands of the menu. Every rebuild of
+// the day list runs the check first, so the first rebuild of a day makes that day's backups.
+class Datensicherung : public Sicherungspruefung {
+public:
+    Datensicherung(Umgebung& umgebung, Dateiauswahl& auswahl);
+
+    Zweitsicherung& Zweites() { return m_zweites; }
+    const Zweitsicherung& Zweites() const { return m_zweites; }
+    const Backupregister& Register() const { return m_register; }
+
+    // Reads the register (at start-up, before the first rebuild); creates it when it is missing.
+    void RegisterLesen();
+
+    // Makes the backups that are due by the register. Failed backups are recorded and shown, and retried at the
+    // next check; the rebuild always goes on.
+    bool SicherungenPruefen(Umgebung& umgebung) override;
+    // The backups of the day and of the month, and the weekly mark; the result is that of the last copy made.
+    int Tagesbackup();
+    int Monatsbackup();
+    void Wochenmarke();
+
+    // "Tagesbackup(gestern) erstellen": the daily backup at once, whatever the register says.
+    void TagesbackupErstellen();
+    // "Backup zurücklesen": a chosen backup replaces the entries file. True when the day list must be rebuilt.
+    bool Zuruecklesen();
+    // "Backups auf Externes Laufwerk kopieren" and "Backups vom Externen Laufwerk kopieren".
+    void AufExternesKopieren();
+    void VomExternenKopieren();
+
+    // Every copy the last check made: target and result of its verified copy.
+    struct Kopie {
+        std::filesystem::path ziel;
+        int ergebnis;
+    };
+    const std::vector<Kopie>& Kopien() const { return m_kopien; }
+
+private:
+    int backup(const std::string& kuerzel, COleDateTime Backupregister::*datum, const std::string& fehlerImProgramm,
+               const std::string& fehlerImZweiten);
+    int kopieren(const std::filesystem::path& ziel);
+    void satzKopieren(bool aufExternes);
+
+    Umgebung& m_umgebung;
+    Dateiauswahl& m_auswahl;
+    Zweitsicherung m_zweites;
+    Backupregister m_register;
+    std::vector<Kopie> m_kopien;
+};
+
+// Copies every backup of the signal box ("Backup_" + name + "*.bak") from one folder to another, each as a verified
+// copy; files of the target that are not in the source stay. The number copied, or the result of the first copy
+// that failed (0, -2 or -4), where the copying stopped. An empty set gives 0.
+int BackupsatzKopieren(Umgebung& umgebung, const std::filesystem::path& quelle, const std::filesystem::path& ziel);

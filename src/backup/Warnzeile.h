@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// The warning line that takes the place of the form title while the program may not replace the paper register.
+struct Warnzeile {
+    bool sichtbar = false;
+    std::string text;
+};
+
+// Its texts (ISO 8859-1).
+namespace warntext {
+std::string GleichesLaufwerkStart(); // the second folder on the program's drive, at start-up
+std::string GleichesLaufwerk();      // the same after a device change or in the menu
+std::string KeinOrdner();
+std::string KeinZulaessigerOrdner();
+std::string NichtVerfuegbar();
+std::string BackupFehler();
+std::string TagesbackupProgrammordner();
+std::string TagesbackupZweitordner();
+std::string MonatsbackupProgrammordner();
+std::string MonatsbackupZweitordner();
+} // namespace warntext

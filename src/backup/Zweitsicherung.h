@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "backup/Warnzeile.h"
+
+class Dateiauswahl;
+class Umgebung;
+
+// The second backup on a removable drive: the choice of its folder, the drive checks, the error file of failed
+// backups and the warning line that says when the program may not replace the paper register (no folder, the drive
+// not plugged in, the folder on the program's own drive, or a backup that failed).
+class Zweitsicherung {
+public:
+    Zweitsicherung(Umgebung& umgebung, Dateiauswahl& auswahl);
+
+    const Warnzeile& Anzeige() const { return m_anzeige; }
+    // Called after every change of the warning line, so the window can show it.
+    void BeiAnzeige(std::function<void()> anzeigen) { m_anzeigen = std::move(anzeigen); }
+    // No failed backup of this signal box is on record.
+    bool Korrekt() const { return m_korrekt; }
+
+    // At start-up, after the configuration and the backup register were read: takes the error state, then checks the
+    // folder, or asks for one when none is set and a second backup is wanted.
+    void Startpruefung();
+    // A drive was plugged in or removed: the configuration is read again (a folder whose drive is gone becomes
+    // empty) and the warning line refreshed.
+    void Geraetewechsel();
+    // Shows the warning that fits the folder and the error state, or the title when all is well.
+    void StatusAktualisieren();
+    // "Backupordner festlegen": only a folder on a removable drive other than the program's is taken.
+    void BackupordnerFestlegen();
+    // "Kein zweites Backup": switches the wish for a second backup off (with a warning) or on again.
+    void ZweitesBackupUmschalten();
+
+    // A failed backup: recorded in the error file, then the warning line refreshed.
+    void FehlerHinzufuegen(const std::string& pfad, int code);
+    // A backup succeeded: the entries of its kind leave the error file, the error state is taken anew.
+    void FehlerEntfernen(const std::string& text);
+    // Shows a text in the warning line in place of the title.
+    void Warnen(const std::string& text);
+
+private:
+    void entwarnen();
+    bool aufProgrammlaufwerk(const std::string& ordner) const;
+    // The folder the user chooses, with the separator appended; empty when cancelled.
+    std::string ordnerWaehlen();
+
+    Umgebung& m_umgebung;
+    Dateiauswahl& m_auswahl;
+    bool m_korrekt = false;
+    Warnzeile m_anzeige;
+    std::function<void()> m_anzeigen;
+};

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "backup/GepruefteKopie.h"
+#include "backup/SicherungHilfen.h"
+#include "backup/Warnzeile.h"
+#include "store/DatenbankHilfen.h"
+
+using namespace sicherungstest;
+using datenbanktest::LogTexte;
+
+namespace {
+
+using Namen = std::vector<std::string>;
+
+TEST(Datensicherung, FirstStartCreatesTheRegisterAndTheFirstCheckMakesEveryBackup)
+{
+    Sicherungsordner s; // Tuesday 15.12.2026
+    s.sicherung.RegisterLesen();
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "01.01.2000\r\n01.01.2000\r\n01.01.2000");
+    const std::string register_ = PfadText(s.t.Ordner() / "Adorf AfBackup.dat");
+    EXPECT_EQ(LogTexte(s.t, "Adorf Af.log"),
+              (Namen{"Logfile angelegt", register_ + " Fehlercode: 0", register_ + " geschrieben "}));
+
+    s.sicherung.Zweites().Startpruefung();
+    EXPECT_TRUE(s.sicherung.SicherungenPruefen(s.umgebung));
+    const Namen backups{"Backup_Adorf Af_m11November15.12.2026.bak", "Backup_Adorf Af_t1Montag15.12.2026.bak"};
+    EXPECT_EQ(Backups(s.t.Ordner()), backups);
+    EXPECT_EQ(Backups(s.zweiter.Ordner()), backups);
+    EXPECT_EQ(s.zweiter.Lesen(backups[1]), "eins\r\nzwei\r\n");
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "15.12.2026\r\n15.12.2026\r\n15.12.2026");
+    // The error file created at start-up is still empty, and the first success took the warning away.
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "");
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+
+    // A second rebuild on the same day makes no backup.
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    EXPECT_TRUE(s.sicherung.Kopien().empty());
+}
+
+TEST(Datensicherung, WithoutSecondFolderTheDailyBackupIsMadeAgainAtEveryRebuild)
+{
+    Sicherungsordner s;
+    s.umgebung.einstellungen.Backupverzeichniss.clear();
+    s.Register("14.12.2026", "13.12.2026", "01.12.2026");
+    s.sicherung.RegisterLesen();
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    ASSERT_EQ(s.sicherung.Kopien().size(), 1u);
+    EXPECT_EQ(s.sicherung.Kopien()[0].ergebnis, KopieGleich);
+
+    s.t.Schreiben("Adorf AfTagesweiser.dat", "neu\r\n");
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    EXPECT_EQ(s.sicherung.Kopien().size(), 1u);
+    EXPECT_EQ(s.t.Lesen("Backup_Adorf Af_t1Montag15.12.2026.bak"), "neu\r\n");
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "14.12.2026\r\n13.12.2026\r\n01.12.2026");
+    EXPECT_TRUE(Backups(s.zweiter.Ordner()).empty());
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+}
+
+TEST(Datensicherung, WeeklyMarkAndMonthlyBackupFollowTheCalendar)
+{
+    // 1st of January, a Friday: daily and monthly backup with the codes of the year before; the week began on
+    // Sunday 27.12.2026, so a mark of that day is not renewed.
+    Sicherungsordner s("01.01.2027 06:00");
+    s.Register("31.12.2026", "27.12.2026", "01.12.2026");
+    s.sicherung.RegisterLesen();
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    EXPECT_EQ(Backups(s.zweiter.Ordner()),
+              (Namen{"Backup_Adorf Af_m12Dezember01.01.2027.bak", "Backup_Adorf Af_t4Donnerstag01.01.2027.bak"}));
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "01.01.2027\r\n27.12.2026\r\n01.01.2027");
+
+    // On Sunday the weekly mark moves to that day.
+    s.t.uhr.Stellen(COleDateTime::Parse("03.01.2027 06:00"));
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "03.01.2027\r\n03.01.2027\r\n01.01.2027");
+}
+
+TEST(Datensicherung, OnSundayTheOlderBackupWithTheSameCodeIsReplaced)
+{
+    Sicherungsordner s("13.12.2026 08:00");
+    for (TestOrdner* o : {&s.t, &s.zweiter}) {
+        o->Schreiben("Backup_Adorf Af_t6Samstag06.12.2026.bak", "alt\r\n");
+        o->Schreiben("Backup_Adorf Af_t5Freitag11.12.2026.bak", "alt\r\n");
+        o->Schreiben("Backup_Bedorf Bf_t6Samstag06.12.2026.bak", "anderes Stellwerk\r\n");
+    }
+    s.Register("12.12.2026", "06.12.2026", "01.12.2026");
+    s.sicherung.RegisterLesen();
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    for (TestOrdner* o : {&s.t, &s.zweiter})
+        EXPECT_EQ(Backups(o->Ordner()),
+                  (Namen{"Backup_Adorf Af_t5Freitag11.12.2026.bak", "Backup_Adorf Af_t6Samstag13.12.2026.bak",
+                         "Backup_Bedorf Bf_t6Samstag06.12.2026.bak"}));
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "13.12.2026\r\n13.12.2026\r\n01.12.2026");
+}
+
+TEST(Datensicherung, AnInvalidRegisterDateStopsThatKindOfBackup)
+{
+    Sicherungsordner s;
+    s.Register("32.13.2020", "13.12.2026", "01.11.2026");
+    s.sicherung.RegisterLesen();
+    EXPECT_FALSE(s.sicherung.Register().tagesbackup.IstGueltig());
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    EXPECT_EQ(Backups(s.zweiter.Ordner()), Namen{"Backup_Adorf Af_m11November15.12.2026.bak"});
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "Invalid DateTime\r\n13.12.2026\r\n15.12.2026");
+}
+
+TEST(Datensicherung, AFailedCopyIsRecordedShownAndRetriedUntilItSucceeds)
+{
+    Sicherungsordner s;
+    s.Register("14.12.2026", "13.12.2026", "01.12.2026");
+    s.sicherung.RegisterLesen();
+    s.sicherung.Zweites().Startpruefung();
+    // The second folder cannot be written: its folder is gone.
+    const std::string zweiter = s.ZweiterOrdner() + "fehlt/";
+    s.umgebung.einstellungen.Backupverzeichniss = zweiter;
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    const std::string ziel = zweiter + "Backup_Adorf Af_t1Montag15.12.2026.bak";
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), ziel + " Fehlercode:0\r\n");
+    EXPECT_EQ(s.Anzeige().text, warntext::TagesbackupZweitordner());
+    EXPECT_FALSE(s.sicherung.Zweites().Korrekt());
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "14.12.2026\r\n13.12.2026\r\n01.12.2026");
+
+    // The next rebuild tries again; the folder is back.
+    std::filesystem::create_directory(TextPfad(zweiter));
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "");
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "15.12.2026\r\n13.12.2026\r\n01.12.2026");
+}
+
+TEST(Datensicherung, AMissingEntriesFileFailsInTheProgramFolder)
+{
+    Sicherungsordner s;
+    std::filesystem::remove(s.t.Ordner() / "Adorf AfTagesweiser.dat");
+    s.Register("14.12.2026", "13.12.2026", "01.12.2026");
+    s.sicherung.RegisterLesen();
+    EXPECT_TRUE(s.sicherung.SicherungenPruefen(s.umgebung));
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"),
+              s.Programmordner() + "Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:-2\r\n");
+    EXPECT_EQ(s.Anzeige().text, warntext::TagesbackupProgrammordner());
+    EXPECT_TRUE(Backups(s.zweiter.Ordner()).empty());
+}
+
+TEST(Datensicherung, MenuCommandMakesTheDailyBackupAtOnce)
+{
+    Sicherungsordner s;
+    s.Register("15.12.2026", "13.12.2026", "01.12.2026");
+    s.sicherung.RegisterLesen();
+    s.sicherung.TagesbackupErstellen();
+    EXPECT_EQ(Backups(s.zweiter.Ordner()), Namen{"Backup_Adorf Af_t1Montag15.12.2026.bak"});
+    std::filesystem::remove(s.t.Ordner() / "Adorf AfTagesweiser.dat");
+    s.sicherung.TagesbackupErstellen();
+    ASSERT_EQ(s.t.meldungen.nachrichten.size(), 2u);
+    EXPECT_EQ(s.t.meldungen.nachrichten[0].text, "Es wurde ein Backup unter dem gestrigen Wochentag erstellt!");
+    EXPECT_EQ(s.t.meldungen.nachrichten[1].text, "Fehler bei der Backuperstellung!");
+    EXPECT_EQ(s.t.meldungen.nachrichten[1].titel, "Tagesweiser");
+}
+
+} // namespace

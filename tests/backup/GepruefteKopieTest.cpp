@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "backup/GepruefteKopie.h"
+#include "store/DatenbankHilfen.h"
+#include "support/TestUmgebung.h"
+
+using datenbanktest::LogTexte;
+
+namespace {
+
+class Kopie : public ::testing::Test {
+protected:
+    Kopie() { t.umgebung.einstellungen.Stellwerk = "Adorf Af"; }
+    std::filesystem::path P(const std::string& name) const { return t.umgebung.Pfad(name); }
+    int Vergleichen(const std::string& quelle, const std::string& kopie)
+    {
+        return ZeilenVergleichen(t.umgebung, P(quelle), P(kopie));
+    }
+    TestOrdner t;
+};
+
+TEST_F(Kopie, ComparisonLogsEveryDifferingLine)
+{
+    t.Schreiben("q", "a\r\nb\r\nc\r\n");
+    t.Schreiben("k", "x\r\nb\r\nc\r\nmehr\r\n"); // lines after the source's last do not count
+    EXPECT_EQ(Vergleichen("q", "k"), KopieAbweichend);
+    t.Schreiben("k", "a\r\nb\r\n"); // a shorter copy reads as empty lines
+    EXPECT_EQ(Vergleichen("q", "k"), KopieAbweichend);
+    t.Schreiben("k", "a\nb\nc");
+    EXPECT_EQ(Vergleichen("q", "k"), KopieGleich);
+    EXPECT_EQ(Vergleichen("fehlt", "k"), QuelleNichtLesbar);
+    EXPECT_EQ(Vergleichen("q", "fehlt"), KopieNichtAngelegt);
+    t.Schreiben("leer", "");
+    EXPECT_EQ(Vergleichen("leer", "k"), KopieGleich);
+
+    const std::string q = PfadText(P("q")), k = PfadText(P("k"));
+    EXPECT_EQ(LogTexte(t, "Adorf Af.log"),
+              (std::vector<std::string>{
+                  "Logfile angelegt", q + " und " + k + " nicht indentisch!", q + " und " + k + " nicht indentisch!",
+                  PfadText(P("fehlt")) + " Fehlercode: -2", PfadText(P("fehlt")) + " Fehlercode: 0"}));
+}
+
+TEST_F(Kopie, CopiesLineByLineWithCrLfAndLeavesNoTemporaryFile)
+{
+    t.Schreiben("q", "a\nb\r\n\r\nc");
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), KopieGleich);
+    EXPECT_EQ(t.Lesen("z.bak"), "a\r\nb\r\n\r\nc\r\n");
+    EXPECT_FALSE(t.Existiert("tempfile.bak"));
+
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("fehlt"), P("z.bak"), false), QuelleNichtLesbar);
+    EXPECT_EQ(t.Lesen("z.bak"), "a\r\nb\r\n\r\nc\r\n");
+    // A target folder that does not exist: nothing could be written.
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), t.Ordner() / "fehlt" / "z.bak", false), KopieNichtAngelegt);
+    EXPECT_FALSE(t.Existiert("tempfile.bak"));
+}
+
+TEST_F(Kopie, WaitsForNoWriterAndFailsWhenTheLockStaysTaken)
+{
+    t.Schreiben("q", "a\r\n");
+    // Another program's writer holds the lock of the folder.
+    const int fd = ::open(P("Tagesweiser.schreibsperre").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    t.umgebung.sperrWartezeitMs = 50;
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), KopieNichtAngelegt);
+    EXPECT_FALSE(t.Existiert("z.bak"));
+    EXPECT_TRUE(t.meldungen.nachrichten.empty());
+    ::close(fd);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), KopieGleich);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "backup/Sicherungsnamen.h"
+#include "common/Latin1.h"
+
+TEST(Sicherungsnamen, CodesNameTheDayAndMonthBefore)
+{
+    const struct {
+        const char* heute;
+        const char* tag;
+        const char* monat;
+    } faelle[] = {
+        {"14.12.2020", "t7Sonntag", "m11November"},                                                // a Monday
+        {"15.12.2026", "t1Montag", "m11November"},     {"13.12.2026", "t6Samstag", "m11November"}, // a Sunday
+        {"01.01.2027", "t4Donnerstag", "m12Dezember"}, {"01.03.2027", "t7Sonntag", "m2Februar"},
+        {"01.04.2027", "t3Mittwoch", "m3März"},
+    };
+    for (const auto& f : faelle) {
+        const COleDateTime heute = COleDateTime::Parse(f.heute);
+        EXPECT_EQ(Wochentagskuerzel(heute), f.tag) << f.heute;
+        EXPECT_EQ(Monatskuerzel(heute), L1(f.monat)) << f.heute;
+    }
+    const COleDateTime montag = COleDateTime::Parse("14.12.2020");
+    EXPECT_EQ(Backupname("Eschenau Ef", Wochentagskuerzel(montag), montag),
+              "Backup_Eschenau Ef_t7Sonntag14.12.2020.bak");
+    EXPECT_EQ(Backupname("Eschenau Ef", Monatskuerzel(montag), montag), "Backup_Eschenau Ef_m11November14.12.2020.bak");
+}
+
+TEST(Sicherungsnamen, RotationPatternMatchesOnlyOlderBackupsOfTheSameKind)
+{
+    const std::string muster = Rotationsmuster("Backup_Adorf Af_m1Januar01.02.2027.bak");
+    EXPECT_EQ(muster, "Backup_Adorf Af_m1Januar*.bak");
+    EXPECT_TRUE(PasstZuMuster("Backup_Adorf Af_m1Januar03.02.2026.bak", muster));
+    EXPECT_FALSE(PasstZuMuster("Backup_Adorf Af_m10Oktober03.11.2026.bak", muster));
+    EXPECT_FALSE(PasstZuMuster("Backup_Adorf Af_m1Januar03.02.2026.bak.alt", muster));
+    EXPECT_FALSE(PasstZuMuster("backup_Adorf Af_m1Januar03.02.2026.bak", muster));
+
+    const std::string satz = Backupsatzmuster("Adorf Af");
+    EXPECT_TRUE(PasstZuMuster("Backup_Adorf Af_t1Montag15.12.2026.bak", satz));
+    EXPECT_TRUE(PasstZuMuster("Backup_Adorf Afx.bak", satz)); // as the listing of the folder gives it
+    EXPECT_FALSE(PasstZuMuster("Backup_Bedorf Bf_t1Montag15.12.2026.bak", satz));
+    EXPECT_FALSE(PasstZuMuster("tempfile.bak", satz));
+}

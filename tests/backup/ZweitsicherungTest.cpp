@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "backup/Backupfehler.h"
+#include "backup/SicherungHilfen.h"
+#include "backup/Warnzeile.h"
+
+using namespace sicherungstest;
+
+namespace {
+
+const char* const frageText = "Das Verzeichniss für das zweite Sicherheitsbackup wurde noch nicht ausgewählt oder "
+                              "ist nicht gültig!\nDieses Verzeichniss muss sich auf einem Wechseldatenträger (z.B. "
+                              "USB-Stick) befinden!";
+
+class Zweites : public ::testing::Test {
+protected:
+    Zweitsicherung& z() { return s.sicherung.Zweites(); }
+    std::string Konfiguration() const { return s.t.Lesen("Tagesweiser.cfg"); }
+    bool KonfigurationNennt(const std::string& zeile) const
+    {
+        return Konfiguration().find("\r\n" + zeile + "\r\n") != std::string::npos;
+    }
+    Sicherungsordner s;
+};
+
+TEST_F(Zweites, StatusTextsFollowFolderDriveAndErrors)
+{
+    s.t.Schreiben("Backupfehler.dat", "");
+    z().Startpruefung();
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+    EXPECT_TRUE(z().Korrekt());
+
+    int gezeigt = 0;
+    z().BeiAnzeige([&gezeigt] { ++gezeigt; });
+    z().FehlerHinzufuegen("/x/Backup_Adorf Af_t1Montag15.12.2026.bak", -4);
+    EXPECT_EQ(s.Anzeige().text, warntext::BackupFehler());
+    EXPECT_EQ(gezeigt, 1);
+
+    // The stick is pulled: the next device notice reads the configuration, which drops the folder.
+    s.laufwerke.wechsel.clear();
+    z().Geraetewechsel();
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, "");
+    EXPECT_EQ(s.Anzeige().text, warntext::NichtVerfuegbar());
+
+    // Folder and program on the same removable drive.
+    s.laufwerke.wechsel.push_back(s.Programmordner());
+    s.umgebung.einstellungen.Backupverzeichniss = s.Programmordner() + "Sicherung/";
+    z().StatusAktualisieren();
+    EXPECT_EQ(s.Anzeige().text, warntext::GleichesLaufwerk());
+    EXPECT_EQ(s.Anzeige().text.find('\n'), s.Anzeige().text.rfind('\n')); // one line break, unlike at start-up
+}
+
+TEST_F(Zweites, ErrorEntriesAreAddedRemovedAndCheckedPerSignalBox)
+{
+    z().FehlerHinzufuegen("/a/Backup_Adorf Af_t1Montag15.12.2026.bak", 0);
+    z().FehlerHinzufuegen("/b/Backup_Adorf Af_m11November15.12.2026.bak", -4);
+    z().FehlerHinzufuegen("/b/Backup_Adorf Af_t1Montag15.12.2026.bak", -2);
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "/a/Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:0\r\n"
+                                             "/b/Backup_Adorf Af_m11November15.12.2026.bak Fehlercode:-4\r\n"
+                                             "/b/Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:-2\r\n");
+    z().FehlerEntfernen("Backup_Adorf Af_t1Montag");
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "/b/Backup_Adorf Af_m11November15.12.2026.bak Fehlercode:-4\r\n");
+    EXPECT_FALSE(z().Korrekt());
+    EXPECT_FALSE(s.t.Existiert("tempfile.dat"));
+
+    // Entries of another signal box do not count for this one, wherever they stand.
+    s.t.Schreiben("Backupfehler.dat", "/Adorf Af/Backup_Bedorf Bf_t1Montag15.12.2026.bak Fehlercode:0\r\n");
+    EXPECT_EQ(BackupfehlerPruefen(s.umgebung), 1);
+    s.t.Schreiben("Backupfehler.dat", "/x/Backup_Bedorf Bf_t1Montag15.12.2026.bak Fehlercode:0\r\n\r\n"
+                                      "/x/Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:0\r\n");
+    EXPECT_EQ(BackupfehlerPruefen(s.umgebung), 0);
+    z().FehlerEntfernen("Backup_Adorf Af_t1Montag");
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "/x/Backup_Bedorf Bf_t1Montag15.12.2026.bak Fehlercode:0\r\n");
+    EXPECT_TRUE(z().Korrekt());
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+
+    // Without an error file it is made, and counts as not yet correct.
+    std::filesystem::remove(s.t.Ordner() / "Backupfehler.dat");
+    EXPECT_EQ(BackupfehlerPruefen(s.umgebung), 0);
+    EXPECT_TRUE(s.t.Existiert("Backupfehler.dat"));
+}
+
+TEST_F(Zweites, StartUpWithoutFolderAsksOrStaysSilent)
+{
+    // "Kein zweites Backup" ticked: no question, no warning until a device notice.
+    s.Konfigurieren("Zeites Backup=\r\n");
+    z().Startpruefung();
+    EXPECT_TRUE(s.t.meldungen.nachrichten.empty());
+    EXPECT_EQ(s.auswahl.ordnerGefragt, 0);
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+    z().Geraetewechsel();
+    EXPECT_EQ(s.Anzeige().text, warntext::NichtVerfuegbar());
+
+    // Wanted, and the chooser is cancelled.
+    s.Konfigurieren("");
+    z().Startpruefung();
+    ASSERT_EQ(s.t.meldungen.nachrichten.size(), 1u);
+    EXPECT_EQ(s.t.meldungen.nachrichten[0].text, L1(frageText));
+    EXPECT_EQ(s.auswahl.ordnerGefragt, 1);
+    EXPECT_EQ(s.Anzeige().text, warntext::KeinOrdner());
+
+    // A folder that is no removable drive is not taken either.
+    s.auswahl.ordner = {PfadText(s.t.Ordner())};
+    z().Startpruefung();
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, "");
+    EXPECT_EQ(s.Anzeige().text, warntext::KeinOrdner());
+    EXPECT_FALSE(KonfigurationNennt("Backupverzeichniss=" + s.Programmordner()));
+}
+
+TEST_F(Zweites, StartUpTakesAChosenFolderEvenOnTheProgramsDrive)
+{
+    s.Konfigurieren("");
+    s.auswahl.ordner = {PfadText(s.zweiter.Ordner())};
+    z().Startpruefung();
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.ZweiterOrdner());
+    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.ZweiterOrdner()));
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+
+    s.laufwerke.wechsel = {s.Programmordner(), s.ZweiterOrdner()};
+    s.Konfigurieren("");
+    s.auswahl.ordner = {s.Programmordner() + "Sicherung"};
+    z().Startpruefung();
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.Programmordner() + "Sicherung/");
+    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.Programmordner() + "Sicherung/"));
+    EXPECT_EQ(s.Anzeige().text, warntext::GleichesLaufwerkStart());
+}
+
+TEST_F(Zweites, MenuChoiceOfTheFolder)
+{
+    z().BackupordnerFestlegen(); // cancelled
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.ZweiterOrdner());
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+
+    s.laufwerke.wechsel.push_back(s.Programmordner());
+    s.auswahl.ordner = {s.Programmordner() + "Sicherung"};
+    z().BackupordnerFestlegen();
+    EXPECT_EQ(s.Anzeige().text, warntext::GleichesLaufwerk());
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.ZweiterOrdner()); // not taken
+
+    s.auswahl.ordner = {"/nirgends"};
+    z().BackupordnerFestlegen();
+    EXPECT_EQ(s.Anzeige().text, warntext::KeinZulaessigerOrdner());
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, "");
+    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.ZweiterOrdner())); // not written
+
+    s.auswahl.ordner = {s.ZweiterOrdner() + "Tagesweiser/"};
+    z().BackupordnerFestlegen();
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.ZweiterOrdner() + "Tagesweiser/");
+    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.ZweiterOrdner() + "Tagesweiser/"));
+}
+
+TEST_F(Zweites, NoSecondBackupWarnsWhenSwitchedOff)
+{
+    z().ZweitesBackupUmschalten();
+    EXPECT_FALSE(s.umgebung.einstellungen.ZeitesBackup);
+    EXPECT_TRUE(KonfigurationNennt("Zeites Backup="));
+    ASSERT_EQ(s.t.meldungen.nachrichten.size(), 1u);
+    EXPECT_EQ(s.t.meldungen.nachrichten[0].text,
+              L1("Achtung!\nEs wird kein zweites Backup mehr angelegt.\nBei einer Beschädigung des Datenträgers "
+                 "gehen alle Daten endgültig verloren!"));
+    z().ZweitesBackupUmschalten();
+    EXPECT_TRUE(s.umgebung.einstellungen.ZeitesBackup);
+    EXPECT_TRUE(KonfigurationNennt("Zeites Backup=ja"));
+    EXPECT_EQ(s.t.meldungen.nachrichten.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "app/CTagesweiserDlg.h"
+#include "backup/SicherungHilfen.h"
+#include "backup/Warnzeile.h"
+#include "platform/LaufwerkswechselView.h"
+#include "store/DatenbankHilfen.h"
+
+using namespace sicherungstest;
+
+namespace {
+
+// The window on a program folder whose second backup folder lies on "a removable drive" (a temporary folder the
+// fake drive query calls removable), with the choosers answered by a fake.
+class SicherungImFenster : public ::testing::Test {
+protected:
+    SicherungImFenster()
+    {
+        laufwerke.wechsel.push_back(PfadText(zweiter.Ordner()) + "/");
+        t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\nFahrplanperiode=01.01.2100\r\n"
+                                       "Backupverzeichniss=" +
+                                           PfadText(zweiter.Ordner()) + "/\r\n");
+        t.Schreiben("Adorf AfTagesweiser.dat",
+                    datenbanktest::Datei({datenbanktest::R("4711", "15.12.2026", "15.12.2026", "heute")}));
+        t.Schreiben("Backupfehler.dat", "");
+    }
+    CTagesweiserDlg& Oeffnen()
+    {
+        m_fenster =
+            std::make_unique<CTagesweiserDlg>(t.Ordner(), t.uhr, t.meldungen, fahrplanperiode, auswahl, laufwerke);
+        return *m_fenster;
+    }
+    QLabel* Label(const char* id) const { return m_fenster->findChild<QLabel*>(QString::fromLatin1(id)); }
+    QAction* Befehl(int id) const { return m_fenster->findChild<QAction*>(QString::number(id)); }
+    bool ZugInDerListe(const std::string& zug) const
+    {
+        for (const Listenzeile& z : m_fenster->Zeilen())
+            if (std::find(z.begin(), z.end(), zug) != z.end())
+                return true;
+        return false;
+    }
+
+    TestOrdner t;
+    TestOrdner zweiter;
+    FakeLaufwerke laufwerke;
+    FakeDateiauswahl auswahl;
+    FakeFahrplanperiode fahrplanperiode;
+    std::unique_ptr<CTagesweiserDlg> m_fenster;
+};
+
+TEST_F(SicherungImFenster, StartMakesTheBackupsAndADeviceChangeShowsTheMissingStick)
+{
+    CTagesweiserDlg& fenster = Oeffnen();
+    EXPECT_TRUE(t.meldungen.nachrichten.empty());
+    EXPECT_FALSE(Label("1061")->isHidden());
+    EXPECT_TRUE(Label("1062")->isHidden());
+    EXPECT_EQ(Backups(zweiter.Ordner()), (std::vector<std::string>{"Backup_Adorf Af_m11November15.12.2026.bak",
+                                                                   "Backup_Adorf Af_t1Montag15.12.2026.bak"}));
+    EXPECT_EQ(t.Lesen("Adorf AfBackup.dat"), "15.12.2026\r\n15.12.2026\r\n15.12.2026");
+
+    laufwerke.wechsel.clear();
+    fenster.Laufwerkswechsel();
+    EXPECT_TRUE(Label("1061")->isHidden());
+    EXPECT_FALSE(Label("1062")->isHidden());
+    EXPECT_EQ(Label("1062")->text(), QString::fromLatin1(warntext::NichtVerfuegbar().c_str()));
+    EXPECT_EQ(fenster.umgebung().einstellungen.Backupverzeichniss, "");
+}
+
+TEST_F(SicherungImFenster, RestoreShowsTheBackupsEntriesAtOnce)
+{
+    Oeffnen();
+    EXPECT_TRUE(ZugInDerListe("4711"));
+    zweiter.Schreiben("Backup_Adorf Af_t7Sonntag14.12.2026.bak",
+                      datenbanktest::Datei({datenbanktest::R("815", "15.12.2026", "15.12.2026", "alt")}));
+    auswahl.datei = zweiter.Ordner() / "Backup_Adorf Af_t7Sonntag14.12.2026.bak";
+    Befehl(32796)->trigger();
+    EXPECT_TRUE(ZugInDerListe("815"));
+    EXPECT_FALSE(ZugInDerListe("4711"));
+
+    t.meldungen.nachrichten.clear();
+    Befehl(32800)->trigger();
+    ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
+    EXPECT_EQ(t.meldungen.nachrichten[0].text, "Es wurden 3 Datei(en) kopiert.");
+    EXPECT_EQ(t.meldungen.fragen.size(), 1u);
+}
+
+TEST(Laufwerkswechsel, EveryMountAndUnmountIsTold)
+{
+    TestOrdner t;
+    LaufwerkswechselView wechsel;
+    QSignalSpy gemeldet(&wechsel, &LaufwerkswechselView::Gewechselt);
+    if (::geteuid() != 0 || ::mount("tmpfs", t.Ordner().c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "kein tmpfs einzuhängen (nur als root)";
+    QTRY_VERIFY_WITH_TIMEOUT(gemeldet.count() >= 1, 5000);
+    const int nachEinhaengen = gemeldet.count();
+    ::umount(t.Ordner().c_str());
+    QTRY_VERIFY_WITH_TIMEOUT(gemeldet.count() > nachEinhaengen, 5000);
+    // Without a change the table stays quiet.
+    const int danach = gemeldet.count();
+    QTest::qWait(200);
+    EXPECT_LE(gemeldet.count(), danach + 1);
+}
+
+} // namespace
