@@ -33,6 +33,8 @@
 #include "form/FormularView.h"
 #include "form/ListenmenueView.h"
 #include "help/AboutDlg.h"
+#include "masterlists/CZugmeldestellen.h"
+#include "ondemand/Bedarfszuegeanzeigen.h"
 #include "platform/LaufwerkswechselView.h"
 #include "print/DruckDialog.h"
 #include "print/Formkopf.h"
@@ -414,6 +416,13 @@ void CTagesweiserDlg::menueAnlegen()
 
     for (const int id : Einstellungsbefehle)
         connect(m_befehle.at(id), &QAction::triggered, this, [this, id] { einstellungsbefehl(id); });
+
+    auto listeBearbeiten = [this](Stammliste liste) { return [this, liste] { stammlisteBearbeiten(liste); }; };
+    connect(m_befehle.at(32791), &QAction::triggered, this, listeBearbeiten(Stammliste::Zugmeldestellen));
+    connect(m_befehle.at(32798), &QAction::triggered, this, listeBearbeiten(Stammliste::Via));
+    connect(m_befehle.at(32790), &QAction::triggered, this, listeBearbeiten(Stammliste::Fahrzeuge));
+    connect(m_befehle.at(32792), &QAction::triggered, this, listeBearbeiten(Stammliste::Firma));
+    connect(m_befehle.at(32793), &QAction::triggered, this, &CTagesweiserDlg::bedarfszuegeBearbeiten);
 }
 
 void CTagesweiserDlg::Initialisieren()
@@ -673,6 +682,21 @@ bool CTagesweiserDlg::eventFilter(QObject* objekt, QEvent* ereignis)
 void CTagesweiserDlg::ueberTagesweiser()
 {
     CAboutDlg dialog(this);
+    dialog.exec();
+}
+
+void CTagesweiserDlg::stammlisteBearbeiten(Stammliste liste)
+{
+    CZugmeldestellen dialog(m_umgebung, liste, this);
+    dialog.exec();
+    // Saved or not, the boxes show the file as it is now.
+    Formularlogik().StammlisteNeuLaden(liste);
+}
+
+void CTagesweiserDlg::bedarfszuegeBearbeiten()
+{
+    // Templates are read anew at every lookup, so the window has nothing to reload.
+    Bedarfszuegeanzeigen dialog(m_umgebung, this);
     dialog.exec();
 }
 

@@ -124,6 +124,9 @@ private:
     void musterMalen(QLabel* muster);
     void kopfschriftenSetzen();
     void ueberTagesweiser();
+    // The editors of the master lists and of the on-demand trains (menu "Einstellungen").
+    void stammlisteBearbeiten(Stammliste liste);
+    void bedarfszuegeBearbeiten();
     // "Drucken" and "Leeres Blatt drucken": the day sheet on the printer chosen in the print dialog.
     void tagesblattDrucken(bool leeresBlatt);
     // The menu "Backups" and the warning line over the form title.

@@ -1,0 +1,48 @@
+#include "store/Editordatei.h"
+
+#include "common/Datei.h"
+#include "common/Latin1.h"
+#include "common/Umgebung.h"
+#include "platform/Meldungen.h"
+#include "store/Datenbank.h"
+#include "store/Protokoll.h"
+#include "store/Schreibsperre.h"
+
+Editordatei EditordateiLesen(const std::filesystem::path& pfad)
+{
+    Editordatei datei;
+    datei.pfad = pfad;
+    int fehlercode = 0;
+    datei.vorhanden = DateiLesen(pfad, datei.inhalt, fehlercode);
+    if (!datei.vorhanden)
+        datei.inhalt.clear();
+    return datei;
+}
+
+bool EditordateiSchreiben(Umgebung& umgebung, const Editordatei& gelesen, const std::string& neuerInhalt)
+{
+    const Schreibsperre sperre(umgebung);
+    if (!sperre.Erhalten())
+        return false;
+    const std::string pfadText = PfadText(gelesen.pfad);
+    const Editordatei jetzt = EditordateiLesen(gelesen.pfad);
+    if ((jetzt.vorhanden != gelesen.vorhanden || jetzt.inhalt != gelesen.inhalt) &&
+        !umgebung.meldungen.Frage(L1("Die Datei ") + pfadText +
+                                      L1(" wurde von einem anderen Programm geändert, seit sie hier geöffnet wurde.\n"
+                                         "Speichern ersetzt diese Änderungen. Trotzdem speichern?"),
+                                  Programmname))
+        return false;
+
+    SichereDatei datei(gelesen.pfad, gelesen.pfad.string() + ".tmp");
+    if (datei.Oeffnen())
+        datei.Schreiben(neuerInhalt);
+    if (datei.Abschliessen())
+        return true;
+    // After the rename the file holds the new content, even when flushing the folder failed.
+    if (datei.Ersetzt())
+        return true;
+    Protokollieren(umgebung, pfadText + " Fehlercode: " + std::to_string(datei.Fehlercode()));
+    umgebung.meldungen.Nachricht(
+        "Die Datenbank " + pfadText + " konnte nicht gespeichert werden!" + DatenbankHinweis(umgebung), "Fehler", true);
+    return false;
+}
