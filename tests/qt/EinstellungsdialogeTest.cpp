@@ -40,7 +40,7 @@ template <class T> T* Kind(QWidget* dialog, const char* id)
 
 void Klicken(QWidget* dialog, const char* id)
 {
-    QTest::mouseClick(Kind<QAbstractButton>(dialog, id), Qt::LeftButton);
+    Kind<QAbstractButton>(dialog, id)->click();
 }
 
 class FesteFarbwahl : public Farbwahl {
