@@ -18,7 +18,6 @@ QToolButton* pfeil(QWidget* parent, Qt::ArrowType richtung, const QString& name)
     k->setToolTip(name);
     k->setFocusPolicy(Qt::NoFocus);
     k->setAutoRepeat(true);
-    k->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return k;
 }
 
@@ -40,6 +39,10 @@ ZahlenfeldView::ZahlenfeldView(const char* feldId, const char* drehId, const QSt
     hoch->setObjectName(QStringLiteral("hoch"));
     QToolButton* runter = pfeil(dreh, Qt::DownArrow, QStringLiteral("kleiner"));
     runter->setObjectName(QStringLiteral("runter"));
+    // The two arrows together are as high as the edit.
+    const int hoehe = m_feld->sizeHint().height();
+    hoch->setFixedSize(hoehe, hoehe / 2);
+    runter->setFixedSize(hoehe, hoehe - hoehe / 2);
     auto* knoepfe = new QVBoxLayout(dreh);
     knoepfe->setContentsMargins(0, 0, 0, 0);
     knoepfe->setSpacing(0);
