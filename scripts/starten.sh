@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tagesweiser in Release, installs it into its own program folder (default ~/Tagesweiser) and starts it there.
+# Builds Tagesweiser in Release, installs it into its own program folder (default ~/Tagesweiser), puts it into the
+# desktop's application menu and starts it there.
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 ziel=${1:-$HOME/Tagesweiser}
@@ -8,5 +9,6 @@ cmake -S "$quelle" -B "$quelle/build-release" -DCMAKE_BUILD_TYPE=Release -DTW_BU
 cmake --build "$quelle/build-release" -j"$(nproc)"
 cmake --install "$quelle/build-release" --prefix "$ziel" > /dev/null
 echo "Installiert in $ziel"
+"$quelle/scripts/desktopeintrag.sh" "$ziel"
 cd "$ziel"
 exec ./Tagesweiser

@@ -13,6 +13,8 @@ CTagesweiserApp::CTagesweiserApp(int& argc, char** argv) : QApplication(argc, ar
 {
     setApplicationName(QStringLiteral("Tagesweiser"));
     setApplicationVersion(QStringLiteral("1.0.14"));
+    // Lets the desktop match the window with the entry of its application menu.
+    setDesktopFileName(QStringLiteral("tagesweiser"));
     Einrichten(*this);
 }
 

@@ -26,6 +26,11 @@
 #include "app/Menuebefehle.h"
 #include "app/Umwandlung.h"
 #include "backup/DateiauswahlDialog.h"
+#include "config/AufbewahrungsdauerDialog.h"
+#include "config/CEingabeStellwerk.h"
+#include "config/CHintergrundfarbe.h"
+#include "config/CSchriftgroesse.h"
+#include "config/Einstellungsdialoge.h"
 #include "config/Konfiguration.h"
 #include "config/cFahrplanperiode.h"
 #include "daylist/TageslisteModel.h"
@@ -33,6 +38,7 @@
 #include "form/FormularView.h"
 #include "form/ListenmenueView.h"
 #include "help/AboutDlg.h"
+#include "help/Hilfetexte.h"
 #include "masterlists/CZugmeldestellen.h"
 #include "ondemand/Bedarfszuegeanzeigen.h"
 #include "platform/LaufwerkswechselView.h"
@@ -160,7 +166,8 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
                                                                        : *m_dialogAuswahl),
       m_fahrplanperiodeDialog(fahrplanperiode ? nullptr : std::make_unique<cFahrplanperiode>(m_heute, this)),
       m_auswahl(m_umgebung, m_sicherung, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
-      m_eigenerWarnton(std::move(eigenerWarnton)), m_warnton(warnton ? *warnton : *m_eigenerWarnton)
+      m_texteditor(SystemTexteditor()), m_eigenerWarnton(std::move(eigenerWarnton)),
+      m_warnton(warnton ? *warnton : *m_eigenerWarnton)
 {
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;
 
@@ -375,8 +382,10 @@ void CTagesweiserDlg::menueAnlegen()
     m_menue->setObjectName(QStringLiteral("133"));
 
     QMenu* einstellungen = m_menue->addMenu(QStringLiteral("Einstellungen"));
-    befehl(einstellungen, 32789, QStringLiteral("Stellwerksbezeichnung"));
-    befehl(einstellungen, 32783, QStringLiteral("Aufbewahrungsdauer"));
+    connect(befehl(einstellungen, 32789, QStringLiteral("Stellwerksbezeichnung")), &QAction::triggered, this,
+            &CTagesweiserDlg::stellwerksbezeichnung);
+    connect(befehl(einstellungen, 32783, QStringLiteral("Aufbewahrungsdauer")), &QAction::triggered, this,
+            &CTagesweiserDlg::aufbewahrungsdauer);
     befehl(einstellungen, 32791, QStringLiteral("Zugmeldestellen bearbeiten"));
     befehl(einstellungen, 32798, QStringLiteral("Via Stationen bearbeiten"));
     befehl(einstellungen, 32790, QStringLiteral("Fahrzeugliste bearbeiten"));
@@ -386,11 +395,13 @@ void CTagesweiserDlg::menueAnlegen()
 
     QMenu* darstellung = m_menue->addMenu(QStringLiteral("Darstellung"));
     befehl(darstellung, 32805, QStringLiteral("Kopfmacher unterstreichen"), true);
-    befehl(darstellung, 32816, QStringLiteral("Zugnummer - Farben"));
+    connect(befehl(darstellung, 32816, QStringLiteral("Zugnummer - Farben")), &QAction::triggered, this,
+            &CTagesweiserDlg::zugnummernfarben);
     befehl(darstellung, 32809, QStringLiteral("Fahrzeug vor Zugnummer"), true);
     befehl(darstellung, 32810, QStringLiteral("auSend auch Spalte2"), true);
     befehl(darstellung, 32811, U("Spaltenüberschrift ausblenden"), true);
-    befehl(darstellung, 32807, U("Schriftgröße anpassen"));
+    connect(befehl(darstellung, 32807, U("Schriftgröße anpassen")), &QAction::triggered, this,
+            &CTagesweiserDlg::schriftgroesse);
     QMenu* sortieren = darstellung->addMenu(QStringLiteral("Sortieren nach"));
     befehl(sortieren, 32818, QStringLiteral("Zugnummer"), true);
     befehl(sortieren, 32819, U("Zeit (primär Ankunft)"), true);
@@ -403,16 +414,21 @@ void CTagesweiserDlg::menueAnlegen()
     befehl(backups, 32797, QStringLiteral("Backupordner festlegen"));
     befehl(backups, 32799, QStringLiteral("Backups auf Externes Laufwerk kopieren"));
     befehl(backups, 32800, QStringLiteral("Backups vom Externen Laufwerk kopieren"));
-    befehl(backups, 32802, QStringLiteral("Logdatei ansehen"));
-    befehl(backups, 32803, QStringLiteral("Fehlerdatei ansehen"));
+    connect(befehl(backups, 32802, QStringLiteral("Logdatei ansehen")), &QAction::triggered, this,
+            [this] { DateiAnsehen(m_umgebung, *m_texteditor, LogdateiPfad(m_umgebung)); });
+    connect(befehl(backups, 32803, QStringLiteral("Fehlerdatei ansehen")), &QAction::triggered, this,
+            [this] { DateiAnsehen(m_umgebung, *m_texteditor, FehlerdateiPfad(m_umgebung)); });
 
     QMenu* hilfe = m_menue->addMenu(QStringLiteral("Hilfe"));
-    befehl(hilfe, 32787, QStringLiteral("Anleitung und Hinweise"));
+    connect(befehl(hilfe, 32787, QStringLiteral("Anleitung und Hinweise")), &QAction::triggered, this,
+            [this] { hilfeZeigen(Anleitungstext()); });
     // Linux window managers have no system menu to extend, so the about box is reached from here.
     connect(befehl(hilfe, 32788, U("Über den Digitalen Tagesweiser")), &QAction::triggered, this,
             &CTagesweiserDlg::ueberTagesweiser);
-    befehl(hilfe, 32801, QStringLiteral("Frage und Antwort"));
-    befehl(hilfe, 32804, U("Version + Änderungsverlauf"));
+    connect(befehl(hilfe, 32801, QStringLiteral("Frage und Antwort")), &QAction::triggered, this,
+            [this] { hilfeZeigen(FrageUndAntwortText()); });
+    connect(befehl(hilfe, 32804, U("Version + Änderungsverlauf")), &QAction::triggered, this,
+            [this] { DateiAnsehen(m_umgebung, *m_texteditor, VersionsdateiPfad(m_umgebung)); });
 
     for (const int id : Einstellungsbefehle)
         connect(m_befehle.at(id), &QAction::triggered, this, [this, id] { einstellungsbefehl(id); });
@@ -559,6 +575,10 @@ void CTagesweiserDlg::kopfbereichVerbinden()
     connect(m_verspaetungenBox, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
     connect(m_betrenBox, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.betrenZusammenfassen); });
     m_tagFeld->installEventFilter(this);
+    connect(m_fahrplanende, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_zeigt)
+            fahrplanendeGeaendert();
+    });
 }
 
 void CTagesweiserDlg::menuehakenSetzen()
@@ -698,6 +718,57 @@ void CTagesweiserDlg::bedarfszuegeBearbeiten()
     // Templates are read anew at every lookup, so the window has nothing to reload.
     Bedarfszuegeanzeigen dialog(m_umgebung, this);
     dialog.exec();
+}
+
+void CTagesweiserDlg::aufbewahrungsdauer()
+{
+    if (!m_aufbewahrungDialog)
+        m_aufbewahrungDialog = std::make_unique<AufbewahrungsdauerDialog>(m_umgebung.meldungen, this);
+    AufbewahrungsdauerAendern(m_umgebung, *m_aufbewahrungDialog, m_aufbewahrungstage);
+}
+
+void CTagesweiserDlg::stellwerksbezeichnung()
+{
+    if (!m_stellwerkDialog)
+        m_stellwerkDialog = std::make_unique<CEingabeStellwerk>(this);
+    const Stellwerkergebnis ergebnis = StellwerkAendern(m_umgebung, *m_stellwerkDialog, [this] {
+        m_stellwerk->setText(QText(m_umgebung.einstellungen.Stellwerk));
+        DatenZeigen();
+    });
+    if (ergebnis == Stellwerkergebnis::neuinitialisieren)
+        Initialisieren();
+}
+
+void CTagesweiserDlg::schriftgroesse()
+{
+    if (!m_schriftDialog)
+        m_schriftDialog = std::make_unique<CSchriftgroesse>(m_umgebung.meldungen, this);
+    if (SchriftgroesseAendern(m_umgebung, *m_schriftDialog))
+        Initialisieren();
+}
+
+void CTagesweiserDlg::zugnummernfarben()
+{
+    if (!m_farbenDialog)
+        m_farbenDialog = std::make_unique<CHintergrundfarbe>(m_umgebung, this);
+    const bool ok = m_farbenDialog->Oeffnen();
+    // "Kopfmacher unterstreichen" may have been taken over even when the dialog was cancelled.
+    menuehakenSetzen();
+    if (ok) {
+        KonfigurationSchreiben(m_umgebung);
+        TageslisteAufbauen();
+    }
+}
+
+void CTagesweiserDlg::fahrplanendeGeaendert()
+{
+    DatenLesen();
+    FahrplanendeUebernehmen(m_umgebung, OleDatumZeit(m_fahrplanende->dateTime()));
+}
+
+void CTagesweiserDlg::hilfeZeigen(const std::string& text)
+{
+    m_umgebung.meldungen.Nachricht(text, Programmname);
 }
 
 void CTagesweiserDlg::tagesblattDrucken(bool leeresBlatt)

@@ -20,6 +20,7 @@
 #include "form/Zugnummernhaken.h"
 #include "ondemand/Zugnummernpruefung.h"
 #include "platform/LinuxLaufwerke.h"
+#include "platform/Texteditor.h"
 #include "platform/Warnton.h"
 #include "store/Einlegung.h"
 
@@ -40,6 +41,10 @@ class Formular;
 class cFahrplanperiode;
 class Fahrplanperiodenfrage;
 class DruckDialog;
+class AufbewahrungsdauerDialog;
+class CEingabeStellwerk;
+class CHintergrundfarbe;
+class CSchriftgroesse;
 
 // The main window: the chosen day and list options at the top, the day list in the middle, the entry form at the
 // bottom, and the menu bar. It owns all state of the run: the settings (in its Umgebung), the form record, the
@@ -127,6 +132,15 @@ private:
     // The editors of the master lists and of the on-demand trains (menu "Einstellungen").
     void stammlisteBearbeiten(Stammliste liste);
     void bedarfszuegeBearbeiten();
+    // The settings dialogs of the menu; a new signal-box name or font size starts the window again.
+    void aufbewahrungsdauer();
+    void stellwerksbezeichnung();
+    void schriftgroesse();
+    void zugnummernfarben();
+    // The picker "Ende der Fahrplanperiode" changed its date.
+    void fahrplanendeGeaendert();
+    // "Anleitung und Hinweise", "Frage und Antwort": a text in a message box.
+    void hilfeZeigen(const std::string& text);
     // "Drucken" and "Leeres Blatt drucken": the day sheet on the printer chosen in the print dialog.
     void tagesblattDrucken(bool leeresBlatt);
     // The menu "Backups" and the warning line over the form title.
@@ -149,7 +163,13 @@ private:
     Tagesauswahl m_auswahl;
     bool m_leeresBlatt = false;
     std::unique_ptr<DruckDialog> m_druckDialog; // made at the first print; keeps the printer chosen
-    bool m_zeigt = false;                       // the state is being shown: change notices of the controls are ignored
+    // The settings dialogs, made at their first use and kept, as each keeps its value between openings.
+    std::unique_ptr<AufbewahrungsdauerDialog> m_aufbewahrungDialog;
+    std::unique_ptr<CEingabeStellwerk> m_stellwerkDialog;
+    std::unique_ptr<CSchriftgroesse> m_schriftDialog;
+    std::unique_ptr<CHintergrundfarbe> m_farbenDialog;
+    std::unique_ptr<Texteditor> m_texteditor;
+    bool m_zeigt = false; // the state is being shown: change notices of the controls are ignored
     int m_aufbewahrungstage = 0;
     std::unique_ptr<Warnton> m_eigenerWarnton;
     Warnton& m_warnton;

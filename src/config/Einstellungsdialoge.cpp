@@ -1,0 +1,145 @@
+#include "config/Einstellungsdialoge.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "common/Latin1.h"
+#include "common/Umgebung.h"
+#include "config/Konfiguration.h"
+
+const char* const GanzzahlHinweis = "Geben Sie eine ganze Zahl ein.";
+
+namespace {
+
+// Bytes a signal-box name may take in a file name: the longest name it is part of is a monthly or daily backup,
+// "Backup_" + name + "_t4Donnerstag" + date + ".bak" (34 bytes besides the name), and 255 bytes is the limit of
+// the usual Linux file systems; some room is left for temporary names.
+constexpr std::size_t MaxStellwerkBytes = 200;
+
+bool istSteuerzeichen(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+}
+
+} // namespace
+
+std::optional<int> GanzzahlLesen(const std::string& text)
+{
+    std::size_t i = 0;
+    auto leer = [&text](std::size_t p) { return p < text.size() && (text[p] == ' ' || text[p] == '\t'); };
+    while (leer(i))
+        ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negativ = text[i++] == '-';
+    const std::size_t ziffernAnfang = i;
+    long long wert = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        wert = wert * 10 + (text[i++] - '0');
+        if (wert > static_cast<long long>(INT_MAX) + 1)
+            return std::nullopt;
+    }
+    if (i == ziffernAnfang)
+        return std::nullopt;
+    while (leer(i))
+        ++i;
+    if (i != text.size())
+        return std::nullopt;
+    if (negativ)
+        wert = -wert;
+    if (wert > INT_MAX || wert < INT_MIN)
+        return std::nullopt;
+    return static_cast<int>(wert);
+}
+
+int Drehschritt(const std::string& text, int bisher, int schritt, Drehbereich bereich)
+{
+    const long long neu = static_cast<long long>(GanzzahlLesen(text).value_or(bisher)) + schritt;
+    return static_cast<int>(std::clamp<long long>(neu, bereich.von, bereich.bis));
+}
+
+void AufbewahrungsdauerAendern(Umgebung& umgebung, Zahlendialog& dialog, int& dialogwert)
+{
+    Einstellungen& e = umgebung.einstellungen;
+    if (!dialog.Oeffnen(dialogwert) || dialogwert == e.Aufbewahrung)
+        return;
+    e.Aufbewahrung = dialogwert;
+    while (e.Aufbewahrung < MindestAufbewahrung) {
+        umgebung.meldungen.Nachricht(
+            L1("ACHTUNG!\nAnordnungen über den Zugverkehr sind bis zum Ablauf des folgenden Kalenderhalbjahres "
+               "aufzubewahren!\nUm dies durch die Monatsbackups zu gewährleisten beträgt die "
+               "mindestaufbewahrungsdauer 34 Tage!\nBitte mindestes 34Tage angeben!"),
+            Programmname);
+        if (dialog.Oeffnen(dialogwert))
+            e.Aufbewahrung = dialogwert;
+    }
+    KonfigurationSchreiben(umgebung);
+    umgebung.meldungen.Nachricht(
+        L1("ACHTUNG!\nMit der nächsten vorgenommenen Eintragung werden ALLE Eintragungen, deren\nGültigkeit mehr "
+           "als ") +
+            std::to_string(e.Aufbewahrung) +
+            L1(" Tage abgelaufen ist unwiderruflich gelöscht!(Ausgenommen Backups)\nGgf. die Aufbedwahrungsdauer "
+               "ändern!"),
+        Programmname);
+}
+
+std::optional<std::string> StellwerksnameFehler(const std::string& utf8)
+{
+    const std::string vorne = L1("Diese Stellwerksbezeichnung kann nicht verwendet werden.\n");
+    const std::string hinten = L1("\nBitte geben Sie eine andere Bezeichnung ein.");
+    std::string name;
+    if (!Latin1AusUtf8(utf8, name))
+        return vorne +
+               L1("Sie enthält Zeichen, die die Datendateien nicht speichern können (erlaubt sind Buchstaben mit "
+                  "Umlauten und Akzenten, Ziffern, Leer- und Satzzeichen).") +
+               hinten;
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
+        return vorne + L1("Sie wird Teil der Dateinamen und darf deshalb weder \"/\" noch \"\\\" enthalten.") + hinten;
+    if (std::any_of(name.begin(), name.end(), [](char c) { return istSteuerzeichen(static_cast<unsigned char>(c)); }))
+        return vorne + L1("Sie darf keine Steuerzeichen wie Zeilenumbrüche oder Tabulatoren enthalten.") + hinten;
+    if (name == "." || name == "..")
+        return vorne + L1("Sie wird Teil der Dateinamen und darf deshalb nicht nur \".\" oder \"..\" sein.") + hinten;
+    if (utf8.size() > MaxStellwerkBytes)
+        return vorne + L1("Sie ist zu lang für die Dateinamen des Programms.") + hinten;
+    return std::nullopt;
+}
+
+Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, const std::function<void()>& zeigen)
+{
+    Einstellungen& e = umgebung.einstellungen;
+    std::string text = Utf8AusLatin1(e.Stellwerk);
+    std::string name;
+    for (;;) {
+        if (!dialog.Oeffnen(text))
+            return Stellwerkergebnis::unveraendert;
+        // The name in use is never refused, even one written by an older version.
+        if (Latin1AusUtf8(text, name) && name == e.Stellwerk)
+            return Stellwerkergebnis::unveraendert;
+        const auto fehler = StellwerksnameFehler(text);
+        if (!fehler)
+            break;
+        umgebung.meldungen.Nachricht(*fehler, Programmname);
+    }
+    e.Stellwerk = name;
+    zeigen();
+    if (KonfigurationSchreiben(umgebung))
+        return Stellwerkergebnis::neuinitialisieren;
+    umgebung.meldungen.Nachricht("Achtung!\nKonfiguration konnte nicht aktualisiert werden!", Programmname);
+    return Stellwerkergebnis::nichtGespeichert;
+}
+
+bool SchriftgroesseAendern(Umgebung& umgebung, Zahlendialog& dialog)
+{
+    int wert = umgebung.einstellungen.Schriftgroesse;
+    if (!dialog.Oeffnen(wert))
+        return false;
+    umgebung.einstellungen.Schriftgroesse = wert;
+    KonfigurationSchreiben(umgebung);
+    return true;
+}
+
+void FahrplanendeUebernehmen(Umgebung& umgebung, const COleDateTime& ende)
+{
+    umgebung.einstellungen.Fahrplanperiode = ende;
+    KonfigurationSchreiben(umgebung);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/COleDateTime.h"
+
+class Umgebung;
+
+// A settings dialog with one number ("Aufbewahrungsdauer", "Schriftgröße in %") as the logic asks for it. Shows
+// `wert`; with OK it stores the confirmed number there and returns true. Abbrechen, Escape and the close box return
+// false and leave `wert` alone.
+class Zahlendialog {
+public:
+    virtual ~Zahlendialog() = default;
+    virtual bool Oeffnen(int& wert) = 0;
+};
+
+// The dialog "Stellwerk angeben": shows `text` (UTF-8, so that a character the files cannot hold reaches the
+// check); with OK it stores the typed text there and returns true.
+class Textdialog {
+public:
+    virtual ~Textdialog() = default;
+    virtual bool Oeffnen(std::string& text) = 0;
+};
+
+// The range of an up-down control; it applies to the arrows only, typed numbers are not limited.
+struct Drehbereich {
+    int von;
+    int bis;
+};
+inline constexpr Drehbereich AufbewahrungBereich{34, 366};
+inline constexpr Drehbereich SchriftgroesseBereich{30, 200};
+inline constexpr int MindestAufbewahrung = 34;
+
+// The message of an integer edit that holds no integer; OK then keeps the dialog open.
+extern const char* const GanzzahlHinweis;
+
+// The number of an integer edit: optional blanks, an optional sign, digits, optional blanks, within the range of
+// int. Nothing for any other text.
+std::optional<int> GanzzahlLesen(const std::string& text);
+
+// What an up-down control puts into its edit when an arrow is used: the edit's number (or `bisher` when the edit
+// holds no integer) moved by `schritt` and held within the range.
+int Drehschritt(const std::string& text, int bisher, int schritt, Drehbereich bereich);
+
+// Menu "Aufbewahrungsdauer": opens the dialog with `dialogwert` (the value it keeps between openings); a new value
+// below 34 brings the warning and the dialog back until at least 34 is confirmed; then the configuration is written
+// and the user is told which entries the next save purges. An unchanged value changes and writes nothing.
+void AufbewahrungsdauerAendern(Umgebung& umgebung, Zahlendialog& dialog, int& dialogwert);
+
+// Why a signal-box name cannot be used (it becomes part of the file names of the program folder): a character the
+// files cannot hold, "/" or "\", a control character, "." or ".." alone, or a name too long for a file name.
+// Nothing when it can be used; the empty name can. `utf8` is the text as typed.
+std::optional<std::string> StellwerksnameFehler(const std::string& utf8);
+
+// What the window does after the menu "Stellwerksbezeichnung".
+enum class Stellwerkergebnis {
+    unveraendert,      // cancelled or the same name: nothing happened
+    neuinitialisieren, // the new name is written: the window starts again with the files of that name
+    nichtGespeichert   // the configuration could not be written: the new name holds until the next start
+};
+
+// Menu "Stellwerksbezeichnung": opens the dialog with the current name; a name that cannot be used is refused with
+// its reason and the dialog opens again with the typed text. A new name is set, `zeigen` shows it in the window,
+// and the configuration is written.
+Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, const std::function<void()>& zeigen);
+
+// Menu "Schriftgröße anpassen": opens the dialog with the setting; after OK the setting is changed and written,
+// and the result is true: the window starts again with fonts of the new size.
+bool SchriftgroesseAendern(Umgebung& umgebung, Zahlendialog& dialog);
+
+// The picker "Ende der Fahrplanperiode" of the window changed: the setting takes its date and is written.
+void FahrplanendeUebernehmen(Umgebung& umgebung, const COleDateTime& ende);

@@ -1,0 +1,81 @@
+#include "config/Zugnummernfarben.h"
+
+#include "common/Umgebung.h"
+#include "masterlists/Stammlisten.h"
+
+Farbsteuerung FarbsteuerungZeigen(const Einstellungen& e)
+{
+    Farbsteuerung s;
+    for (std::size_t i = 0; i < s.via.size(); ++i)
+        s.via[i] = e.KeyVia[i];
+    s.kopfUeberschreibtVia = e.KopfueberschreibtVia;
+    s.auSendUeberschreibtVia = e.AuSendueberschreibtVia;
+    s.auSendUeberschreibtKopf = e.AuSendueberschreibtKopfmacher;
+    s.viaFarbenDrucken = e.ViaFarbenDrucken;
+    s.kopfUnterstreichen = e.Kopfmacherunterstreichen;
+    s.auSendRot = e.auSendZugnummerrot;
+    return s;
+}
+
+void FarbsteuerungUebernehmen(const Farbsteuerung& s, Einstellungen& e)
+{
+    for (std::size_t i = 0; i < s.via.size(); ++i)
+        e.KeyVia[i] = s.via[i];
+    e.KopfueberschreibtVia = s.kopfUeberschreibtVia;
+    e.AuSendueberschreibtVia = s.auSendUeberschreibtVia;
+    e.AuSendueberschreibtKopfmacher = s.auSendUeberschreibtKopf;
+    e.ViaFarbenDrucken = s.viaFarbenDrucken;
+    e.Kopfmacherunterstreichen = s.kopfUnterstreichen;
+    e.auSendZugnummerrot = s.auSendRot;
+}
+
+bool UebernimmtSofort(int steuerelement)
+{
+    return (steuerelement >= 1119 && steuerelement <= 1122) || steuerelement == 1112;
+}
+
+Farbe* KnopfFarbe(Einstellungen& e, int knopf)
+{
+    switch (knopf) {
+    case 1100: return &e.HintergrundfarbeKopf;
+    case 1110: return &e.SchriftfarbeKopf;
+    case 1101: return &e.HintergrundfarbeVia[0];
+    case 1103: return &e.HintergrundfarbeVia[1];
+    case 1102: return &e.HintergrundfarbeVia[2];
+    case 1104: return &e.HintergrundfarbeVia[3];
+    case 1111: return &e.SchriftfarbeVia[0];
+    case 1116: return &e.SchriftfarbeVia[1];
+    case 1117: return &e.SchriftfarbeVia[2];
+    case 1118: return &e.SchriftfarbeVia[3];
+    default: return nullptr;
+    }
+}
+
+bool FarbknopfGeklickt(Einstellungen& e, const Farbsteuerung& zustand, int knopf, Farbwahl& wahl)
+{
+    Farbe* ziel = KnopfFarbe(e, knopf);
+    if (!ziel)
+        return false;
+    FarbsteuerungUebernehmen(zustand, e);
+    const std::optional<Farbe> farbe = wahl.FarbeWaehlen();
+    if (!farbe)
+        return false;
+    *ziel = *farbe;
+    return true;
+}
+
+Beschriftungsfarbe BeschriftungsfarbeVon(const Einstellungen& e, int beschriftung)
+{
+    if (beschriftung == 1105)
+        return {e.SchriftfarbeKopf, e.HintergrundfarbeKopf};
+    if (beschriftung >= 1106 && beschriftung <= 1109) {
+        const auto i = static_cast<std::size_t>(beschriftung - 1106);
+        return {e.SchriftfarbeVia[i], e.HintergrundfarbeVia[i]};
+    }
+    return {Schwarz, Weiss};
+}
+
+std::vector<std::string> ViaAuswahl(const Umgebung& umgebung)
+{
+    return StammlisteLesen(umgebung, Stammliste::Via);
+}

@@ -1,0 +1,228 @@
+#include <climits>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/Latin1.h"
+#include "config/Einstellungsdialoge.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+// A settings dialog answered from a queue: a number is OK with that number, nothing is "Abbrechen". Records the
+// value each opening showed.
+template <class T, class Basis> class Antwortdialog : public Basis {
+public:
+    bool Oeffnen(T& wert) override
+    {
+        gezeigt.push_back(wert);
+        if (antworten.empty())
+            return false;
+        const std::optional<T> a = antworten.front();
+        antworten.erase(antworten.begin());
+        if (!a)
+            return false;
+        wert = *a;
+        return true;
+    }
+    std::vector<std::optional<T>> antworten;
+    std::vector<T> gezeigt;
+};
+using FakeZahlendialog = Antwortdialog<int, Zahlendialog>;
+using FakeTextdialog = Antwortdialog<std::string, Textdialog>;
+
+bool enthaeltZeile(const std::string& datei, const std::string& zeile)
+{
+    return datei.find("\r\n" + zeile + "\r\n") != std::string::npos;
+}
+
+} // namespace
+
+TEST(Ganzzahl, LesenNimmtNurGanzeZahlenImBereichVonInt)
+{
+    const std::pair<const char*, std::optional<int>> faelle[] = {{"40", 40},
+                                                                 {" 40 ", 40},
+                                                                 {"+7", 7},
+                                                                 {"-5", -5},
+                                                                 {"007", 7},
+                                                                 {"", {}},
+                                                                 {"abc", {}},
+                                                                 {"4a", {}},
+                                                                 {"1 2", {}},
+                                                                 {"-", {}},
+                                                                 {"3.5", {}},
+                                                                 {"2147483647", INT_MAX},
+                                                                 {"2147483648", {}},
+                                                                 {"-2147483648", INT_MIN},
+                                                                 {"99999999999999999999", {}}};
+    for (const auto& [text, erwartet] : faelle)
+        EXPECT_EQ(GanzzahlLesen(text), erwartet) << text;
+}
+
+TEST(Ganzzahl, DrehschrittBleibtImBereichUndGehtVomGezeigtenWertAus)
+{
+    struct Fall {
+        const char* text;
+        int bisher;
+        int schritt;
+        int erwartet;
+    };
+    const Fall faelle[] = {{"40", 40, 1, 41},    {"40", 40, -1, 39},  {"20", 20, 1, 34},  {"366", 366, 1, 366},
+                           {"500", 34, -1, 366}, {"abc", 50, -1, 49}, {"34", 34, -1, 34}, {"77", 40, 1, 78}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Drehschritt(f.text, f.bisher, f.schritt, AufbewahrungBereich), f.erwartet) << f.text;
+    EXPECT_EQ(Drehschritt("200", 200, 1, SchriftgroesseBereich), 200);
+    EXPECT_EQ(Drehschritt("10", 10, 1, SchriftgroesseBereich), 30);
+}
+
+TEST(Aufbewahrungsdauer, UnveraendertOderAbgebrochenSchreibtNichts)
+{
+    TestOrdner o;
+    o.umgebung.einstellungen.Aufbewahrung = 50;
+    int dialogwert = 50;
+    FakeZahlendialog dialog;
+    dialog.antworten = {50, std::nullopt};
+    AufbewahrungsdauerAendern(o.umgebung, dialog, dialogwert);
+    AufbewahrungsdauerAendern(o.umgebung, dialog, dialogwert);
+    EXPECT_EQ(dialog.gezeigt, (std::vector<int>{50, 50}));
+    EXPECT_TRUE(o.meldungen.nachrichten.empty());
+    EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
+    EXPECT_EQ(o.umgebung.einstellungen.Aufbewahrung, 50);
+}
+
+TEST(Aufbewahrungsdauer, UnterVierunddreissigKommtDieWarnungBisEinGueltigerWertBestaetigtIst)
+{
+    TestOrdner o;
+    int dialogwert = 34;
+    FakeZahlendialog dialog;
+    dialog.antworten = {20, std::nullopt, 33, 40};
+    AufbewahrungsdauerAendern(o.umgebung, dialog, dialogwert);
+
+    // The reopened dialog shows the value last confirmed, also after "Abbrechen".
+    EXPECT_EQ(dialog.gezeigt, (std::vector<int>{34, 20, 20, 33}));
+    ASSERT_EQ(o.meldungen.nachrichten.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(BeginntMit(o.meldungen.nachrichten[i].text,
+                               L1("ACHTUNG!\nAnordnungen über den Zugverkehr sind bis zum Ablauf")));
+    EXPECT_EQ(o.meldungen.nachrichten[3].text,
+              L1("ACHTUNG!\nMit der nächsten vorgenommenen Eintragung werden ALLE Eintragungen, deren\nGültigkeit mehr "
+                 "als 40 Tage abgelaufen ist unwiderruflich gelöscht!(Ausgenommen Backups)\nGgf. die "
+                 "Aufbedwahrungsdauer ändern!"));
+    EXPECT_EQ(o.meldungen.nachrichten[3].titel, "Tagesweiser");
+    EXPECT_EQ(o.umgebung.einstellungen.Aufbewahrung, 40);
+    EXPECT_EQ(dialogwert, 40);
+    EXPECT_TRUE(enthaeltZeile(o.Lesen("Tagesweiser.cfg"), "Aufbewahrung=40"));
+}
+
+TEST(Aufbewahrungsdauer, WerteUeberDemBereichDerPfeileGeltenWieGetippt)
+{
+    TestOrdner o;
+    int dialogwert = 34;
+    FakeZahlendialog dialog;
+    dialog.antworten = {400};
+    AufbewahrungsdauerAendern(o.umgebung, dialog, dialogwert);
+    EXPECT_EQ(o.umgebung.einstellungen.Aufbewahrung, 400);
+    ASSERT_EQ(o.meldungen.nachrichten.size(), 1u);
+    EXPECT_TRUE(Enthaelt(o.meldungen.nachrichten[0].text, "mehr als 400 Tage"));
+}
+
+TEST(Stellwerksname, DateinamenSicherWirdAbgewiesenAllesAndereAngenommen)
+{
+    const std::pair<std::string, bool> faelle[] = {{"Adorf Af", true},
+                                                   {"", true},
+                                                   {"Bf. Süd (alt)", true},
+                                                   {"A=B", true},
+                                                   {"...", true},
+                                                   {" ", true},
+                                                   {"a/b", false},
+                                                   {"a\\b", false},
+                                                   {"a\tb", false},
+                                                   {"a\nb", false},
+                                                   {"a\x7f", false},
+                                                   {".", false},
+                                                   {"..", false},
+                                                   {"Zug \xe2\x82\xac", false},
+                                                   {std::string(200, 'x'), true},
+                                                   {std::string(201, 'x'), false},
+                                                   {"\xc2\x85", false}};
+    for (const auto& [name, erlaubt] : faelle) {
+        const auto fehler = StellwerksnameFehler(name);
+        EXPECT_EQ(!fehler.has_value(), erlaubt) << name;
+        if (fehler) {
+            EXPECT_TRUE(BeginntMit(*fehler, "Diese Stellwerksbezeichnung kann nicht verwendet werden.")) << name;
+        }
+    }
+}
+
+TEST(Stellwerksname, UngueltigerNameWirdErklaertUndDerDialogOeffnetMitDemGetipptenText)
+{
+    TestOrdner o;
+    o.umgebung.einstellungen.Stellwerk = "Eschenau Ef";
+    FakeTextdialog dialog;
+    dialog.antworten = {std::string("../Adorf"), std::string("Adorf Süd")};
+    int gezeigt = 0;
+    const Stellwerkergebnis ergebnis = StellwerkAendern(o.umgebung, dialog, [&] { ++gezeigt; });
+
+    EXPECT_EQ(ergebnis, Stellwerkergebnis::neuinitialisieren);
+    EXPECT_EQ(dialog.gezeigt, (std::vector<std::string>{"Eschenau Ef", "../Adorf"}));
+    ASSERT_EQ(o.meldungen.nachrichten.size(), 1u);
+    EXPECT_TRUE(Enthaelt(o.meldungen.nachrichten[0].text, "\"/\""));
+    EXPECT_EQ(o.umgebung.einstellungen.Stellwerk, L1("Adorf Süd"));
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(enthaeltZeile(o.Lesen("Tagesweiser.cfg"), L1("Stellwerk=Adorf Süd")));
+}
+
+TEST(Stellwerksname, GleicherNameOderAbbrechenAendertNichts)
+{
+    TestOrdner o;
+    // A name of an older version is kept when it is confirmed unchanged, even one that would now be refused.
+    o.umgebung.einstellungen.Stellwerk = "a/b";
+    FakeTextdialog dialog;
+    dialog.antworten = {std::string("a/b"), std::nullopt};
+    int gezeigt = 0;
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, [&] { ++gezeigt; }), Stellwerkergebnis::unveraendert);
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, [&] { ++gezeigt; }), Stellwerkergebnis::unveraendert);
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_TRUE(o.meldungen.nachrichten.empty());
+    EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
+}
+
+TEST(Stellwerksname, NichtGeschriebeneKonfigurationWirdGemeldetUndDerNameGiltWeiter)
+{
+    TestOrdner o;
+    o.umgebung.einstellungen.Stellwerk = "Eschenau Ef";
+    // A folder in the place of the configuration file cannot be replaced.
+    std::filesystem::create_directory(o.Ordner() / "Tagesweiser.cfg");
+    FakeTextdialog dialog;
+    dialog.antworten = {std::string("Adorf")};
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, [] {}), Stellwerkergebnis::nichtGespeichert);
+    EXPECT_EQ(o.umgebung.einstellungen.Stellwerk, "Adorf");
+    ASSERT_EQ(o.meldungen.nachrichten.size(), 2u);
+    EXPECT_EQ(o.meldungen.nachrichten[0].titel, "Fehler");
+    EXPECT_EQ(o.meldungen.nachrichten[1].text, "Achtung!\nKonfiguration konnte nicht aktualisiert werden!");
+}
+
+TEST(Schriftgroesse, OkSchreibtDenWertAbbrechenNicht)
+{
+    TestOrdner o;
+    FakeZahlendialog dialog;
+    dialog.antworten = {std::nullopt, 150, 10};
+    EXPECT_FALSE(SchriftgroesseAendern(o.umgebung, dialog));
+    EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
+    EXPECT_TRUE(SchriftgroesseAendern(o.umgebung, dialog));
+    EXPECT_TRUE(enthaeltZeile(o.Lesen("Tagesweiser.cfg"), "Schriftgroesse=150"));
+    // Below 30 is accepted here; reading the configuration again makes it 30.
+    EXPECT_TRUE(SchriftgroesseAendern(o.umgebung, dialog));
+    EXPECT_TRUE(enthaeltZeile(o.Lesen("Tagesweiser.cfg"), "Schriftgroesse=10"));
+    EXPECT_EQ(dialog.gezeigt, (std::vector<int>{100, 100, 150}));
+}
+
+TEST(Fahrplanende, DerGewaehlteTagWirdGeschrieben)
+{
+    TestOrdner o;
+    FahrplanendeUebernehmen(o.umgebung, COleDateTime::Datum(2027, 6, 12, 0, 0, 0));
+    EXPECT_TRUE(enthaeltZeile(o.Lesen("Tagesweiser.cfg"), "Fahrplanperiode=12.06.2027"));
+}
