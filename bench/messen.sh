@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Release in build-bench/ and prints the figures: the benchmarks of the day list rebuild (one day, 365-day
-# preview), of the store update and of the train-number check of one keystroke, and the peak memory of
+# preview, with the backup check), of the store update and of the train-number check of one keystroke, and the peak memory of
 # "tagesweiser-cli daylist" with a 365-day preview on the generated 10,000-entry register.
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)

@@ -49,7 +49,19 @@ bool Datensicherung::SicherungenPruefen(Umgebung&)
 
 int Datensicherung::kopieren(const fs::path& ziel)
 {
-    const int ergebnis = GepruefteKopie(m_umgebung, eintragsdatei(m_umgebung), ziel, true);
+    const fs::path quelle = eintragsdatei(m_umgebung);
+    const Dateistand quellstand = Dateistand::Lesen(quelle);
+    const auto bekannt = m_gepruefte.find(ziel);
+    int ergebnis = KopieGleich;
+    if (bekannt == m_gepruefte.end() || !quellstand.vorhanden || bekannt->second.quelle != quellstand ||
+        bekannt->second.ziel != Dateistand::Lesen(ziel)) {
+        ergebnis = GepruefteKopie(m_umgebung, quelle, ziel, true);
+        // The state before the copy: a change of the source in between makes the next check copy again.
+        if (ergebnis == KopieGleich)
+            m_gepruefte[ziel] = {quellstand, Dateistand::Lesen(ziel)};
+        else
+            m_gepruefte.erase(ziel);
+    }
     m_kopien.push_back({ziel, ergebnis});
     return ergebnis;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "backup/Backupregister.h"
 #include "backup/Zweitsicherung.h"
+#include "common/Dateistand.h"
 #include "daylist/Sicherungspruefung.h"
 
 class Dateiauswahl;
@@ -59,6 +61,13 @@ private:
     Zweitsicherung m_zweites;
     Backupregister m_register;
     std::vector<Kopie> m_kopien;
+    // The entries file and each target as they were after the last copy that compared equal: while neither changed,
+    // the copy still holds what it must, and a rebuild does not read and compare the register again.
+    struct Gepruefte {
+        Dateistand quelle;
+        Dateistand ziel;
+    };
+    std::map<std::filesystem::path, Gepruefte> m_gepruefte;
 };
 
 // Copies every backup of the signal box ("Backup_" + name + "*.bak") from one folder to another, each as a verified

@@ -52,6 +52,10 @@ TEST(Datensicherung, WithoutSecondFolderTheDailyBackupIsMadeAgainAtEveryRebuild)
     EXPECT_EQ(s.sicherung.Kopien().size(), 1u);
     EXPECT_EQ(s.t.Lesen("Backup_Adorf Af_t1Montag15.12.2026.bak"), "neu\r\n");
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "14.12.2026\r\n13.12.2026\r\n01.12.2026");
+    // Unchanged files are not copied again; a backup removed meanwhile is made anew.
+    std::filesystem::remove(s.t.Ordner() / "Backup_Adorf Af_t1Montag15.12.2026.bak");
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    EXPECT_EQ(s.t.Lesen("Backup_Adorf Af_t1Montag15.12.2026.bak"), "neu\r\n");
     EXPECT_TRUE(Backups(s.zweiter.Ordner()).empty());
     EXPECT_FALSE(s.Anzeige().sichtbar);
 }
