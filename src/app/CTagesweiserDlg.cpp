@@ -380,8 +380,9 @@ void CTagesweiserDlg::menueAnlegen()
 {
     m_menue = new QMenuBar(this);
     m_menue->setObjectName(QStringLiteral("133"));
+    // Alt and the underlined letter open a menu from the keyboard; the arrow keys reach every command in it.
 
-    QMenu* einstellungen = m_menue->addMenu(QStringLiteral("Einstellungen"));
+    QMenu* einstellungen = m_menue->addMenu(QStringLiteral("&Einstellungen"));
     connect(befehl(einstellungen, 32789, QStringLiteral("Stellwerksbezeichnung")), &QAction::triggered, this,
             &CTagesweiserDlg::stellwerksbezeichnung);
     connect(befehl(einstellungen, 32783, QStringLiteral("Aufbewahrungsdauer")), &QAction::triggered, this,
@@ -393,7 +394,7 @@ void CTagesweiserDlg::menueAnlegen()
     befehl(einstellungen, 32793, U("Bedarfszüge bearbeiten"));
     befehl(einstellungen, 32806, QStringLiteral("Akkustische Meldungen"), true);
 
-    QMenu* darstellung = m_menue->addMenu(QStringLiteral("Darstellung"));
+    QMenu* darstellung = m_menue->addMenu(QStringLiteral("&Darstellung"));
     befehl(darstellung, 32805, QStringLiteral("Kopfmacher unterstreichen"), true);
     connect(befehl(darstellung, 32816, QStringLiteral("Zugnummer - Farben")), &QAction::triggered, this,
             &CTagesweiserDlg::zugnummernfarben);
@@ -402,12 +403,12 @@ void CTagesweiserDlg::menueAnlegen()
     befehl(darstellung, 32811, U("Spaltenüberschrift ausblenden"), true);
     connect(befehl(darstellung, 32807, U("Schriftgröße anpassen")), &QAction::triggered, this,
             &CTagesweiserDlg::schriftgroesse);
-    QMenu* sortieren = darstellung->addMenu(QStringLiteral("Sortieren nach"));
+    QMenu* sortieren = darstellung->addMenu(QStringLiteral("&Sortieren nach"));
     befehl(sortieren, 32818, QStringLiteral("Zugnummer"), true);
     befehl(sortieren, 32819, U("Zeit (primär Ankunft)"), true);
     befehl(sortieren, 32820, U("Zeit (primär Abfahrt)"), true);
 
-    QMenu* backups = m_menue->addMenu(QStringLiteral("Backups"));
+    QMenu* backups = m_menue->addMenu(QStringLiteral("&Backups"));
     befehl(backups, 32821, QStringLiteral("Kein zweites Backup"), true);
     befehl(backups, 32795, QStringLiteral("Tagesbackup(gestern) erstellen"));
     befehl(backups, 32796, U("Backup zurücklesen"));
@@ -419,7 +420,7 @@ void CTagesweiserDlg::menueAnlegen()
     connect(befehl(backups, 32803, QStringLiteral("Fehlerdatei ansehen")), &QAction::triggered, this,
             [this] { DateiAnsehen(m_umgebung, *m_texteditor, FehlerdateiPfad(m_umgebung)); });
 
-    QMenu* hilfe = m_menue->addMenu(QStringLiteral("Hilfe"));
+    QMenu* hilfe = m_menue->addMenu(QStringLiteral("&Hilfe"));
     connect(befehl(hilfe, 32787, QStringLiteral("Anleitung und Hinweise")), &QAction::triggered, this,
             [this] { hilfeZeigen(Anleitungstext()); });
     // Linux window managers have no system menu to extend, so the about box is reached from here.

@@ -355,15 +355,23 @@ TEST_F(Hauptfenster, MenueMitAllenBefehlen)
         ASSERT_FALSE(a->associatedObjects().isEmpty()) << f.id;
         auto* menue = qobject_cast<QMenu*>(a->associatedObjects().constFirst());
         ASSERT_NE(menue, nullptr) << f.id;
-        EXPECT_EQ(menue->title(), U(f.menue)) << f.id;
+        EXPECT_EQ(QString(menue->title()).remove(QLatin1Char('&')), U(f.menue)) << f.id;
     }
     auto* leiste = Element<QMenuBar>("133");
     ASSERT_NE(leiste, nullptr);
     QStringList titel;
     for (QAction* a : leiste->actions())
         titel << a->text();
-    EXPECT_EQ(titel, (QStringList{QStringLiteral("Einstellungen"), QStringLiteral("Darstellung"),
-                                  QStringLiteral("Backups"), QStringLiteral("Hilfe")}));
+    EXPECT_EQ(titel, (QStringList{QStringLiteral("&Einstellungen"), QStringLiteral("&Darstellung"),
+                                  QStringLiteral("&Backups"), QStringLiteral("&Hilfe")}));
+
+    // From the keyboard: Alt and the underlined letter open the menu.
+    m_fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_fenster.get()));
+    QTest::keyClick(m_fenster.get(), Qt::Key_B, Qt::AltModifier);
+    auto* backups = qobject_cast<QMenu*>(Befehl(32795)->associatedObjects().constFirst());
+    EXPECT_TRUE(backups->isVisible());
+    backups->hide();
 }
 
 TEST_F(Hauptfenster, EndeEscapeUndSchliessfeldSchliessenEnterNicht)
