@@ -365,10 +365,13 @@ TEST_F(Hauptfenster, MenueMitAllenBefehlen)
     EXPECT_EQ(titel, (QStringList{QStringLiteral("&Einstellungen"), QStringLiteral("&Darstellung"),
                                   QStringLiteral("&Backups"), QStringLiteral("&Hilfe")}));
 
-    // From the keyboard: Alt and the underlined letter open the menu.
+    // From the keyboard: Alt and the underlined letter open the menu, also from the date picker that has the focus
+    // at the start.
     m_fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_fenster.get()));
-    QTest::keyClick(m_fenster.get(), Qt::Key_B, Qt::AltModifier);
+    auto* tag = Element<QDateTimeEdit>("1035");
+    tag->setFocus();
+    QTest::keyClick(tag, Qt::Key_B, Qt::AltModifier);
     auto* backups = qobject_cast<QMenu*>(Befehl(32795)->associatedObjects().constFirst());
     EXPECT_TRUE(backups->isVisible());
     backups->hide();
