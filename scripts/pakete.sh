@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing need (as root); does nothing when all are there.
 set -euo pipefail
 pakete=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-        libcanberra-dev fonts-liberation2 poppler-utils desktop-file-utils clang libclang-rt-14-dev)
+        libcanberra-dev fonts-liberation2 qt6-translations-l10n poppler-utils desktop-file-utils clang
+        libclang-rt-14-dev)
 fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
