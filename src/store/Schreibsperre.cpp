@@ -37,13 +37,16 @@ std::map<std::filesystem::path, GehalteneSperre>& gehalten()
     return tabelle;
 }
 
-// Opens the lock file and waits for the exclusive lock; -1 when it stayed taken or could not be opened.
+const int ohneDatei = -2;
+
+// Opens the lock file and waits for the exclusive lock; -1 when another program held it for the whole wait,
+// ohneDatei when the lock file cannot be made (a folder nothing can be written to).
 int sperreNehmen(const std::filesystem::path& pfad, int wartezeitMs, int& fehler)
 {
     const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         fehler = errno;
-        return -1;
+        return ohneDatei;
     }
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(wartezeitMs);
     for (;;) {
@@ -76,7 +79,9 @@ Schreibsperre::Schreibsperre(Umgebung& umgebung, bool stillBeiFehler) : m_pfad(u
     }
     int fehler = 0;
     sperre.fd = sperreNehmen(m_pfad, umgebung.sperrWartezeitMs, fehler);
-    if (sperre.fd >= 0) {
+    // Where not even the lock file can be made, no other program can write either; the write itself then fails and
+    // tells why, instead of a message about another program.
+    if (sperre.fd >= 0 || sperre.fd == ohneDatei) {
         sperre.tiefe = 1;
         m_erhalten = true;
         return;
@@ -95,7 +100,8 @@ Schreibsperre::~Schreibsperre()
     auto it = gehalten().find(m_pfad);
     if (it == gehalten().end() || --it->second.tiefe > 0)
         return;
-    ::close(it->second.fd); // closing the last descriptor releases the lock
+    if (it->second.fd >= 0)
+        ::close(it->second.fd); // closing the last descriptor releases the lock
     gehalten().erase(it);
 }
 
