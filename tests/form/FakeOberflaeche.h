@@ -136,8 +136,9 @@ public:
     int ankreuzen = 0;
 };
 
-// A test folder with the form, its fake window and the real day selection.
-struct Formularumgebung {
+// A test folder with the form, its fake window and the real day selection; the train-number hooks count their calls
+// unless a test hands in the real check.
+template <class Haken = ZaehlHaken> struct Formularumgebung {
     explicit Formularumgebung(const std::string& jetzt) : ordner(jetzt)
     {
         tage.Starten();
@@ -148,7 +149,7 @@ struct Formularumgebung {
     FahrplanperiodeAbbrechen fahrplanperiode;
     Tagesauswahl tage{ordner.umgebung, sicherung, fahrplanperiode};
     FakeOberflaeche ansicht{tage};
-    ZaehlHaken haken;
+    Haken haken;
     Formular formular{ordner.umgebung, ansicht, haken};
 };
 

@@ -17,12 +17,8 @@ const char* const keinVerkehrstag = "Laut Fahrplan in gewählten Zeitraum kein V
 const char* const eingelegt = "Zug im Zeitraum bereits eingelegt";
 
 // The form over a test folder with the real train-number check and day selection.
-struct Pruefumgebung {
-    explicit Pruefumgebung(const char* uhrzeit = jetzt) : ordner(uhrzeit)
-    {
-        tage.Starten();
-        formular.Einrichten();
-    }
+struct Pruefumgebung : Formularumgebung<Zugnummernpruefung> {
+    explicit Pruefumgebung(const char* uhrzeit = jetzt) : Formularumgebung(uhrzeit) {}
     // A keystroke in "Zugnummer:": the text changed and the window passes the change on.
     void Tippen(const std::string& zugnummer)
     {
@@ -34,14 +30,6 @@ struct Pruefumgebung {
         ansicht.werte.Am = Tag(am);
         ansicht.werte.Bis = Tag(bis);
     }
-
-    TestOrdner ordner;
-    Sicherungspruefung sicherung;
-    FahrplanperiodeAbbrechen fahrplanperiode;
-    Tagesauswahl tage{ordner.umgebung, sicherung, fahrplanperiode};
-    FakeOberflaeche ansicht{tage};
-    Zugnummernpruefung pruefung;
-    Formular formular{ordner.umgebung, ansicht, pruefung};
 };
 
 // Template 815: the whole year 2026, Monday to Friday.
