@@ -21,11 +21,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/DatumsfeldView.h"
+#include "widgets/DatumsfeldView.h"
 #include "app/Fensteraufteilung.h"
 #include "app/Menuebefehle.h"
-#include "app/Umwandlung.h"
-#include "backup/DateiauswahlDialog.h"
+#include "widgets/Umwandlung.h"
+#include "widgets/DateiauswahlDialog.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
 #include "config/CHintergrundfarbe.h"

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "app/Umwandlung.h"
+#include "widgets/Umwandlung.h"
 
 void QtMeldungen::Nachricht(const std::string& text, const std::string& titel, bool ohneBesitzer)
 {

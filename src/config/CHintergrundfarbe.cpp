@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Umwandlung.h"
+#include "widgets/Umwandlung.h"
 #include "common/Umgebung.h"
 
 namespace {

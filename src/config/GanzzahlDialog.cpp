@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Umwandlung.h"
-#include "config/ZahlenfeldView.h"
+#include "widgets/Umwandlung.h"
+#include "widgets/ZahlenfeldView.h"
 #include "platform/Meldungen.h"
 
 GanzzahlDialog::GanzzahlDialog(const Aufbau& aufbau, Meldungen& meldungen, QWidget* parent)

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/DatumsfeldView.h"
-#include "app/Umwandlung.h"
+#include "widgets/DatumsfeldView.h"
+#include "widgets/Umwandlung.h"
 
 cFahrplanperiode::cFahrplanperiode(const COleDateTime& anfang, QWidget* parent) : QDialog(parent)
 {

@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/DatumsfeldView.h"
-#include "app/Umwandlung.h"
+#include "widgets/DatumsfeldView.h"
+#include "widgets/Umwandlung.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "daylist/Tagesauswahl.h"

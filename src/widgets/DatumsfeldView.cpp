@@ -1,4 +1,4 @@
-#include "app/DatumsfeldView.h"
+#include "widgets/DatumsfeldView.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "config/ZahlenfeldView.h"
+#include "widgets/ZahlenfeldView.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Umwandlung.h"
+#include "widgets/Umwandlung.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "backup/DateiauswahlDialog.h"
+#include "widgets/DateiauswahlDialog.h"
 
 #include <QFile>
 #include <QFileDialog>
 
-#include "app/Umwandlung.h"
+#include "widgets/Umwandlung.h"
 
 std::string DateiauswahlDialog::OrdnerWaehlen()
 {
