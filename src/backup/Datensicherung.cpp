@@ -6,9 +6,11 @@
 #include "backup/Dateiauswahl.h"
 #include "backup/GepruefteKopie.h"
 #include "backup/Sicherungsnamen.h"
+#include "backup/Zuruecklesen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "platform/Meldungen.h"
+#include "store/Protokoll.h"
 
 namespace fs = std::filesystem;
 
@@ -35,16 +37,59 @@ bool Datensicherung::SicherungenPruefen(Umgebung&)
 {
     m_kopien.clear();
     const COleDateTime heute = m_umgebung.uhr.Heute();
-    if (m_register.tagesbackup < heute)
-        Tagesbackup();
     // The week starts on Sunday.
     const COleDateTime wochenanfang = heute - heute.Wochentag();
+    const COleDateTime monatsanfang = COleDateTime::Datum(heute.Jahr(), heute.Monat(), 1);
+    zukunftBerichtigen(heute, wochenanfang, monatsanfang);
+    if (m_register.tagesbackup < heute)
+        Tagesbackup();
     if (m_register.wochenmarke < wochenanfang)
         Wochenmarke();
-    const COleDateTime monatsanfang = COleDateTime::Datum(heute.Jahr(), heute.Monat(), 1);
     if (m_register.monatsbackup < monatsanfang)
         Monatsbackup();
     return true;
+}
+
+void Datensicherung::zukunftBerichtigen(const COleDateTime& heute, const COleDateTime& wochenanfang,
+                                        const COleDateTime& monatsanfang)
+{
+    // A date after today (a clock that once ran ahead, a register from another computer) would stop that kind of
+    // backup until then. It becomes the last day on which that kind is due, so it is made now by the usual rules.
+    const struct {
+        COleDateTime Backupregister::*datum;
+        const char* name;
+        COleDateTime faellig;
+    } arten[] = {{&Backupregister::tagesbackup, "Tagesbackup", heute - 1.0},
+                 {&Backupregister::wochenmarke, "Wochenmarke", wochenanfang - 1.0},
+                 {&Backupregister::monatsbackup, "Monatsbackup", monatsanfang - 1.0}};
+    std::string spaeter;
+    for (const auto& art : arten) {
+        COleDateTime& datum = m_register.*art.datum;
+        if (!(datum > heute))
+            continue;
+        spaeter += std::string(spaeter.empty() ? "" : ", ") + art.name + " " + datum.Format("%d.%m.%Y");
+        datum = art.faellig;
+    }
+    if (spaeter.empty())
+        return;
+    Protokollieren(m_umgebung, PfadText(m_umgebung.StellwerkPfad("Backup.dat")) +
+                                   L1(": eingetragenes Datum liegt in der Zukunft (") + spaeter +
+                                   L1("), das Backup wird jetzt erstellt"));
+    ::RegisterSchreiben(m_umgebung, m_register);
+}
+
+bool Datensicherung::nochKeineEintraege() const
+{
+    // Without an entries file and without any backup of this signal box the folder is new: nothing was ever saved.
+    // An entries file that is gone after backups were made is a failure all the same.
+    std::error_code fehler;
+    if (fs::symlink_status(eintragsdatei(m_umgebung), fehler).type() != fs::file_type::not_found)
+        return false;
+    const std::string muster = Backupsatzmuster(m_umgebung.einstellungen.Stellwerk);
+    for (fs::directory_iterator it(m_umgebung.Ordner(), fehler), ende; !fehler && it != ende; it.increment(fehler))
+        if (PasstZuMuster(PfadText(it->path().filename()), muster))
+            return false;
+    return !fehler;
 }
 
 int Datensicherung::kopieren(const fs::path& ziel)
@@ -73,6 +118,10 @@ int Datensicherung::backup(const std::string& kuerzel, COleDateTime Backupregist
     const std::string& stellwerk = m_umgebung.einstellungen.Stellwerk;
     const std::string name = Backupname(stellwerk, kuerzel, heute);
 
+    if (nochKeineEintraege()) {
+        m_zweites.NichtsZuSichern();
+        return QuelleNichtLesbar;
+    }
     const fs::path imProgramm = m_umgebung.Pfad(name);
     int ergebnis = kopieren(imProgramm);
     if (ergebnis < KopieGleich) {
@@ -135,12 +184,45 @@ bool Datensicherung::Zuruecklesen()
         m.Nachricht("Nichts passiert!", Programmname);
         return false;
     }
-    m.Nachricht(PfadText(*datei), Programmname);
-    // The entries file is no backup: nothing beside it is removed.
-    if (GepruefteKopie(m_umgebung, *datei, eintragsdatei(m_umgebung), false) != KopieGleich)
-        m.Nachricht(L1("Das Backup konnte nicht vollständig zurückgelesen werden! Näheres steht in der Logdatei."),
+    const Zuruecklesevorschau vorschau = ZuruecklesenVorschau(m_umgebung, *datei);
+    if (!vorschau.lesbar) {
+        m.Nachricht(L1("Das Backup ") + PfadText(*datei) + L1(" kann nicht gelesen werden: ") + vorschau.grund +
+                        L1("\nNichts passiert!"),
                     Programmname);
+        return false;
+    }
+    if (!m.Frage(zuruecklesenFrage(*datei, vorschau), Programmname)) {
+        m.Nachricht("Nichts passiert!", Programmname);
+        return false;
+    }
+    const Zuruecklesung z = BackupZuruecklesen(m_umgebung, *datei);
+    if (!z.zurueckgelesen) {
+        m.Nachricht(z.fehler, Programmname);
+        return z.eintraegeGeaendert;
+    }
+    std::string text = L1("Das Backup\n") + PfadText(*datei) + L1("\nwurde zurückgelesen.");
+    if (!z.aufbewahrt.empty())
+        text += L1("\n\nDie bisherigen Eintragungen sind aufbewahrt als\n") + PfadText(z.aufbewahrt) +
+                L1("\nund lassen sich ebenso zurücklesen.");
+    m.Nachricht(text, Programmname);
     return true;
+}
+
+std::string Datensicherung::zuruecklesenFrage(const fs::path& datei, const Zuruecklesevorschau& v) const
+{
+    const std::string erstellt =
+        v.erstellt.IstGueltig()
+            ? (v.erstellt.Stunde() || v.erstellt.Minute() || v.erstellt.Sekunde() ? v.erstellt.Format("%d.%m.%Y %H:%M")
+                                                                                   : v.erstellt.Format("%d.%m.%Y"))
+            : std::string("unbekannt");
+    std::string text = L1("Soll dieses Backup zurückgelesen werden?\n\n") + PfadText(datei) + "\nerstellt am " +
+                       erstellt + ", " + std::to_string(v.imBackup) + L1(" Anordnung(en)\n\n");
+    if (v.registerVorhanden)
+        text += L1("Die jetzigen Eintragungen: ") + std::to_string(v.imRegister) +
+                L1(" Anordnung(en). Sie werden ersetzt und vorher als eigene Datei im Programmordner aufbewahrt.");
+    else
+        text += L1("Eintragungen gibt es noch nicht.");
+    return text;
 }
 
 void Datensicherung::satzKopieren(bool aufExternes)

@@ -12,6 +12,7 @@
 
 class Dateiauswahl;
 class Umgebung;
+struct Zuruecklesevorschau;
 
 // The backups of the register: the daily and monthly copies of the entries file in the program folder and in the
 // second folder, the register of when they were last made, and the backup commands of the menu. Every rebuild of
@@ -28,7 +29,9 @@ public:
     void RegisterLesen();
 
     // Makes the backups that are due by the register. Failed backups are recorded and shown, and retried at the
-    // next check; the rebuild always goes on.
+    // next check; the rebuild always goes on. A recorded date after today counts as due (logged once). A new program
+    // folder without an entries file has nothing to back up yet: that is no failure, and the register keeps its
+    // dates, so the first check after the first save makes the backups.
     bool SicherungenPruefen(Umgebung& umgebung) override;
     // The backups of the day and of the month, and the weekly mark; the result is that of the last copy made.
     int Tagesbackup();
@@ -37,7 +40,10 @@ public:
 
     // "Tagesbackup(gestern) erstellen": the daily backup at once, whatever the register says.
     void TagesbackupErstellen();
-    // "Backup zurücklesen": a chosen backup replaces the entries file. True when the day list must be rebuilt.
+    // "Backup zurücklesen": after the warning, the file dialog and one question (Nein by default) that names the
+    // backup with its date and the orders it holds against those of the register now, the chosen backup replaces the
+    // entries file; the register it replaces is kept first (BackupZuruecklesen). True when the day list must be
+    // rebuilt.
     bool Zuruecklesen();
     // "Backups auf Externes Laufwerk kopieren" and "Backups vom Externen Laufwerk kopieren".
     void AufExternesKopieren();
@@ -54,7 +60,11 @@ private:
     int backup(const std::string& kuerzel, COleDateTime Backupregister::*datum, const std::string& fehlerImProgramm,
                const std::string& fehlerImZweiten);
     int kopieren(const std::filesystem::path& ziel);
+    void zukunftBerichtigen(const COleDateTime& heute, const COleDateTime& wochenanfang,
+                            const COleDateTime& monatsanfang);
+    bool nochKeineEintraege() const;
     void satzKopieren(bool aufExternes);
+    std::string zuruecklesenFrage(const std::filesystem::path& datei, const Zuruecklesevorschau& v) const;
 
     Umgebung& m_umgebung;
     Dateiauswahl& m_auswahl;

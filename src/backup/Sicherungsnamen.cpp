@@ -1,5 +1,7 @@
 #include "backup/Sicherungsnamen.h"
 
+#include <cstdio>
+
 #include "common/Latin1.h"
 
 std::string Wochentagskuerzel(const COleDateTime& heute)
@@ -40,6 +42,29 @@ std::string Rotationsmuster(const std::string& name)
 std::string Backupsatzmuster(const std::string& stellwerk)
 {
     return "Backup_" + stellwerk + "*.bak";
+}
+
+std::string Aufbewahrungsname(const std::string& stellwerk, const COleDateTime& jetzt)
+{
+    return Backuppraefix(stellwerk, L1("vor Zurücklesen_")) + jetzt.Format("%Y-%m-%d_%H-%M-%S") + ".bak";
+}
+
+COleDateTime ZeitpunktAusName(const std::string& name)
+{
+    const COleDateTime ungueltig(0.0, COleDateTime::invalid);
+    if (name.size() < 14 || name.compare(name.size() - 4, 4, ".bak") != 0)
+        return ungueltig;
+    const std::string stamm = name.substr(0, name.size() - 4);
+    int j = 0, mo = 0, t = 0, h = 0, mi = 0, s = 0;
+    char rest = 0;
+    // A kept register: "..._yyyy-mm-dd_hh-mm-ss".
+    if (stamm.size() >= 19 && std::sscanf(stamm.c_str() + stamm.size() - 19, "%4d-%2d-%2d_%2d-%2d-%2d%c", &j, &mo, &t, &h,
+                                          &mi, &s, &rest) == 6)
+        return COleDateTime::Datum(j, mo, t, h, mi, s);
+    // A daily or monthly backup: "...dd.mm.yyyy".
+    if (std::sscanf(stamm.c_str() + stamm.size() - 10, "%2d.%2d.%4d%c", &t, &mo, &j, &rest) == 3)
+        return COleDateTime::Datum(j, mo, t);
+    return ungueltig;
 }
 
 bool PasstZuMuster(const std::string& name, const std::string& muster)

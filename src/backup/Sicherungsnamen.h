@@ -20,8 +20,16 @@ std::string Backupname(const std::string& stellwerk, const std::string& kuerzel,
 
 // The files an older backup of the same kind may have: the name with its date and ".bak" replaced by "*.bak".
 std::string Rotationsmuster(const std::string& name);
-// The whole backup set of a signal box in a folder: daily and monthly backups.
+// The whole backup set of a signal box in a folder: daily and monthly backups, and the registers kept by restores.
 std::string Backupsatzmuster(const std::string& stellwerk);
+
+// The register a restore replaced, kept in the program folder: "Backup_" + signal-box name + "_vor Zurücklesen_" +
+// "yyyy-mm-dd_hh-mm-ss" + ".bak". It belongs to the backup set, so it travels to and from the stick and can be
+// restored itself; its code matches no rotation pattern, so no backup ever removes it, and its names sort by time.
+std::string Aufbewahrungsname(const std::string& stellwerk, const COleDateTime& jetzt);
+// When a backup was made, as its name tells it ("dd.mm.yyyy" of a daily or monthly backup, date and time of a kept
+// register); an invalid date when the name carries none.
+COleDateTime ZeitpunktAusName(const std::string& name);
 
 // Whether a file name matches a pattern in which "*" stands for any run of characters (case counts).
 bool PasstZuMuster(const std::string& name, const std::string& muster);

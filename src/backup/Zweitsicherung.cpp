@@ -118,6 +118,15 @@ void Zweitsicherung::FehlerHinzufuegen(const std::string& pfad, int code)
     StatusAktualisieren();
 }
 
+void Zweitsicherung::NichtsZuSichern()
+{
+    if (m_korrekt)
+        return;
+    m_korrekt = BackupfehlerPruefen(m_umgebung) == 1;
+    if (m_korrekt && m_anzeige.sichtbar && m_anzeige.text == warntext::BackupFehler())
+        StatusAktualisieren();
+}
+
 void Zweitsicherung::FehlerEntfernen(const std::string& text)
 {
     BackupfehlerEntfernen(m_umgebung, text);

@@ -38,6 +38,9 @@ public:
     void FehlerHinzufuegen(const std::string& pfad, int code);
     // A backup succeeded: the entries of its kind leave the error file, the error state is taken anew.
     void FehlerEntfernen(const std::string& text);
+    // A check found nothing to back up yet (a new program folder): the error state is taken from the error file
+    // alone, and a warning of failed backups goes when none is on record.
+    void NichtsZuSichern();
     // Shows a text in the warning line in place of the title.
     void Warnen(const std::string& text);
 

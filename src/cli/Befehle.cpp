@@ -4,6 +4,7 @@
 #include "cli/MarkierenBefehl.h"
 #include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
+#include "cli/ZuruecklesenBefehl.h"
 #ifdef TW_DRUCKBEFEHL
 #include "cli/DruckBefehl.h"
 #endif
@@ -17,6 +18,7 @@ const std::vector<Befehl>& AlleBefehle()
         GefahrenBefehl(),
         NichtGefahrenBefehl(),
         BackupBefehl(),
+        ZuruecklesenBefehl(),
 #ifdef TW_DRUCKBEFEHL
         // Printing needs Qt Gui; a build without the views has no print command.
         DruckBefehl(),

@@ -98,6 +98,7 @@ std::string Gebrauchsanweisung()
            "  mark-run --train N --day DD.MM.YYYY\n"
            "  mark-not-run --train N --day DD.MM.YYYY\n"
            "  backup\n"
+           "  restore FILE\n"
            "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n";
 }
 

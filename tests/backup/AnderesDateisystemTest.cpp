@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,30 +11,6 @@
 using namespace sicherungstest;
 
 namespace {
-
-// The second folder on a file system of its own (a small tmpfs), as a stick would be; only root may mount.
-class Stick {
-public:
-    explicit Stick(const std::filesystem::path& ordner, const char* groesse) : m_ordner(ordner)
-    {
-        const std::string optionen = std::string("size=") + groesse;
-        m_eingehaengt = ::geteuid() == 0 && ::mount("tmpfs", ordner.c_str(), "tmpfs", 0, optionen.c_str()) == 0;
-    }
-    ~Stick() { Abziehen(); }
-    Stick(const Stick&) = delete;
-    Stick& operator=(const Stick&) = delete;
-    bool Eingehaengt() const { return m_eingehaengt; }
-    void Abziehen()
-    {
-        if (m_eingehaengt)
-            ::umount2(m_ordner.c_str(), MNT_DETACH);
-        m_eingehaengt = false;
-    }
-
-private:
-    std::filesystem::path m_ordner;
-    bool m_eingehaengt = false;
-};
 
 dev_t geraet(const std::filesystem::path& pfad)
 {

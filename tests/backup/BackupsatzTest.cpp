@@ -87,16 +87,20 @@ TEST(Zuruecklesen, ABackupReplacesEveryEntry)
     s.auswahl.datei = s.zweiter.Ordner() / "Backup_Adorf Af_t1Montag14.12.2026.bak";
     EXPECT_TRUE(s.sicherung.Zuruecklesen());
     ASSERT_EQ(s.t.meldungen.nachrichten.size(), 4u);
-    EXPECT_EQ(s.t.meldungen.nachrichten[3].text, PfadText(*s.auswahl.datei));
+    EXPECT_EQ(s.t.meldungen.fragen.size(), 1u);
+    EXPECT_TRUE(BeginntMit(s.t.meldungen.nachrichten[3].text, "Das Backup\n" + PfadText(*s.auswahl.datei)));
     EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), "alt\r\n");
-    // Nothing beside the entries file was touched.
+    // Nothing beside the entries file was touched but for the kept register.
     EXPECT_EQ(Backups(s.zweiter.Ordner()), Namen{"Backup_Adorf Af_t1Montag14.12.2026.bak"});
+    EXPECT_EQ(Backups(s.t.Ordner()), Namen{L1("Backup_Adorf Af_vor Zurücklesen_2026-12-15_09-00-00.bak")});
 
-    // A backup that cannot be read leaves the entries and says so.
+    // A backup that cannot be read leaves the entries and says so, before any question.
     s.auswahl.datei = s.zweiter.Ordner() / "weg.bak";
     s.sicherung.Zuruecklesen();
     EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), "alt\r\n");
-    EXPECT_TRUE(BeginntMit(s.t.meldungen.nachrichten.back().text, "Das Backup konnte nicht"));
+    EXPECT_TRUE(BeginntMit(s.t.meldungen.nachrichten.back().text,
+                           "Das Backup " + PfadText(*s.auswahl.datei) + " kann nicht gelesen werden"));
+    EXPECT_EQ(s.t.meldungen.fragen.size(), 1u);
 }
 
 } // namespace

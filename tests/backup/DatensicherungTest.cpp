@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backup/GepruefteKopie.h"
 #include "backup/SicherungHilfen.h"
 #include "backup/Warnzeile.h"
+#include "store/Datenbank.h"
 #include "store/DatenbankHilfen.h"
 
 using namespace sicherungstest;
@@ -134,6 +137,8 @@ TEST(Datensicherung, AFailedCopyIsRecordedShownAndRetriedUntilItSucceeds)
 TEST(Datensicherung, AMissingEntriesFileFailsInTheProgramFolder)
 {
     Sicherungsordner s;
+    // Backups were made before, so the register is lost, not new.
+    s.t.Schreiben("Backup_Adorf Af_t7Sonntag14.12.2026.bak", "eins\r\n");
     std::filesystem::remove(s.t.Ordner() / "Adorf AfTagesweiser.dat");
     s.Register("14.12.2026", "13.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
@@ -142,6 +147,64 @@ TEST(Datensicherung, AMissingEntriesFileFailsInTheProgramFolder)
               s.Programmordner() + "Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:-2\r\n");
     EXPECT_EQ(s.Anzeige().text, warntext::TagesbackupProgrammordner());
     EXPECT_TRUE(Backups(s.zweiter.Ordner()).empty());
+}
+
+TEST(Datensicherung, ANewFolderWithoutEntriesHasNothingToBackUpUntilTheFirstSave)
+{
+    Sicherungsordner s;
+    std::filesystem::remove(s.t.Ordner() / "Adorf AfTagesweiser.dat");
+    s.sicherung.RegisterLesen();
+    s.sicherung.Zweites().Startpruefung(); // creates the error file: the warning of failed backups shows
+    EXPECT_EQ(s.Anzeige().text, warntext::BackupFehler());
+
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    EXPECT_TRUE(s.sicherung.Kopien().empty());
+    EXPECT_TRUE(Backups(s.t.Ordner()).empty());
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "");
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+    EXPECT_TRUE(s.sicherung.Zweites().Korrekt());
+    for (const std::string& zeile : LogTexte(s.t, "Adorf Af.log"))
+        EXPECT_EQ(zeile.find("Tagesweiser.dat"), std::string::npos) << zeile;
+    // Only the weekly mark, which copies nothing, moved.
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "01.01.2000\r\n15.12.2026\r\n01.01.2000");
+
+    // The first save: the next rebuild makes both backups.
+    ASSERT_EQ(DatenbankAktualisieren(s.umgebung, false, datenbanktest::R("4711", "15.12.2026", "15.12.2026", "x")), 1);
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    const Namen backups{"Backup_Adorf Af_m11November15.12.2026.bak", "Backup_Adorf Af_t1Montag15.12.2026.bak"};
+    EXPECT_EQ(Backups(s.t.Ordner()), backups);
+    EXPECT_EQ(Backups(s.zweiter.Ordner()), backups);
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "15.12.2026\r\n15.12.2026\r\n15.12.2026");
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+}
+
+TEST(Datensicherung, ARegisterDateAfterTodayCountsAsDue)
+{
+    const std::string zukunft = L1(": eingetragenes Datum liegt in der Zukunft (Tagesbackup 01.01.2099, Wochenmarke "
+                                   "01.01.2099, Monatsbackup 01.01.2099), das Backup wird jetzt erstellt");
+    auto zukunftszeilen = [&](const TestOrdner& t) {
+        const Namen log = LogTexte(t, "Adorf Af.log");
+        return std::count_if(log.begin(), log.end(), [&](const std::string& z) { return z.find(zukunft) != z.npos; });
+    };
+    for (const bool mitZweitem : {true, false}) {
+        SCOPED_TRACE(mitZweitem ? "mit zweitem Ordner" : "ohne zweiten Ordner");
+        Sicherungsordner s; // Tuesday 15.12.2026
+        if (!mitZweitem)
+            s.umgebung.einstellungen.Backupverzeichniss.clear();
+        s.Register("01.01.2099", "01.01.2099", "01.01.2099");
+        s.sicherung.RegisterLesen();
+        s.sicherung.SicherungenPruefen(s.umgebung);
+        EXPECT_EQ(Backups(s.t.Ordner()),
+                  (Namen{"Backup_Adorf Af_m11November15.12.2026.bak", "Backup_Adorf Af_t1Montag15.12.2026.bak"}));
+        EXPECT_EQ(zukunftszeilen(s.t), 1);
+        // With a second folder the dates become today; without one the register holds the last day on which each
+        // kind is due, so every rebuild copies again, as it always does without a second folder.
+        EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), mitZweitem ? "15.12.2026\r\n15.12.2026\r\n15.12.2026"
+                                                              : "14.12.2026\r\n15.12.2026\r\n30.11.2026");
+        s.sicherung.SicherungenPruefen(s.umgebung);
+        EXPECT_EQ(s.sicherung.Kopien().size(), mitZweitem ? 0u : 2u);
+        EXPECT_EQ(zukunftszeilen(s.t), 1);
+    }
 }
 
 TEST(Datensicherung, MenuCommandMakesTheDailyBackupAtOnce)

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include "backup/Dateiauswahl.h"
 #include "backup/Datensicherung.h"
 #include "common/Latin1.h"
@@ -94,6 +97,31 @@ public:
     FakeDateiauswahl auswahl;
     Umgebung umgebung;
     Datensicherung sicherung;
+};
+
+// A folder on a file system of its own (a small tmpfs), as a stick or a nearly full disk would be; only root may
+// mount, so elsewhere Eingehaengt() is false and the test is skipped.
+class Stick {
+public:
+    explicit Stick(const std::filesystem::path& ordner, const char* groesse) : m_ordner(ordner)
+    {
+        const std::string optionen = std::string("size=") + groesse;
+        m_eingehaengt = ::geteuid() == 0 && ::mount("tmpfs", ordner.c_str(), "tmpfs", 0, optionen.c_str()) == 0;
+    }
+    ~Stick() { Abziehen(); }
+    Stick(const Stick&) = delete;
+    Stick& operator=(const Stick&) = delete;
+    bool Eingehaengt() const { return m_eingehaengt; }
+    void Abziehen()
+    {
+        if (m_eingehaengt)
+            ::umount2(m_ordner.c_str(), MNT_DETACH);
+        m_eingehaengt = false;
+    }
+
+private:
+    std::filesystem::path m_ordner;
+    bool m_eingehaengt = false;
 };
 
 // The names of the files in a folder, sorted.

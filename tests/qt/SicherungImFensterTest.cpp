@@ -92,6 +92,31 @@ TEST_F(SicherungImFenster, RestoreShowsTheBackupsEntriesAtOnce)
     EXPECT_EQ(t.meldungen.fragen.size(), 1u);
 }
 
+TEST_F(SicherungImFenster, RestoreAsksOnceAndNeinLeavesEverythingAsItWas)
+{
+    Oeffnen();
+    const std::string vorher = t.Lesen("Adorf AfTagesweiser.dat");
+    const std::vector<std::string> backupsVorher = Backups(t.Ordner());
+    zweiter.Schreiben("Backup_Adorf Af_t7Sonntag14.12.2026.bak",
+                      datenbanktest::Datei({datenbanktest::R("815", "15.12.2026", "15.12.2026", "alt"),
+                                            datenbanktest::R("816", "15.12.2026", "15.12.2026", "alt")}));
+    auswahl.datei = zweiter.Ordner() / "Backup_Adorf Af_t7Sonntag14.12.2026.bak";
+    t.meldungen.antworten = {false};
+    t.meldungen.nachrichten.clear();
+    Befehl(32796)->trigger();
+
+    ASSERT_EQ(t.meldungen.fragen.size(), 1u);
+    const std::string frage = t.meldungen.fragen[0].text;
+    EXPECT_NE(frage.find("erstellt am 14.12.2026, 2 Anordnung(en)"), std::string::npos) << frage;
+    EXPECT_NE(frage.find("Die jetzigen Eintragungen: 1 Anordnung(en)."), std::string::npos) << frage;
+    ASSERT_EQ(t.meldungen.nachrichten.size(), 2u); // the warning before the file dialog, then:
+    EXPECT_EQ(t.meldungen.nachrichten[1].text, "Nichts passiert!");
+    EXPECT_EQ(t.Lesen("Adorf AfTagesweiser.dat"), vorher);
+    EXPECT_EQ(Backups(t.Ordner()), backupsVorher);
+    EXPECT_TRUE(ZugInDerListe("4711"));
+    EXPECT_FALSE(ZugInDerListe("815"));
+}
+
 TEST(Laufwerkswechsel, EveryMountAndUnmountIsTold)
 {
     TestOrdner t;
