@@ -210,11 +210,10 @@ bool Datensicherung::Zuruecklesen()
 
 std::string Datensicherung::zuruecklesenFrage(const fs::path& datei, const Zuruecklesevorschau& v) const
 {
-    const std::string erstellt =
-        v.erstellt.IstGueltig()
-            ? (v.erstellt.Stunde() || v.erstellt.Minute() || v.erstellt.Sekunde() ? v.erstellt.Format("%d.%m.%Y %H:%M")
-                                                                                   : v.erstellt.Format("%d.%m.%Y"))
-            : std::string("unbekannt");
+    // A daily or monthly backup is dated by its day, a kept register by its minute too.
+    std::string erstellt = "unbekannt";
+    if (v.erstellt.IstGueltig())
+        erstellt = v.erstellt.Format(v.erstellt == v.erstellt.Mitternacht() ? "%d.%m.%Y" : "%d.%m.%Y %H:%M");
     std::string text = L1("Soll dieses Backup zurückgelesen werden?\n\n") + PfadText(datei) + "\nerstellt am " +
                        erstellt + ", " + std::to_string(v.imBackup) + L1(" Anordnung(en)\n\n");
     if (v.registerVorhanden)

@@ -58,8 +58,8 @@ COleDateTime ZeitpunktAusName(const std::string& name)
     int j = 0, mo = 0, t = 0, h = 0, mi = 0, s = 0;
     char rest = 0;
     // A kept register: "..._yyyy-mm-dd_hh-mm-ss".
-    if (stamm.size() >= 19 && std::sscanf(stamm.c_str() + stamm.size() - 19, "%4d-%2d-%2d_%2d-%2d-%2d%c", &j, &mo, &t, &h,
-                                          &mi, &s, &rest) == 6)
+    if (stamm.size() >= 19 && std::sscanf(stamm.c_str() + stamm.size() - 19, "%4d-%2d-%2d_%2d-%2d-%2d%c", &j, &mo, &t,
+                                          &h, &mi, &s, &rest) == 6)
         return COleDateTime::Datum(j, mo, t, h, mi, s);
     // A daily or monthly backup: "...dd.mm.yyyy".
     if (std::sscanf(stamm.c_str() + stamm.size() - 10, "%2d.%2d.%4d%c", &t, &mo, &j, &rest) == 3)

@@ -93,7 +93,8 @@ void zurueckstellen(Umgebung& umgebung, const fs::path& backup, bool vorhanden, 
     std::string text = L1("Das Backup ") + PfadText(backup) + L1(unvollstaendig);
     if (fehler == 0) {
         if (verstellt)
-            Protokollieren(umgebung, PfadText(register_) + L1(" nach dem fehlgeschlagenen Zurücklesen wiederhergestellt"));
+            Protokollieren(umgebung,
+                           PfadText(register_) + L1(" nach dem fehlgeschlagenen Zurücklesen wiederhergestellt"));
         text += L1("\nDie bisherigen Eintragungen sind wiederhergestellt.");
         if (vorhanden)
             text += L1("\nSie sind außerdem aufbewahrt als\n") + PfadText(z.aufbewahrt);
@@ -151,16 +152,16 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
     std::string inhalt;
     int code = 0;
     if (!DateiLesen(backup, inhalt, code)) {
-        z.fehler = L1("Das Backup ") + PfadText(backup) + L1(" kann nicht gelesen werden: ") + grund(code) +
-                   unveraendert;
+        z.fehler =
+            L1("Das Backup ") + PfadText(backup) + L1(" kann nicht gelesen werden: ") + grund(code) + unveraendert;
         return z;
     }
     const fs::path register_ = eintragsdatei(umgebung);
     std::string bisher;
     const bool vorhanden = DateiLesen(register_, bisher, code);
     if (!vorhanden && code != ENOENT) {
-        z.fehler = L1("Die Eintragungen ") + PfadText(register_) + L1(" können nicht gelesen werden: ") +
-                   grund(code) + unveraendert;
+        z.fehler = L1("Die Eintragungen ") + PfadText(register_) + L1(" können nicht gelesen werden: ") + grund(code) +
+                   unveraendert;
         return z;
     }
     if (vorhanden) {
@@ -179,8 +180,8 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
         Protokollieren(umgebung, PfadText(z.aufbewahrt) + " angelegt");
     }
 
-    const int ergebnis = kopieren ? kopieren(umgebung, backup, register_)
-                                  : GepruefteKopie(umgebung, backup, register_, false);
+    const int ergebnis =
+        kopieren ? kopieren(umgebung, backup, register_) : GepruefteKopie(umgebung, backup, register_, false);
     if (ergebnis != KopieGleich) {
         zurueckstellen(umgebung, backup, vorhanden, bisher, z);
         return z;

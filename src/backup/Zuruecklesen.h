@@ -12,9 +12,9 @@ class Umgebung;
 // What the user is told before a restore: the chosen backup, when it was made and how many orders it holds, against
 // the orders of the register now.
 struct Zuruecklesevorschau {
-    bool lesbar = false;        // the backup could be read
-    std::string grund;          // why not
-    COleDateTime erstellt;      // from its name, else its last change
+    bool lesbar = false;   // the backup could be read
+    std::string grund;     // why not
+    COleDateTime erstellt; // from its name, else its last change
     size_t imBackup = 0;
     size_t imRegister = 0;
     bool registerVorhanden = false;
@@ -27,15 +27,15 @@ size_t AnordnungenZaehlen(const std::string& inhalt);
 
 // The outcome of a restore.
 struct Zuruecklesung {
-    bool zurueckgelesen = false;       // the entries file now holds the backup
-    bool eintraegeGeaendert = false;   // the entries file differs from before (the day list must be rebuilt)
-    std::filesystem::path aufbewahrt;  // the kept register; empty when there was none to keep
-    std::string fehler;                // the message for the user when not restored (ISO 8859-1)
+    bool zurueckgelesen = false;      // the entries file now holds the backup
+    bool eintraegeGeaendert = false;  // the entries file differs from before (the day list must be rebuilt)
+    std::filesystem::path aufbewahrt; // the kept register; empty when there was none to keep
+    std::string fehler;               // the message for the user when not restored (ISO 8859-1)
 };
 
 // The copy of the backup onto the entries file; a verified copy without rotation, replaceable in tests.
-using Rueckkopie = std::function<int(Umgebung&, const std::filesystem::path& backup,
-                                     const std::filesystem::path& eintragsdatei)>;
+using Rueckkopie =
+    std::function<int(Umgebung&, const std::filesystem::path& backup, const std::filesystem::path& eintragsdatei)>;
 
 // Restores a backup in place of the entries file. The register it replaces is first kept byte for byte as a file of
 // its own in the program folder (Aufbewahrungsname); when that fails nothing is restored. A copy or comparison that

@@ -199,8 +199,8 @@ TEST(Datensicherung, ARegisterDateAfterTodayCountsAsDue)
         EXPECT_EQ(zukunftszeilen(s.t), 1);
         // With a second folder the dates become today; without one the register holds the last day on which each
         // kind is due, so every rebuild copies again, as it always does without a second folder.
-        EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), mitZweitem ? "15.12.2026\r\n15.12.2026\r\n15.12.2026"
-                                                              : "14.12.2026\r\n15.12.2026\r\n30.11.2026");
+        EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"),
+                  mitZweitem ? "15.12.2026\r\n15.12.2026\r\n15.12.2026" : "14.12.2026\r\n15.12.2026\r\n30.11.2026");
         s.sicherung.SicherungenPruefen(s.umgebung);
         EXPECT_EQ(s.sicherung.Kopien().size(), mitZweitem ? 0u : 2u);
         EXPECT_EQ(zukunftszeilen(s.t), 1);

@@ -38,8 +38,8 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
     // 19.12. is restored.
     Sicherungsordner s("27.12.2026 09:14:05");
     s.umgebung.einstellungen.Backupverzeichniss.clear();
-    s.t.Schreiben("Adorf AfTagesweiser.dat", Datei({R("100", "01.12.2026", "31.12.2026", "a"),
-                                                    R("200", "01.12.2026", "31.12.2026", "b")}));
+    s.t.Schreiben("Adorf AfTagesweiser.dat",
+                  Datei({R("100", "01.12.2026", "31.12.2026", "a"), R("200", "01.12.2026", "31.12.2026", "b")}));
     s.t.Schreiben("Backup_Adorf Af_t5Freitag19.12.2026.bak", Datei({R("815", "01.12.2026", "31.12.2026", "alt")}));
     s.Register("26.12.2026", "20.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
@@ -74,8 +74,8 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
     EXPECT_TRUE(Enthaelt(meldung, PfadText(*s.auswahl.datei))) << meldung;
     EXPECT_TRUE(Enthaelt(meldung, PfadText(s.umgebung.Pfad(kept)))) << meldung;
     EXPECT_EQ(LogTexte(s.t, "Adorf Af.log").back(),
-              "Backup " + PfadText(*s.auswahl.datei) + L1(" zurückgelesen, das bisherige Register ist aufbewahrt als ") +
-                  PfadText(s.umgebung.Pfad(kept)));
+              "Backup " + PfadText(*s.auswahl.datei) +
+                  L1(" zurückgelesen, das bisherige Register ist aufbewahrt als ") + PfadText(s.umgebung.Pfad(kept)));
 
     // The rebuild copies the restored register over today's backups, and a week of rotations follows (without a
     // second folder every rebuild makes the backups anew).
@@ -164,8 +164,7 @@ TEST(Zuruecklesen, AFullDiskKeepsNothingAndRestoresNothing)
 
 TEST(Zuruecklesen, TheQuestionNamesTheDateOfAnyBackup)
 {
-    EXPECT_EQ(ZeitpunktAusName("Backup_Adorf Af_t1Montag14.12.2026.bak").Format("%d.%m.%Y %H:%M"),
-              "14.12.2026 00:00");
+    EXPECT_EQ(ZeitpunktAusName("Backup_Adorf Af_t1Montag14.12.2026.bak").Format("%d.%m.%Y %H:%M"), "14.12.2026 00:00");
     EXPECT_EQ(ZeitpunktAusName(L1("Backup_A_vor Zurücklesen_2026-12-27_09-14-05.bak")).Format("%d.%m.%Y %H:%M:%S"),
               "27.12.2026 09:14:05");
     EXPECT_FALSE(ZeitpunktAusName("irgendwas.bak").IstGueltig());

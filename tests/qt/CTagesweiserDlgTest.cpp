@@ -74,14 +74,15 @@ TEST_F(Hauptfenster, ErsterStartInLeeremOrdner)
     EXPECT_TRUE(Element<QLabel>("1047")->text().isEmpty());
     EXPECT_TRUE(Element<QLabel>("1048")->text().isEmpty());
     EXPECT_EQ(Element<QPushButton>("1021")->text(), QStringLiteral("speichern"));
-    // No folder for the second backup yet: the question for one. Then a warning in place of the title: there is no
-    // entries file yet, so the first rebuild's backups failed.
+    // No folder for the second backup yet: the question for one, cancelled, so its warning in place of the title.
+    // There is no entries file yet, so no backup failed.
     ASSERT_EQ(ordner.meldungen.nachrichten.size(), 1u);
     EXPECT_TRUE(BeginntMit(ordner.meldungen.nachrichten[0].text, L1("Das Verzeichniss für das zweite")));
     EXPECT_TRUE(Element<QLabel>("1061")->isHidden());
     EXPECT_FALSE(Element<QLabel>("1062")->isHidden());
-    EXPECT_TRUE(Element<QLabel>("1062")->text().startsWith(
-        U("Das Monatsbackup im Programmverzeichniss konnte nicht erstellt werden!")));
+    EXPECT_EQ(Element<QLabel>("1062")->text(),
+              U("Kein externer Backupordner gewählt! Programm als Ersatz für die Papierform unzulässig!"));
+    EXPECT_EQ(ordner.Lesen("Backupfehler.dat"), "");
 }
 
 TEST_F(Hauptfenster, HakenUndFelderFolgenDerKonfiguration)

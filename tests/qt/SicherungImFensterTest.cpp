@@ -89,7 +89,9 @@ TEST_F(SicherungImFenster, RestoreShowsTheBackupsEntriesAtOnce)
     Befehl(32800)->trigger();
     ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
     EXPECT_EQ(t.meldungen.nachrichten[0].text, "Es wurden 3 Datei(en) kopiert.");
-    EXPECT_EQ(t.meldungen.fragen.size(), 1u);
+    EXPECT_EQ(t.meldungen.fragen.size(), 2u); // the restore's question and the copy's
+    EXPECT_EQ(t.Lesen(L1("Backup_Adorf Af_vor Zurücklesen_2026-12-15_09-00-00.bak")),
+              datenbanktest::Datei({datenbanktest::R("4711", "15.12.2026", "15.12.2026", "heute")}));
 }
 
 TEST_F(SicherungImFenster, RestoreAsksOnceAndNeinLeavesEverythingAsItWas)
