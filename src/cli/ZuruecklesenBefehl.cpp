@@ -1,6 +1,7 @@
 #include "cli/ZuruecklesenBefehl.h"
 
 #include <iostream>
+#include <system_error>
 
 #include "backup/Zuruecklesen.h"
 #include "common/Latin1.h"
@@ -10,8 +11,12 @@ namespace {
 
 int zuruecklesen(Umgebung& umgebung, const Befehlszeile& zeile)
 {
-    // The file as the shell gave it, relative to the working directory.
-    const Zuruecklesung z = BackupZuruecklesen(umgebung, std::filesystem::path(zeile.argumente.at(0)));
+    // The file as the shell gave it, relative to the working directory; the log names it in full.
+    std::error_code fehler;
+    std::filesystem::path datei = std::filesystem::absolute(zeile.argumente.at(0), fehler);
+    if (fehler)
+        datei = zeile.argumente.at(0);
+    const Zuruecklesung z = BackupZuruecklesen(umgebung, datei);
     if (!z.zurueckgelesen) {
         std::cerr << "tagesweiser-cli: " << Utf8AusLatin1(z.fehler) << '\n';
         return 1;
