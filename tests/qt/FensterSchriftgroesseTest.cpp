@@ -80,7 +80,8 @@ protected:
             if (!w->isVisible() || w->objectName() == QString::fromLatin1(id) ||
                 std::find(ausser.begin(), ausser.end(), w->objectName()) != ausser.end())
                 continue;
-            EXPECT_FALSE(text.intersects(w->geometry())) << id << " " << fall << " auf " << w->objectName().toStdString();
+            EXPECT_FALSE(text.intersects(w->geometry()))
+                << id << " " << fall << " auf " << w->objectName().toStdString();
         }
         EXPECT_TRUE(Flaeche()->rect().contains(text)) << id << " " << fall;
     }
@@ -155,11 +156,16 @@ TEST_F(Schriftgroessen, ListenzellenFassenIhreTexteBeiHundertfuenfzigProzent)
 TEST_F(Schriftgroessen, JederWarntextZeigtSichGanzUndFreiVomFormkopf)
 {
     const std::string texte[] = {
-        warntext::GleichesLaufwerkStart(),      warntext::GleichesLaufwerk(),
-        warntext::KeinOrdner(),                 warntext::KeinZulaessigerOrdner(),
-        warntext::NichtVerfuegbar(),            warntext::BackupFehler(),
-        warntext::TagesbackupProgrammordner(),  warntext::TagesbackupZweitordner(),
-        warntext::MonatsbackupProgrammordner(), warntext::MonatsbackupZweitordner(),
+        warntext::GleichesLaufwerkStart(),
+        warntext::GleichesLaufwerk(),
+        warntext::KeinOrdner(),
+        warntext::KeinZulaessigerOrdner(),
+        warntext::NichtVerfuegbar(),
+        warntext::BackupFehler(),
+        warntext::TagesbackupProgrammordner(),
+        warntext::TagesbackupZweitordner(),
+        warntext::MonatsbackupProgrammordner(),
+        warntext::MonatsbackupZweitordner(),
     };
     for (const int prozent : {100, 200}) {
         CTagesweiserDlg& fenster = BeispielOeffnen(prozent);

@@ -150,7 +150,7 @@ TEST(Spaltenbreite, WaechstMitDerSchriftgroesseUeberHundert)
         int erwartet;
     };
     const Fall faelle[] = {
-        {1180, 100, 12, 400}, {1180, 30, 12, 400}, {590, 80, 7, 17},   // up to 100 % as before
+        {1180, 100, 12, 400}, {1180, 30, 12, 400}, {590, 80, 7, 17},     // up to 100 % as before
         {1180, 150, 0, 60},   {1180, 150, 3, 90},  {1180, 150, 12, 600}, // with the font
         {1180, 150, 17, 22},  {1180, 200, 13, 20}, {1180, 200, 18, 0},   // 13 to 17 with the font alone
         {1000, 200, 7, 59},   {1400, 150, 1, 124},                       // and the window width
