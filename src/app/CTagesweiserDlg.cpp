@@ -24,6 +24,7 @@
 #include "widgets/DatumsfeldView.h"
 #include "app/Fensteraufteilung.h"
 #include "app/Menuebefehle.h"
+#include "app/TexteinpassungView.h"
 #include "widgets/Umwandlung.h"
 #include "widgets/DateiauswahlDialog.h"
 #include "config/AufbewahrungsdauerDialog.h"
@@ -271,6 +272,8 @@ void CTagesweiserDlg::kopfbereichAnlegen()
 
     m_stellwerk = beschriftung("1051", QString());
     m_stellwerk->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The place ends 2 pixels higher to make room for the warning line; the name stays centred where it was.
+    m_stellwerk->setContentsMargins(0, 2, 0, 0);
     m_titel = beschriftung("1061", U("Anordnungen über den Zugverkehr"));
     m_titel->setAlignment(Qt::AlignCenter);
     m_warnzeile = beschriftung("1062", QString());
@@ -355,6 +358,8 @@ void CTagesweiserDlg::formularAnlegen()
     m_fe.richtungswechsel = kaestchen(m_flaeche, "1012", QStringLiteral("Richtungswechsel"));
 
     m_fe.status = beschriftung("1038", QString());
+    // A long message wraps; the layout gives it the room (see StatuszeileAnordnen).
+    m_fe.status->setWordWrap(true);
     m_fe.speichern = knopf(m_flaeche, "1021", QStringLiteral("speichern"));
     m_fe.speichern->setDefault(true);
     m_fe.loeschen = knopf(m_flaeche, "1023", U("löschen"));
@@ -611,12 +616,18 @@ void CTagesweiserDlg::kopfschriftenSetzen()
             f.setStyleStrategy(QFont::PreferQuality);
         return f;
     };
-    m_warnzeile->setFont(schrift(hoehen.warnzeile, false));
+    // Each heading text shows whole: a text too large for its control is shown in a smaller font.
+    SchriftEinpassen(*m_warnzeile, schrift(hoehen.warnzeile, false));
     const QFont stellwerk = schrift(hoehen.stellwerk, true);
-    m_stellwerk->setFont(stellwerk);
-    m_tagZahl->setFont(stellwerk);
-    m_monatZahl->setFont(stellwerk);
-    m_titel->setFont(schrift(hoehen.titel, true));
+    SchriftEinpassen(*m_stellwerk, stellwerk);
+    SchriftEinpassen(*m_tagZahl, stellwerk);
+    SchriftEinpassen(*m_monatZahl, stellwerk);
+    SchriftEinpassen(*m_titel, schrift(hoehen.titel, true));
+    const QFont systemschrift = m_flaeche->font();
+    for (QLabel* muster : m_viaMuster)
+        SchriftEinpassen(*muster, systemschrift, true);
+    SchriftEinpassen(*m_kopfMuster, systemschrift, true);
+    StatuszeileAnordnen(*m_fe.status, systemschrift, m_flaeche->height());
 }
 
 void CTagesweiserDlg::anordnen()
@@ -632,9 +643,11 @@ void CTagesweiserDlg::anordnen()
             setzen(gefunden->second, PlatzRechteck(platz, hoehe));
     }
     setzen(m_liste, Listenrechteck(breite, hoehe, m_umgebung.einstellungen.mitKopf));
+    const int schriftgroesse = m_umgebung.einstellungen.Schriftgroesse;
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte)
         if (!m_liste->isColumnHidden(spalte))
-            m_liste->setColumnWidth(spalte, Spaltenbreite(spalte, breite));
+            m_liste->setColumnWidth(spalte, Spaltenbreite(spalte, breite, schriftgroesse));
+    kopfschriftenSetzen();
     m_flaeche->update();
 }
 
@@ -678,6 +691,9 @@ bool CTagesweiserDlg::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == m_flaeche && ereignis->type() == QEvent::Resize)
         anordnen();
+    // A label of the client area got a new text (status line, warning line, day, via names): it is fitted anew.
+    if (objekt == m_flaeche && ereignis->type() == QEvent::LayoutRequest)
+        kopfschriftenSetzen();
     if (objekt == m_flaeche && ereignis->type() == QEvent::Paint && !isMinimized())
         formkopfMalen();
     // New system fonts change the text sizes: the controls are placed again and everything is painted anew.
@@ -804,6 +820,7 @@ void CTagesweiserDlg::warnzeileZeigen()
     m_warnzeile->setText(QText(zeile.text));
     m_warnzeile->setVisible(zeile.sichtbar);
     m_titel->setVisible(!zeile.sichtbar);
+    kopfschriftenSetzen();
 }
 
 void CTagesweiserDlg::Laufwerkswechsel()

@@ -1,5 +1,7 @@
 #include "app/Fensteraufteilung.h"
 
+#include <string_view>
+
 int Spaltenbreite(int spalte, int fensterbreite)
 {
     if (spalte < 0 || spalte >= static_cast<int>(Spaltengrundbreiten.size()))
@@ -10,6 +12,17 @@ int Spaltenbreite(int spalte, int fensterbreite)
     // The scale is single precision, as the window has always computed it.
     const float massstab = static_cast<float>(fensterbreite) / static_cast<float>(Entwurfsbreite);
     return static_cast<int>(massstab * static_cast<float>(basis));
+}
+
+int Spaltenbreite(int spalte, int fensterbreite, int schriftgroesse)
+{
+    if (schriftgroesse <= 100 || spalte < 0 || spalte >= static_cast<int>(Spaltengrundbreiten.size()))
+        return Spaltenbreite(spalte, fensterbreite);
+    const double schrift = schriftgroesse / 100.0;
+    const int basis = Spaltengrundbreiten[static_cast<std::size_t>(spalte)];
+    if (spalte > 12)
+        return static_cast<int>(basis * schrift);
+    return static_cast<int>(static_cast<double>(fensterbreite) / Entwurfsbreite * basis * schrift);
 }
 
 int BreiteNachGroessenaenderung(int breite)
@@ -36,9 +49,9 @@ const std::vector<Platz>& Fensterplaetze()
         {"1126", 170, 340, false, 29, 51},   // "Offene Z von gestern"
         {"1103", 8, 192, false, 54, 76},     // "Verspätungen >20h anzeigen"
         {"1104", 196, 350, false, 54, 76},   // "Betren zusammenfassen"
-        {"1051", 360, 832, false, 2, 34},    // signal-box name
+        {"1051", 360, 832, false, 2, 32},    // signal-box name
         {"1061", 360, 832, false, 36, 74},   // form title
-        {"1062", 360, 832, false, 34, 76},   // warning line, laid over the title
+        {"1062", 360, 832, false, 32, 78},   // warning line over the title, down to the painted heading
         {"1065", 842, 880, false, 34, 62},   // day of the chosen day
         {"1063", 836, 886, false, 62, 76},   // "(Tag)"
         {"1066", 892, 930, false, 34, 62},   // month of the chosen day
@@ -126,4 +139,39 @@ Rechteck PlatzRechteck(const Platz& platz, int fensterhoehe)
 Kopfschrifthoehen KopfschriftenBerechnen(int schriftgroesse)
 {
     return {schriftgroesse * 16 / 100, schriftgroesse * 25 / 100, schriftgroesse * 30 / 100};
+}
+
+namespace {
+
+bool passt(const Textmessung& messen, int zellenhoehe, int breite, int hoehe)
+{
+    const Textmass mass = messen(zellenhoehe, breite);
+    return mass.breite <= breite && mass.hoehe <= hoehe;
+}
+
+const Platz& statusplatz()
+{
+    for (const Platz& platz : Fensterplaetze())
+        if (std::string_view(platz.name) == "1038")
+            return platz;
+    return Fensterplaetze().front();
+}
+
+} // namespace
+
+int ZellenhoeheEinpassen(int gewuenscht, int breite, int hoehe, const Textmessung& messen)
+{
+    int zellenhoehe = gewuenscht;
+    while (zellenhoehe > KleinsteZellenhoehe && !passt(messen, zellenhoehe, breite, hoehe))
+        --zellenhoehe;
+    return zellenhoehe;
+}
+
+Statuszeilenlage StatuszeileEinpassen(int fensterhoehe, int zellenhoehe, const Textmessung& messen)
+{
+    const Rechteck platz = PlatzRechteck(statusplatz(), fensterhoehe);
+    if (passt(messen, zellenhoehe, platz.rechts - platz.links, platz.unten - platz.oben))
+        return {platz, zellenhoehe};
+    const Rechteck gross{platz.links, fensterhoehe - StatuszeileAbstandGross, platz.rechts, fensterhoehe};
+    return {gross, ZellenhoeheEinpassen(zellenhoehe, gross.rechts - gross.links, gross.unten - gross.oben, messen)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "common/Geometrie.h"
@@ -32,6 +33,9 @@ inline constexpr std::array<int, 19> Spaltengrundbreiten{40, 70, 70,  60, 60, 10
 // Width of a list column for a client width: columns 0 to 12 scale with width / 1180 (cut toward zero),
 // 13 to 18 keep their base width.
 int Spaltenbreite(int spalte, int fensterbreite);
+// The same for the font size Schriftgroesse (percent): above 100 every base width grows with the list font as well,
+// so a cell holds at 150 % what it holds at 100 %; the list then scrolls sideways. Up to 100 nothing changes.
+int Spaltenbreite(int spalte, int fensterbreite, int schriftgroesse);
 
 // The list's rectangle: the full width, from its top edge (heading shown or not) to 107 pixels above the bottom.
 Rechteck Listenrechteck(int fensterbreite, int fensterhoehe, bool mitKopf);
@@ -60,3 +64,28 @@ struct Kopfschrifthoehen {
     int titel;
 };
 Kopfschrifthoehen KopfschriftenBerechnen(int schriftgroesse);
+
+// The room a text takes at a font of the given cell height, wrapped at `breite` where its control wraps; the window
+// measures it with the real font.
+struct Textmass {
+    int breite = 0;
+    int hoehe = 0;
+};
+using Textmessung = std::function<Textmass(int zellenhoehe, int breite)>;
+
+// The smallest cell height a text is made smaller to; below it no text is readable anyway.
+inline constexpr int KleinsteZellenhoehe = 4;
+
+// The cell height a text of a heading control is shown at: the one asked for while the whole text fits the room
+// (`breite` x `hoehe`), else the largest smaller one at which it fits, so a text is made smaller, never clipped.
+int ZellenhoeheEinpassen(int gewuenscht, int breite, int hoehe, const Textmessung& messen);
+
+// The status line 1038 and the font it shows its text in. A text that fits its place on one line keeps place and
+// font; a longer one wraps and takes the room from the buttons' lower edge (22 pixels above the bottom) down to the
+// bottom edge of the client area, in a smaller font where even that is too little.
+inline constexpr int StatuszeileAbstandGross = 22;
+struct Statuszeilenlage {
+    Rechteck platz;
+    int zellenhoehe;
+};
+Statuszeilenlage StatuszeileEinpassen(int fensterhoehe, int zellenhoehe, const Textmessung& messen);

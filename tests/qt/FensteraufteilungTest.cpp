@@ -140,3 +140,80 @@ TEST(KopfschriftenBerechnen, HoehenAusDerSchriftgroesse)
         EXPECT_EQ(h.titel, f.titel) << f.schriftgroesse;
     }
 }
+
+TEST(Spaltenbreite, WaechstMitDerSchriftgroesseUeberHundert)
+{
+    struct Fall {
+        int breite;
+        int schriftgroesse;
+        int spalte;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {1180, 100, 12, 400}, {1180, 30, 12, 400}, {590, 80, 7, 17},     // up to 100 % as before
+        {1180, 150, 0, 60},   {1180, 150, 3, 90},  {1180, 150, 12, 600}, // with the font
+        {1180, 150, 17, 22},  {1180, 200, 13, 20}, {1180, 200, 18, 0},   // 13 to 17 with the font alone
+        {1000, 200, 7, 59},   {1400, 150, 1, 124},                       // and the window width
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Spaltenbreite(f.spalte, f.breite, f.schriftgroesse), f.erwartet)
+            << f.breite << " " << f.schriftgroesse << " " << f.spalte;
+    for (int spalte = 0; spalte < 19; ++spalte)
+        EXPECT_EQ(Spaltenbreite(spalte, 1000, 100), Spaltenbreite(spalte, 1000)) << spalte;
+}
+
+namespace {
+
+// A text of `zeichen` characters, each as wide as the cell height, wrapped at the room's width.
+Textmessung Umbruch(int zeichen)
+{
+    return [zeichen](int zellenhoehe, int breite) {
+        const int jeZeile = std::max(1, breite / zellenhoehe);
+        const int zeilen = (zeichen + jeZeile - 1) / jeZeile;
+        return Textmass{std::min(zeichen, jeZeile) * zellenhoehe, zeilen * zellenhoehe};
+    };
+}
+
+// One line of `zeichen` characters that never wraps.
+Textmessung Zeile(int zeichen)
+{
+    return [zeichen](int zellenhoehe, int) { return Textmass{zeichen * zellenhoehe, zellenhoehe}; };
+}
+
+} // namespace
+
+TEST(ZellenhoeheEinpassen, EinZuGrosserTextWirdKleinerNieAbgeschnitten)
+{
+    // A text that fits keeps the height asked for.
+    EXPECT_EQ(ZellenhoeheEinpassen(30, 472, 38, Zeile(10)), 30);
+    // Too wide: the largest height at which it fits; too high: the same for the height.
+    EXPECT_EQ(ZellenhoeheEinpassen(45, 472, 38, Zeile(31)), 15);
+    EXPECT_EQ(ZellenhoeheEinpassen(37, 38, 28, Zeile(2)), 19);
+    EXPECT_EQ(ZellenhoeheEinpassen(37, 100, 28, Zeile(1)), 28);
+    // Wrapped: three lines of 16 need 48 pixels; at 14 the 30 characters take three lines of 14 in 42.
+    EXPECT_EQ(ZellenhoeheEinpassen(16, 160, 42, Umbruch(30)), 14);
+    // No room at all: the smallest height, whatever the text.
+    EXPECT_EQ(ZellenhoeheEinpassen(16, 2, 2, Zeile(5)), KleinsteZellenhoehe);
+}
+
+TEST(StatuszeileEinpassen, EineZeileBleibtEinLangerTextNimmtDenRaumBisZumRand)
+{
+    const int hoehe = 720;
+    const Rechteck platz{6, hoehe - 23, 806, hoehe - 10};
+    // One line keeps its place and font.
+    Statuszeilenlage lage = StatuszeileEinpassen(hoehe, 13, Umbruch(40));
+    EXPECT_EQ(lage.platz, platz);
+    EXPECT_EQ(lage.zellenhoehe, 13);
+    // Two lines of 11 fit the room from the buttons' lower edge down to the bottom edge (22 pixels).
+    lage = StatuszeileEinpassen(hoehe, 11, Umbruch(100));
+    EXPECT_EQ(lage.platz, (Rechteck{6, hoehe - 22, 806, hoehe}));
+    EXPECT_EQ(lage.zellenhoehe, 11);
+    // Two lines of 13 do not: the font is made smaller until both fit.
+    lage = StatuszeileEinpassen(hoehe, 13, Umbruch(100));
+    EXPECT_EQ(lage.platz, (Rechteck{6, hoehe - 22, 806, hoehe}));
+    EXPECT_EQ(lage.zellenhoehe, 11);
+    lage = StatuszeileEinpassen(hoehe, 13, Umbruch(200));
+    const Textmass mass = Umbruch(200)(lage.zellenhoehe, 800);
+    EXPECT_LE(mass.hoehe, 22);
+    EXPECT_GT(Umbruch(200)(lage.zellenhoehe + 1, 800).hoehe, 22);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class QFont;
+class QLabel;
+
+// Fits the text of a label to its control with the rules of the window layout: the font is made smaller until the
+// whole text fits, never clipped.
+
+// Gives `label` the font `gewuenscht`, or the same font at the largest smaller cell height at which its whole text
+// (wrapped where the label wraps) fits its contents rectangle. With `geerbt` the label keeps inheriting its font
+// while `gewuenscht` (the inherited font) fits.
+void SchriftEinpassen(QLabel& label, const QFont& gewuenscht, bool geerbt = false);
+
+// Places the status line in the client area of height `fensterhoehe` and chooses its font (the inherited `basis`
+// or a smaller one) so that its whole text shows.
+void StatuszeileAnordnen(QLabel& status, const QFont& basis, int fensterhoehe);
