@@ -7,6 +7,9 @@
 #ifdef TW_DRUCKBEFEHL
 #include "cli/DruckBefehl.h"
 #endif
+#ifdef TW_DRUCKBEFEHL
+#include "cli/ArchivBefehl.h"
+#endif
 
 const std::vector<Befehl>& AlleBefehle()
 {
@@ -20,6 +23,10 @@ const std::vector<Befehl>& AlleBefehle()
 #ifdef TW_DRUCKBEFEHL
         // Printing needs Qt Gui; a build without the views has no print command.
         DruckBefehl(),
+#endif
+#ifdef TW_DRUCKBEFEHL
+        // The archive draws its sheets as the print does.
+        ArchivBefehl(),
 #endif
     };
     return befehle;

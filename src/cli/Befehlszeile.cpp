@@ -98,7 +98,8 @@ std::string Gebrauchsanweisung()
            "  mark-run --train N --day DD.MM.YYYY\n"
            "  mark-not-run --train N --day DD.MM.YYYY\n"
            "  backup\n"
-           "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n";
+           "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n"
+           "  archive\n";
 }
 
 int FalscherAufruf(const std::string& fehler)
