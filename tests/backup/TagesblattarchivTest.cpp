@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "backup/Backupfehler.h"
+#include "backup/SicherungHilfen.h"
 #include "backup/Tagesblattarchiv.h"
 #include "common/Datei.h"
-#include "backup/SicherungHilfen.h"
 #include "daylist/TageslistenHilfen.h"
 #include "print/Archivdrucker.h"
 #include "print/Druckaufzeichnung.h"
@@ -123,8 +123,8 @@ TEST_F(Archiv, DaysAreArchivedOnceFinalFromTheFirstUseOnInDateOrder)
         {"29.11.2026 08:00", {"2026-11-27"}},
         {"29.11.2026 18:00", {}},
         // A week of absence, over the end of the month.
-        {"06.12.2026 07:00", {"2026-11-28", "2026-11-29", "2026-11-30", "2026-12-01", "2026-12-02", "2026-12-03",
-                              "2026-12-04"}},
+        {"06.12.2026 07:00",
+         {"2026-11-28", "2026-11-29", "2026-11-30", "2026-12-01", "2026-12-02", "2026-12-03", "2026-12-04"}},
         {"07.12.2026 07:00", {"2026-12-05"}},
     };
     std::vector<std::string> alle;

@@ -46,8 +46,7 @@ protected:
 
     begleitprogramm::Lauf Archivieren()
     {
-        return begleitprogramm::Ausfuehren(
-            {"--folder", t.Ordner().string(), "--now", "15.12.2026 09:00", "archive"});
+        return begleitprogramm::Ausfuehren({"--folder", t.Ordner().string(), "--now", "15.12.2026 09:00", "archive"});
     }
     std::filesystem::path Blatt(const std::string& tag) const
     {
@@ -70,7 +69,9 @@ TEST_F(ArchivKommando, MakesTheDueSheetsAsSearchablePdfA)
     // PDF/A-1b as its metadata declares it, with the title and the program as creator.
     EXPECT_NE(pdf.find("pdfaid:part=\"1\""), std::string::npos);
     EXPECT_NE(pdf.find("pdfaid:conformance=\"B\""), std::string::npos);
-    EXPECT_NE(pdf.find("Anordnungen \xC3\xBC" "ber den Zugverkehr Adorf Af 13.12.2026"), std::string::npos);
+    EXPECT_NE(pdf.find("Anordnungen \xC3\xBC"
+                       "ber den Zugverkehr Adorf Af 13.12.2026"),
+              std::string::npos);
     EXPECT_NE(pdf.find("xmp:CreatorTool=\"Tagesweiser 1.0.14\""), std::string::npos);
     EXPECT_EQ(pdf.find("<0009>"), std::string::npos) << "no glyph stands for a tab";
 
