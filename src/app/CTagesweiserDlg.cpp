@@ -51,6 +51,7 @@
 namespace {
 
 constexpr int Stundentakt = 3600000;
+constexpr int BefehlTagesblaetterAnzeigen = 32830;
 const char* const Version = "1.0.14";
 
 QString U(const char* utf8)
@@ -165,8 +166,9 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
       m_heute(m_umgebung.uhr.Jetzt()), m_sicherung(m_umgebung, auswahl ? *auswahl
                                                                : uhr   ? static_cast<Dateiauswahl&>(m_keineAuswahl)
                                                                        : *m_dialogAuswahl),
+      m_tagesblaetter(m_umgebung, m_sicherung, this),
       m_fahrplanperiodeDialog(fahrplanperiode ? nullptr : std::make_unique<cFahrplanperiode>(m_heute, this)),
-      m_auswahl(m_umgebung, m_sicherung, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
+      m_auswahl(m_umgebung, m_tagesblaetter, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
       m_texteditor(SystemTexteditor()), m_eigenerWarnton(std::move(eigenerWarnton)),
       m_warnton(warnton ? *warnton : *m_eigenerWarnton)
 {
@@ -424,6 +426,8 @@ void CTagesweiserDlg::menueAnlegen()
             [this] { DateiAnsehen(m_umgebung, *m_texteditor, LogdateiPfad(m_umgebung)); });
     connect(befehl(backups, 32803, QStringLiteral("Fehlerdatei ansehen")), &QAction::triggered, this,
             [this] { DateiAnsehen(m_umgebung, *m_texteditor, FehlerdateiPfad(m_umgebung)); });
+    connect(befehl(backups, BefehlTagesblaetterAnzeigen, U("Tagesblätter anzeigen")), &QAction::triggered, this,
+            [this] { m_tagesblaetter.Anzeigen(*m_texteditor); });
 
     QMenu* hilfe = m_menue->addMenu(QStringLiteral("&Hilfe"));
     connect(befehl(hilfe, 32787, QStringLiteral("Anleitung und Hinweise")), &QAction::triggered, this,

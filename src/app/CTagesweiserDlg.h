@@ -13,6 +13,7 @@
 #include "app/QtMeldungen.h"
 #include "backup/Dateiauswahl.h"
 #include "backup/Datensicherung.h"
+#include "backup/TagesblattarchivView.h"
 #include "common/Umgebung.h"
 #include "daylist/Listenzeile.h"
 #include "daylist/Tagesauswahl.h"
@@ -90,6 +91,8 @@ public:
     void SpeichernBeschriftungSetzen(const QString& text);
 
     Datensicherung& Sicherung() { return m_sicherung; }
+    // The day-sheet archive, checked after the backups of every rebuild.
+    TagesblattarchivView& Tagesblaetter() { return m_tagesblaetter; }
     // A drive was mounted or unmounted: the configuration is read again and the warning line refreshed.
     void Laufwerkswechsel();
 
@@ -159,6 +162,7 @@ private:
     // the day selection.
     COleDateTime m_heute;
     Datensicherung m_sicherung;
+    TagesblattarchivView m_tagesblaetter; // the backup check of every rebuild, then the archive
     std::unique_ptr<cFahrplanperiode> m_fahrplanperiodeDialog;
     Tagesauswahl m_auswahl;
     bool m_leeresBlatt = false;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "backup/Sicherungsnamen.h"
+#include "backup/Tagesblattarchiv.h"
 #include "common/Datei.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
@@ -62,12 +63,14 @@ int BackupfehlerPruefen(Umgebung& umgebung)
             DateiErsetzen(pfad, std::string());
         return 0;
     }
-    // An entry of this box names one of its backups; the box's name alone could also stand in a folder's path.
+    // An entry of this box names one of its backups or archived sheets; the box's name alone could also stand in a
+    // folder's path.
     const std::string eigene = Backuppraefix(umgebung.einstellungen.Stellwerk, std::string());
+    const std::string blatt = Tagesblattfehlermarke(umgebung.einstellungen.Stellwerk);
     size_t anfang = 0;
     std::string_view zeile;
     while (NaechsteZeile(inhalt, anfang, zeile))
-        if (zeile.find(eigene) != std::string_view::npos)
+        if (zeile.find(eigene) != std::string_view::npos || zeile.find(blatt) != std::string_view::npos)
             return 0;
     return 1;
 }

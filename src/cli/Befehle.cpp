@@ -6,6 +6,7 @@
 #include "cli/TageslisteBefehl.h"
 #include "cli/ZuruecklesenBefehl.h"
 #ifdef TW_DRUCKBEFEHL
+#include "cli/ArchivBefehl.h"
 #include "cli/DruckBefehl.h"
 #endif
 
@@ -20,8 +21,9 @@ const std::vector<Befehl>& AlleBefehle()
         BackupBefehl(),
         ZuruecklesenBefehl(),
 #ifdef TW_DRUCKBEFEHL
-        // Printing needs Qt Gui; a build without the views has no print command.
+        // Printing needs Qt Gui; a build without the views has no print and no archive command.
         DruckBefehl(),
+        ArchivBefehl(),
 #endif
     };
     return befehle;

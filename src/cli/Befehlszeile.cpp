@@ -99,7 +99,8 @@ std::string Gebrauchsanweisung()
            "  mark-not-run --train N --day DD.MM.YYYY\n"
            "  backup\n"
            "  restore FILE\n"
-           "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n";
+           "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n"
+           "  archive\n";
 }
 
 int FalscherAufruf(const std::string& fehler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -8,7 +9,7 @@
 class QString;
 
 // The sheet as a PDF file on A4, portrait or landscape, without margins, so the form keeps its designed size. The
-// file is replaced only when the whole document was written.
+// file is replaced only when the whole document was written. Its text gives the blanks as blanks.
 class PdfDrucker : public Drucker {
 public:
     PdfDrucker(const QString& datei, bool quer, bool farbig);
@@ -20,6 +21,7 @@ public:
 
 private:
     QSaveFile m_datei;
+    QBuffer m_puffer;
     QPdfWriter m_schreiber;
     QtDrucker m_drucker;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "common/Datei.h"
 #include "common/Latin1.h"
 #include "config/Konfiguration.h"
 #include "daylist/TageslistenHilfen.h"
@@ -77,6 +78,11 @@ TEST_F(DruckKommando, PrintsTheDaySheetIntoAPdf)
     EXPECT_NE(seite2.find("Anordnungen über den Zugverkehr"), std::string::npos);
     EXPECT_EQ(seite2.find("47001"), std::string::npos);
     EXPECT_EQ(PdfText(Pdf(), 3), "");
+    // The blank's glyph is given to readers as a blank, not as a tab.
+    std::string pdf;
+    int code = 0;
+    ASSERT_TRUE(DateiLesen(Pdf(), pdf, code));
+    EXPECT_EQ(pdf.find("<0009>"), std::string::npos);
 }
 
 TEST_F(DruckKommando, EmptySheetLandscapeAndMonochrome)

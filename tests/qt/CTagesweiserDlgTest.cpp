@@ -344,6 +344,7 @@ TEST_F(Hauptfenster, MenueMitAllenBefehlen)
         {32800, "Backups", "Backups vom Externen Laufwerk kopieren"},
         {32802, "Backups", "Logdatei ansehen"},
         {32803, "Backups", "Fehlerdatei ansehen"},
+        {32830, "Backups", "Tagesblätter anzeigen"},
         {32787, "Hilfe", "Anleitung und Hinweise"},
         {32788, "Hilfe", "Über den Digitalen Tagesweiser"},
         {32801, "Hilfe", "Frage und Antwort"},

@@ -1,0 +1,311 @@
+#include "backup/Tagesblattarchiv.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+
+#include "backup/GepruefteKopie.h"
+#include "backup/Zweitsicherung.h"
+#include "common/Datei.h"
+#include "common/Latin1.h"
+#include "common/Umgebung.h"
+#include "daylist/Fahrplanperiodenfrage.h"
+#include "daylist/Sicherungspruefung.h"
+#include "daylist/Tagesauswahl.h"
+#include "print/Archivdrucker.h"
+#include "print/Tagesblattdruck.h"
+#include "store/Protokoll.h"
+#include "store/Schreibsperre.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The temporary name a sheet is written under in its folder; it is no ".pdf", so it is never taken for a sheet.
+const char* const temporaer = "Tagesblatt.tmp";
+
+std::string grund(int fehlercode)
+{
+    return std::strerror(fehlercode != 0 ? fehlercode : EIO);
+}
+
+bool existiert(const fs::path& pfad)
+{
+    std::error_code fehler;
+    return fs::exists(pfad, fehler);
+}
+
+std::string programmordnerWarnung(const COleDateTime& tag)
+{
+    return L1("Das Tagesblatt vom ") + tag.Format("%d.%m.%Y") +
+           L1(" konnte nicht archiviert werden! Stellen Sie sicher, dass das Programm auf einem beschreibbaren "
+              "Datenträger ausgeführt wird und dieser nicht voll ist!");
+}
+
+std::string zweitordnerWarnung(const COleDateTime& tag)
+{
+    return L1("Das zweite Tagesblatt vom ") + tag.Format("%d.%m.%Y") +
+           L1(" konnte nicht erstellt werden! Stellen Sie sicher, dass der gewählte Wechseldatenträger nicht "
+              "schreibgeschützt und nicht voll ist!");
+}
+
+} // namespace
+
+fs::path TagesblattOrdner(const fs::path& ordner)
+{
+    return OrdnerPfad(ordner, L1("Tagesblätter"));
+}
+
+std::string Tagesblattname(const std::string& stellwerk, const COleDateTime& tag)
+{
+    const std::string datum = tag.Format("%Y-%m-%d") + ".pdf";
+    return stellwerk.empty() ? datum : stellwerk + " " + datum;
+}
+
+std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& tag)
+{
+    return L1("Anordnungen über den Zugverkehr ") + stellwerk + " " + tag.Format("%d.%m.%Y");
+}
+
+std::string Tagesblattfehlermarke(const std::string& stellwerk)
+{
+    return L1("Tagesblätter/") + (stellwerk.empty() ? std::string() : stellwerk + " ");
+}
+
+fs::path ArchivbeginnPfad(const Umgebung& umgebung)
+{
+    return umgebung.StellwerkPfad("Tagesblattarchiv.dat");
+}
+
+Tagesblattarchiv::Tagesblattarchiv(Umgebung& umgebung, Archivdruckerwahl& drucker, Zweitsicherung& zweites)
+    : m_umgebung(umgebung), m_drucker(drucker), m_zweites(zweites)
+{
+}
+
+std::optional<COleDateTime> Tagesblattarchiv::beginnLesen()
+{
+    const fs::path pfad = ArchivbeginnPfad(m_umgebung);
+    std::string inhalt;
+    int code = 0;
+    if (!DateiLesen(pfad, inhalt, code)) {
+        if (code != ENOENT) {
+            Protokollieren(m_umgebung, PfadText(pfad) + " Fehlercode: " + std::to_string(code));
+            return std::nullopt;
+        }
+        // The first check of this box: the archive starts today. The companion may be making it at the same time.
+        const Schreibsperre sperre(m_umgebung, true);
+        if (!sperre.Erhalten())
+            return std::nullopt;
+        if (!DateiLesen(pfad, inhalt, code)) {
+            const COleDateTime heute = m_umgebung.uhr.Heute();
+            if (!DateiErsetzen(pfad, heute.Format("%d.%m.%Y") + "\r\n")) {
+                Protokollieren(m_umgebung, PfadText(pfad) + " nicht angelegt");
+                return std::nullopt;
+            }
+            Protokollieren(m_umgebung, PfadText(pfad) + " angelegt");
+            return heute;
+        }
+    }
+    size_t anfang = 0;
+    std::string_view zeile;
+    NaechsteZeile(inhalt, anfang, zeile);
+    const COleDateTime beginn = COleDateTime::Parse(std::string(zeile));
+    if (!beginn.IstGueltig()) {
+        // No sheets until the file is repaired, as with an unreadable date in the backup register; told once.
+        m_beginnLesen = false;
+        Protokollieren(m_umgebung, PfadText(pfad) + L1(" enthält kein gültiges Datum"));
+        return std::nullopt;
+    }
+    return beginn.Mitternacht();
+}
+
+bool Tagesblattarchiv::vorhanden(const COleDateTime& tag) const
+{
+    const std::string name = Tagesblattname(m_stellwerk, tag);
+    if (!existiert(OrdnerPfad(TagesblattOrdner(m_umgebung.Ordner()), name)))
+        return false;
+    return m_zweiterOrdner.empty() || existiert(OrdnerPfad(TagesblattOrdner(TextPfad(m_zweiterOrdner)), name));
+}
+
+std::vector<COleDateTime> Tagesblattarchiv::FaelligeTage()
+{
+    const Einstellungen& e = m_umgebung.einstellungen;
+    if (e.Stellwerk != m_stellwerk || e.Backupverzeichniss != m_zweiterOrdner) {
+        m_stellwerk = e.Stellwerk;
+        m_zweiterOrdner = e.Backupverzeichniss;
+        m_vollstaendigBis.reset();
+        m_beginn.reset();
+        m_beginnLesen = true;
+    }
+    if (!m_beginn && m_beginnLesen)
+        m_beginn = beginnLesen();
+    std::vector<COleDateTime> tage;
+    if (!m_beginn)
+        return tage;
+    // Run marks are allowed for yesterday, today and tomorrow; the day before yesterday is final.
+    const COleDateTime letzter = m_umgebung.uhr.Heute() - 2.0;
+    COleDateTime tag = *m_beginn;
+    if (m_vollstaendigBis && *m_vollstaendigBis >= tag)
+        tag = *m_vollstaendigBis + 1.0;
+    for (; tag.Tage() <= letzter.Tage(); tag = tag + 1.0) {
+        if (!vorhanden(tag))
+            tage.push_back(tag);
+        else if (tage.empty())
+            m_vollstaendigBis = tag;
+    }
+    return tage;
+}
+
+bool Tagesblattarchiv::blattDrucken(const COleDateTime& tag, std::string& pdf)
+{
+    // The list as "Drucken" rebuilds it for that day: late trains shown, Betras not combined, no preview; no backup
+    // and no dialog.
+    Sicherungspruefung keineSicherung;
+    FahrplanperiodeAbbrechen abbrechen;
+    Tagesauswahl auswahl(m_umgebung, keineSicherung, abbrechen);
+    auswahl.Starten();
+    auswahl.zustand.gewaehlterTag = tag;
+    auswahl.zustand.verspaetungenAnzeigen = true;
+    auswahl.zustand.betrenZusammenfassen = false;
+    auswahl.TagGeaendert();
+
+    const std::unique_ptr<Archivdrucker> drucker =
+        m_drucker.Erstellen(Tagesblatttitel(m_umgebung.einstellungen.Stellwerk, tag));
+    bool auSendGedruckt = false;
+    if (!drucker || BlattDrucken(*drucker, auswahl.Zeilen(), m_umgebung.einstellungen, tag, false, auSendGedruckt) !=
+                        Druckergebnis::gedruckt)
+        return false;
+    pdf = drucker->Pdf();
+    return !pdf.empty();
+}
+
+bool Tagesblattarchiv::blattSchreiben(const COleDateTime& tag, const fs::path& blatt)
+{
+    const Schreibsperre sperre(m_umgebung, true);
+    if (!sperre.Erhalten())
+        return false;
+    // The companion may have made it meanwhile; a sheet is never written twice.
+    if (existiert(blatt))
+        return true;
+    std::error_code fehler;
+    fs::create_directories(blatt.parent_path(), fehler);
+    if (fehler) {
+        Protokollieren(m_umgebung, PfadText(blatt.parent_path()) + " nicht angelegt: " + fehler.message());
+        return false;
+    }
+    std::string pdf;
+    if (!blattDrucken(tag, pdf)) {
+        Protokollieren(m_umgebung, PfadText(blatt) + " nicht gezeichnet");
+        return false;
+    }
+    SichereDatei datei(blatt, blatt.parent_path() / temporaer);
+    if (datei.Oeffnen()) {
+        datei.Schreiben(pdf);
+        if (datei.Abschliessen() || datei.Ersetzt()) {
+            Protokollieren(m_umgebung, PfadText(blatt) + " angelegt");
+            m_geschrieben.push_back(blatt);
+            return true;
+        }
+    }
+    Protokollieren(m_umgebung, PfadText(blatt) + " nicht angelegt: " + grund(datei.Fehlercode()));
+    return false;
+}
+
+int Tagesblattarchiv::zweitkopie(const fs::path& quelle, const fs::path& ziel)
+{
+    const Schreibsperre sperre(m_umgebung, true);
+    if (!sperre.Erhalten())
+        return KopieNichtAngelegt;
+    std::string inhalt;
+    int code = 0;
+    if (!DateiLesen(quelle, inhalt, code)) {
+        Protokollieren(m_umgebung, PfadText(quelle) + " Fehlercode: -2");
+        return QuelleNichtLesbar;
+    }
+    std::error_code fehler;
+    fs::create_directories(ziel.parent_path(), fehler);
+    SichereDatei kopie(ziel, ziel.parent_path() / temporaer);
+    if (!kopie.Oeffnen()) {
+        Protokollieren(m_umgebung, PfadText(ziel) + " nicht angelegt: " + grund(kopie.Fehlercode()));
+        return KopieNichtAngelegt;
+    }
+    kopie.Schreiben(inhalt);
+    if (!kopie.Abschliessen() && !kopie.Ersetzt()) {
+        Protokollieren(m_umgebung, PfadText(ziel) + " nicht kopiert: " + grund(kopie.Fehlercode()));
+        return KopieNichtAngelegt;
+    }
+    std::string wieder;
+    if (!DateiLesen(ziel, wieder, code)) {
+        Protokollieren(m_umgebung, PfadText(ziel) + " Fehlercode: 0");
+        return KopieNichtAngelegt;
+    }
+    if (wieder != inhalt) {
+        Protokollieren(m_umgebung, PfadText(quelle) + " und " + PfadText(ziel) + " nicht indentisch!");
+        // A copy that differs is no copy: it goes, so the next check copies again.
+        fs::remove(ziel, fehler);
+        return KopieAbweichend;
+    }
+    Protokollieren(m_umgebung, PfadText(ziel) + " angelegt");
+    m_geschrieben.push_back(ziel);
+    return KopieGleich;
+}
+
+void Tagesblattarchiv::fehlerMelden(const fs::path& pfad, int code, const std::string& warnung)
+{
+    m_zweites.FehlerHinzufuegen(PfadText(pfad), code);
+    m_zweites.Warnen(warnung);
+}
+
+void Tagesblattarchiv::fehlerEntfernen(const std::string& name)
+{
+    // Only a day that failed before has entries; the error state is taken anew only then.
+    std::string inhalt;
+    int code = 0;
+    if (DateiLesen(m_umgebung.Pfad("Backupfehler.dat"), inhalt, code) && inhalt.find(name) != std::string::npos)
+        m_zweites.FehlerEntfernen(name);
+}
+
+bool Tagesblattarchiv::TagArchivieren(const COleDateTime& tag)
+{
+    const std::string& stellwerk = m_umgebung.einstellungen.Stellwerk;
+    const std::string name = Tagesblattname(stellwerk, tag);
+    const fs::path blatt = OrdnerPfad(TagesblattOrdner(m_umgebung.Ordner()), name);
+    if (!existiert(blatt) && !blattSchreiben(tag, blatt)) {
+        fehlerMelden(blatt, KopieNichtAngelegt, programmordnerWarnung(tag));
+        return false;
+    }
+    const std::string& zweiterOrdner = m_umgebung.einstellungen.Backupverzeichniss;
+    if (!zweiterOrdner.empty()) {
+        const fs::path kopie = OrdnerPfad(TagesblattOrdner(TextPfad(zweiterOrdner)), name);
+        if (!existiert(kopie)) {
+            const int ergebnis = zweitkopie(blatt, kopie);
+            if (ergebnis != KopieGleich) {
+                fehlerMelden(kopie, ergebnis, zweitordnerWarnung(tag));
+                return false;
+            }
+        }
+    }
+    fehlerEntfernen(name);
+    return true;
+}
+
+bool Tagesblattarchiv::Pruefen()
+{
+    for (const COleDateTime& tag : FaelligeTage())
+        if (!TagArchivieren(tag))
+            return false;
+    return true;
+}
+
+std::optional<fs::path> Tagesblattarchiv::OrdnerAnlegen()
+{
+    const fs::path ordner = TagesblattOrdner(m_umgebung.Ordner());
+    std::error_code fehler;
+    fs::create_directories(ordner, fehler);
+    if (fehler) {
+        Protokollieren(m_umgebung, PfadText(ordner) + " nicht angelegt: " + fehler.message());
+        return std::nullopt;
+    }
+    return ordner;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/COleDateTime.h"
+
+class Archivdruckerwahl;
+class Umgebung;
+class Zweitsicherung;
+
+// The archive of day sheets: the folder "Tagesblätter" holds one PDF/A per signal box and day, the sheet exactly as
+// "Drucken" prints it on a colour printer. A day is archived once no run mark of it can change any more (two days
+// before today), from the first day the archive knows on; a sheet once written is never rewritten or removed. With
+// a second backup folder in use, every sheet is copied (and compared) into "Tagesblätter" there too.
+class Tagesblattarchiv {
+public:
+    // zweites records and shows failures as it does for the backups.
+    Tagesblattarchiv(Umgebung& umgebung, Archivdruckerwahl& drucker, Zweitsicherung& zweites);
+
+    // The days whose sheet, or its copy in the second folder, is missing, in date order. The first check of a signal
+    // box notes today as the archive's first day, so a new folder makes no sheets for the past.
+    std::vector<COleDateTime> FaelligeTage();
+    // Makes the sheet of one day (and its second copy). A failure is logged, recorded in the error file and shown in
+    // the warning line; the day stays due and is tried again at the next check.
+    bool TagArchivieren(const COleDateTime& tag);
+    // Every due day in date order; stops at the first failure.
+    bool Pruefen();
+    // The files the archive wrote since it was made: sheets and their second copies.
+    const std::vector<std::filesystem::path>& Geschrieben() const { return m_geschrieben; }
+    // The archive folder of the program folder, made when it is missing; nothing when it cannot be made.
+    std::optional<std::filesystem::path> OrdnerAnlegen();
+
+private:
+    std::optional<COleDateTime> beginnLesen();
+    bool vorhanden(const COleDateTime& tag) const;
+    bool blattSchreiben(const COleDateTime& tag, const std::filesystem::path& blatt);
+    bool blattDrucken(const COleDateTime& tag, std::string& pdf);
+    int zweitkopie(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+    void fehlerMelden(const std::filesystem::path& pfad, int code, const std::string& warnung);
+    void fehlerEntfernen(const std::string& name);
+
+    Umgebung& m_umgebung;
+    Archivdruckerwahl& m_drucker;
+    Zweitsicherung& m_zweites;
+    std::vector<std::filesystem::path> m_geschrieben;
+    // What the last check found, so a check with nothing due touches no file: the box and second folder it was for,
+    // the first day, and the last day up to which every sheet was there.
+    std::string m_stellwerk;
+    std::string m_zweiterOrdner;
+    std::optional<COleDateTime> m_beginn;
+    bool m_beginnLesen = true; // false once the first-day file was found unreadable, until the box changes
+    std::optional<COleDateTime> m_vollstaendigBis;
+};
+
+// The archive folder "Tagesblätter" below a folder.
+std::filesystem::path TagesblattOrdner(const std::filesystem::path& ordner);
+// "<signal box> YYYY-MM-DD.pdf" (ISO 8859-1), so the sheets sort by date.
+std::string Tagesblattname(const std::string& stellwerk, const COleDateTime& tag);
+// "Anordnungen über den Zugverkehr <signal box> DD.MM.YYYY".
+std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& tag);
+// What every error-file entry of a sheet of this signal box contains: the archive folder and the box's name.
+std::string Tagesblattfehlermarke(const std::string& stellwerk);
+// The file that holds the first day of the archive of the signal box in use.
+std::filesystem::path ArchivbeginnPfad(const Umgebung& umgebung);

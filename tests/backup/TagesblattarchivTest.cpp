@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "backup/Backupfehler.h"
+#include "backup/SicherungHilfen.h"
+#include "backup/Tagesblattarchiv.h"
+#include "common/Datei.h"
+#include "daylist/TageslistenHilfen.h"
+#include "print/Archivdrucker.h"
+#include "print/Druckaufzeichnung.h"
+
+using namespace sicherungstest;
+using tageslisten::Datum;
+using tageslisten::Zug;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records the sheet instead of drawing a PDF: the "document" is the title and every text drawn, padded to a size.
+class FakeArchivdrucker : public Archivdrucker {
+public:
+    FakeArchivdrucker(std::string titel, bool scheitern, size_t groesse)
+        : m_titel(std::move(titel)), m_scheitern(scheitern), m_groesse(groesse)
+    {
+    }
+    Druckformat Format() const override { return Druckformat{210.0, 297.0, true}; }
+    Zeichenflaeche* DokumentBeginnen(const std::string&) override { return &m_aufzeichnung; }
+    void NeueSeite() override { ++m_aufzeichnung.seite; }
+    bool DokumentBeenden() override { return !m_scheitern; }
+    std::string Pdf() const override
+    {
+        std::string pdf = "%PDF " + m_titel + "\n";
+        for (const auto* t : m_aufzeichnung.Texte())
+            pdf += t->text + "\n";
+        if (pdf.size() < m_groesse)
+            pdf.append(m_groesse - pdf.size(), ' ');
+        return pdf;
+    }
+
+private:
+    std::string m_titel;
+    bool m_scheitern;
+    size_t m_groesse;
+    Druckaufzeichnung m_aufzeichnung;
+};
+
+class FakeArchivdruckerwahl : public Archivdruckerwahl {
+public:
+    std::unique_ptr<Archivdrucker> Erstellen(const std::string& titel) override
+    {
+        titel_.push_back(titel);
+        return std::make_unique<FakeArchivdrucker>(titel, scheitern, groesse);
+    }
+    std::vector<std::string> titel_;
+    bool scheitern = false;
+    size_t groesse = 0;
+};
+
+std::string Tag(const std::string& datum)
+{
+    return "Adorf Af " + datum + ".pdf";
+}
+
+// The names in the archive folder of a folder; empty when there is none.
+std::vector<std::string> Archiviert(const fs::path& ordner)
+{
+    const fs::path archiv = TagesblattOrdner(ordner);
+    return fs::exists(archiv) ? Dateien(archiv) : std::vector<std::string>{};
+}
+
+void Ablegen(const fs::path& datei, const std::string& inhalt)
+{
+    fs::create_directories(datei.parent_path());
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+std::string Inhalt(const fs::path& datei)
+{
+    std::string inhalt;
+    int code = 0;
+    DateiLesen(datei, inhalt, code);
+    return inhalt;
+}
+
+// The program folder of "Adorf Af" with a register holding one train every day and one only on 13.12.2026, and the
+// archive over it; the second folder is in use only where a test sets it.
+class Archiv : public ::testing::Test {
+protected:
+    Archiv()
+    {
+        o.Konfigurieren("");
+        o.t.Schreiben("Adorf AfTagesweiser.dat",
+                      tageslisten::Datei({Zug("4711", "01.10.2026", "31.01.2027", "", "06:10"),
+                                          Zug("80123", "13.12.2026", "", "07:00", "07:05")}));
+    }
+    void Stellen(const std::string& jetzt) { o.t.uhr.Stellen(Datum(jetzt)); }
+    fs::path Blatt(const std::string& datum) const { return OrdnerPfad(TagesblattOrdner(o.t.Ordner()), Tag(datum)); }
+
+    Sicherungsordner o;
+    FakeArchivdruckerwahl drucker;
+    Tagesblattarchiv archiv{o.umgebung, drucker, o.sicherung.Zweites()};
+};
+
+TEST_F(Archiv, DaysAreArchivedOnceFinalFromTheFirstUseOnInDateOrder)
+{
+    struct Schritt {
+        const char* jetzt;
+        std::vector<std::string> neu;
+    };
+    const Schritt schritte[] = {
+        // First use: the archive starts today; nothing before it, although the register holds earlier days.
+        {"27.11.2026 08:00", {}},
+        {"28.11.2026 08:00", {}},
+        // Two days later the first day is final.
+        {"29.11.2026 08:00", {"2026-11-27"}},
+        {"29.11.2026 18:00", {}},
+        // A week of absence, over the end of the month.
+        {"06.12.2026 07:00",
+         {"2026-11-28", "2026-11-29", "2026-11-30", "2026-12-01", "2026-12-02", "2026-12-03", "2026-12-04"}},
+        {"07.12.2026 07:00", {"2026-12-05"}},
+    };
+    std::vector<std::string> alle;
+    for (const Schritt& s : schritte) {
+        Stellen(s.jetzt);
+        drucker.titel_.clear();
+        EXPECT_TRUE(archiv.Pruefen()) << s.jetzt;
+        std::vector<std::string> titel;
+        for (const std::string& d : s.neu) {
+            alle.push_back(Tag(d));
+            titel.push_back(L1("Anordnungen über den Zugverkehr Adorf Af ") + d.substr(8, 2) + "." + d.substr(5, 2) +
+                            "." + d.substr(0, 4));
+        }
+        EXPECT_EQ(drucker.titel_, titel) << s.jetzt;
+        EXPECT_EQ(Archiviert(o.t.Ordner()), alle) << s.jetzt;
+    }
+    EXPECT_EQ(o.t.Lesen("Adorf AfTagesblattarchiv.dat"), "27.11.2026\r\n");
+    EXPECT_FALSE(o.Anzeige().sichtbar);
+
+    // A new folder of the same register makes no sheet for the past.
+    TestOrdner neu("15.12.2026 09:00");
+    neu.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\nFahrplanperiode=01.01.2100\r\n");
+    KonfigurationLesen(neu.umgebung);
+    neu.Schreiben("Adorf AfTagesweiser.dat", o.t.Lesen("Adorf AfTagesweiser.dat"));
+    Zweitsicherung zweites(neu.umgebung, o.auswahl);
+    Tagesblattarchiv neuesArchiv(neu.umgebung, drucker, zweites);
+    EXPECT_TRUE(neuesArchiv.FaelligeTage().empty());
+    EXPECT_EQ(neu.Lesen("Adorf AfTagesblattarchiv.dat"), "15.12.2026\r\n");
+}
+
+TEST_F(Archiv, TheSheetIsTheDaysPrintAndAnExistingSheetIsNeverRewritten)
+{
+    o.t.Schreiben("Adorf AfTagesblattarchiv.dat", "12.12.2026\r\n");
+    Ablegen(Blatt("2026-12-12"), "schon da");
+    Stellen("15.12.2026 09:00");
+    EXPECT_TRUE(archiv.Pruefen());
+    EXPECT_EQ(Inhalt(Blatt("2026-12-12")), "schon da");
+    ASSERT_EQ(drucker.titel_.size(), 1u) << "only the missing day is drawn";
+    const std::string blatt = Inhalt(Blatt("2026-12-13"));
+    for (const char* text : {"Adorf Af", "13", "12", "4711", "80123", "06:10", "07:05"})
+        EXPECT_NE(blatt.find(std::string("\n") + text + "\n"), std::string::npos) << text;
+    EXPECT_EQ(archiv.Geschrieben(), std::vector<fs::path>{Blatt("2026-12-13")});
+    EXPECT_NE(o.t.Lesen("Adorf Af.log").find("2026-12-13.pdf angelegt"), std::string::npos);
+}
+
+TEST_F(Archiv, AFailedSheetLeavesNoFileIsToldAndRetriedAtTheNextCheck)
+{
+    o.t.Schreiben("Adorf AfTagesblattarchiv.dat", "12.12.2026\r\n");
+    Stellen("15.12.2026 09:00");
+    o.sicherung.Zweites().Startpruefung();
+    drucker.scheitern = true;
+    EXPECT_FALSE(archiv.Pruefen());
+    EXPECT_EQ(Archiviert(o.t.Ordner()), std::vector<std::string>{}) << "no sheet and no temporary file";
+    EXPECT_EQ(drucker.titel_.size(), 1u) << "the first failure ends the check";
+    EXPECT_TRUE(o.Anzeige().sichtbar);
+    EXPECT_NE(o.Anzeige().text.find("Das Tagesblatt vom 12.12.2026 konnte nicht archiviert werden!"),
+              std::string::npos);
+    EXPECT_EQ(o.t.Lesen("Backupfehler.dat"), PfadText(Blatt("2026-12-12")) + " Fehlercode:0\r\n");
+    EXPECT_EQ(BackupfehlerPruefen(o.umgebung), 0) << "a failed sheet counts as a failed backup";
+    EXPECT_NE(o.t.Lesen("Adorf Af.log").find("2026-12-12.pdf nicht gezeichnet"), std::string::npos);
+
+    drucker.scheitern = false;
+    EXPECT_TRUE(archiv.Pruefen());
+    EXPECT_EQ(Archiviert(o.t.Ordner()), (std::vector<std::string>{Tag("2026-12-12"), Tag("2026-12-13")}));
+    EXPECT_EQ(o.t.Lesen("Backupfehler.dat"), "");
+    EXPECT_TRUE(o.sicherung.Zweites().Korrekt());
+}
+
+TEST_F(Archiv, EachSheetIsCopiedIntoTheSecondFolderAndAFailedCopyCountsAsAFailedSecondBackup)
+{
+    o.Konfigurieren("Backupverzeichniss=" + o.ZweiterOrdner() + "\r\n");
+    o.t.Schreiben("Adorf AfTagesblattarchiv.dat", "13.12.2026\r\n");
+    Stellen("15.12.2026 09:00");
+    // The second folder's archive cannot be made: a file stands in its place.
+    o.zweiter.Schreiben(L1("Tagesblätter"), "");
+    EXPECT_FALSE(archiv.Pruefen());
+    EXPECT_EQ(Archiviert(o.t.Ordner()), std::vector<std::string>{Tag("2026-12-13")});
+    const std::string kopie = PfadText(OrdnerPfad(TagesblattOrdner(o.zweiter.Ordner()), Tag("2026-12-13")));
+    EXPECT_EQ(o.t.Lesen("Backupfehler.dat"), kopie + " Fehlercode:0\r\n");
+    EXPECT_NE(o.Anzeige().text.find("Das zweite Tagesblatt vom 13.12.2026 konnte nicht erstellt werden!"),
+              std::string::npos);
+
+    // The next check copies the sheet that is there, without drawing it again.
+    fs::remove(TagesblattOrdner(o.zweiter.Ordner()));
+    drucker.titel_.clear();
+    EXPECT_TRUE(archiv.Pruefen());
+    EXPECT_TRUE(drucker.titel_.empty());
+    EXPECT_EQ(Inhalt(TextPfad(kopie)), Inhalt(Blatt("2026-12-13")));
+    EXPECT_EQ(Archiviert(o.zweiter.Ordner()), std::vector<std::string>{Tag("2026-12-13")});
+    EXPECT_EQ(o.t.Lesen("Backupfehler.dat"), "");
+    EXPECT_EQ(archiv.Geschrieben(), (std::vector<fs::path>{Blatt("2026-12-13"), TextPfad(kopie)}));
+}
+
+TEST_F(Archiv, AnUnreadableFirstDayMakesNoSheetUntilRepaired)
+{
+    o.t.Schreiben("Adorf AfTagesblattarchiv.dat", "32.13.2026\r\n");
+    Stellen("15.12.2026 09:00");
+    EXPECT_TRUE(archiv.FaelligeTage().empty());
+    EXPECT_EQ(o.t.Lesen("Adorf AfTagesblattarchiv.dat"), "32.13.2026\r\n") << "the file is never overwritten";
+    EXPECT_NE(o.t.Lesen("Adorf Af.log").find("Tagesblattarchiv.dat enth"), std::string::npos);
+}
+
+// A full disk: a tmpfs too small for the sheet as the archive folder. Mounting needs root.
+TEST_F(Archiv, AFullDiskLeavesNoPartialSheetAndTheDayIsRetried)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small tmpfs as a full disk needs root";
+    const fs::path ziel = TagesblattOrdner(o.t.Ordner());
+    fs::create_directories(ziel);
+    if (::mount("tmpfs", ziel.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs could be mounted: " << std::strerror(errno);
+    struct Aushaengen {
+        fs::path pfad;
+        ~Aushaengen() { ::umount2(pfad.c_str(), MNT_DETACH); }
+    } aushaengen{ziel};
+
+    o.t.Schreiben("Adorf AfTagesblattarchiv.dat", "13.12.2026\r\n");
+    Stellen("15.12.2026 09:00");
+    drucker.groesse = 200 * 1024;
+    EXPECT_FALSE(archiv.Pruefen());
+    EXPECT_EQ(Dateien(ziel), std::vector<std::string>{}) << "neither a partial sheet nor its temporary file";
+    EXPECT_NE(o.Anzeige().text.find("13.12.2026"), std::string::npos);
+    EXPECT_NE(o.t.Lesen("Adorf Af.log").find("nicht angelegt: No space left on device"), std::string::npos);
+
+    ASSERT_EQ(::mount("tmpfs", ziel.c_str(), "tmpfs", MS_REMOUNT, "size=1m"), 0) << std::strerror(errno);
+    EXPECT_TRUE(archiv.Pruefen());
+    EXPECT_EQ(Dateien(ziel), std::vector<std::string>{Tag("2026-12-13")});
+    EXPECT_EQ(fs::file_size(Blatt("2026-12-13")), 200u * 1024);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "backup/Tagesblattarchiv.h"
+#include "common/Datei.h"
+#include "common/Latin1.h"
+#include "config/Konfiguration.h"
+#include "daylist/TageslistenHilfen.h"
+#include "store/Begleitprogramm.h"
+#include "support/TestUmgebung.h"
+
+using namespace tageslisten;
+
+namespace {
+
+std::string PdfText(const std::filesystem::path& pdf)
+{
+    FILE* rohr = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
+    if (!rohr)
+        return {};
+    std::string text;
+    char puffer[4096];
+    for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;)
+        text.append(puffer, n);
+    pclose(rohr);
+    return text;
+}
+
+// "Adorf Af" with a train on every day and one only on 13.12.2026; the archive began on 12.12.2026.
+class ArchivKommando : public ::testing::Test {
+protected:
+    ArchivKommando()
+    {
+        Einstellungen& e = t.umgebung.einstellungen;
+        e.Stellwerk = "Adorf Af";
+        e.Fahrplanperiode = Datum("01.12.2027");
+        EXPECT_TRUE(KonfigurationSchreiben(t.umgebung));
+        Einlegung sonder = Zug("80123", "13.12.2026", "", "07:00", "07:05");
+        sonder.Von = L1("Gmünd");
+        sonder.Bemerkungen = "Lok 218 002";
+        t.Schreiben("Adorf AfTagesweiser.dat", Datei({Zug("4711", "01.10.2026", "31.01.2027", "", "06:10"), sonder}));
+        t.Schreiben("Adorf AfTagesblattarchiv.dat", "12.12.2026\r\n");
+    }
+
+    begleitprogramm::Lauf Archivieren()
+    {
+        return begleitprogramm::Ausfuehren({"--folder", t.Ordner().string(), "--now", "15.12.2026 09:00", "archive"});
+    }
+    std::filesystem::path Blatt(const std::string& tag) const
+    {
+        return OrdnerPfad(TagesblattOrdner(t.Ordner()), "Adorf Af " + tag + ".pdf");
+    }
+
+    TestOrdner t{"15.12.2026 09:00"};
+};
+
+TEST_F(ArchivKommando, MakesTheDueSheetsAsSearchablePdfA)
+{
+    auto lauf = Archivieren();
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, Blatt("2026-12-12").u8string() + "\n" + Blatt("2026-12-13").u8string() + "\n");
+
+    std::string pdf;
+    int code = 0;
+    ASSERT_TRUE(DateiLesen(Blatt("2026-12-13"), pdf, code));
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    // PDF/A-1b as its metadata declares it, with the title and the program as creator.
+    EXPECT_NE(pdf.find("pdfaid:part=\"1\""), std::string::npos);
+    EXPECT_NE(pdf.find("pdfaid:conformance=\"B\""), std::string::npos);
+    EXPECT_NE(pdf.find("Anordnungen \xC3\xBC"
+                       "ber den Zugverkehr Adorf Af 13.12.2026"),
+              std::string::npos);
+    EXPECT_NE(pdf.find("xmp:CreatorTool=\"Tagesweiser 1.0.14\""), std::string::npos);
+    EXPECT_EQ(pdf.find("<0009>"), std::string::npos) << "no glyph stands for a tab";
+
+    const std::string text = PdfText(Blatt("2026-12-13"));
+    ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) missing or the PDF unreadable";
+    for (const char* t : {"Adorf Af", "Anordnungen über den Zugverkehr", "4711", "06:10", "80123", "07:00", "07:05",
+                          "Gmünd", "Lok 218 002"})
+        EXPECT_NE(text.find(t), std::string::npos) << t;
+    EXPECT_EQ(text.find('\t'), std::string::npos);
+    EXPECT_EQ(PdfText(Blatt("2026-12-12")).find("80123"), std::string::npos);
+
+    // Nothing is due any more; a sheet is never made again.
+    const auto stand = std::filesystem::last_write_time(Blatt("2026-12-13"));
+    lauf = Archivieren();
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_EQ(std::filesystem::last_write_time(Blatt("2026-12-13")), stand);
+}
+
+TEST_F(ArchivKommando, AFailureIsToldOnStandardErrorWithExitStatus1)
+{
+    // A file stands where the archive folder belongs.
+    t.Schreiben(L1("Tagesblätter"), "");
+    const auto lauf = Archivieren();
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find("Das Tagesblatt vom 12.12.2026 konnte nicht archiviert werden!"), std::string::npos)
+        << lauf.fehler;
+    EXPECT_NE(t.Lesen("Backupfehler.dat").find("2026-12-12.pdf Fehlercode:0"), std::string::npos);
+}
+
+} // namespace
