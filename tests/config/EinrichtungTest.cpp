@@ -157,14 +157,20 @@ TEST_F(Einrichtung, OkSchreibtDieAntwortenUndSonstAlleVorgaben)
                  "SchriftfarbeVia4=000000\r\nKeyVia1=\r\nKeyVia2=\r\nKeyVia3=\r\nKeyVia4=\r\n"));
     EXPECT_EQ(umgebung.einstellungen.Stellwerk, L1("Großenhain Süd"));
     EXPECT_FALSE(umgebung.einstellungen.ZeitesBackup);
+    // The register starts empty, so that the first backups have a file to copy.
+    EXPECT_TRUE(t.Existiert(L1("Großenhain SüdTagesweiser.dat")));
+    EXPECT_EQ(t.Lesen(L1("Großenhain SüdTagesweiser.dat")), "");
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
 }
 
 TEST_F(Einrichtung, OrdnerAufDemStickWirdMitTrennerGespeichert)
 {
     dialog.antwort = Werte("Eschenau Ef", "11.12.2027", "/media/stick/Backup", false);
+    // The register of a folder copied without its configuration stays.
+    t.Schreiben("Eschenau EfTagesweiser.dat", "4711#...\r\n");
 
     EXPECT_EQ(EinrichtungAusfuehren(umgebung, dialog), Einrichtungsergebnis::eingerichtet);
+    EXPECT_EQ(t.Lesen("Eschenau EfTagesweiser.dat"), "4711#...\r\n");
 
     const std::string cfg = t.Lesen("Tagesweiser.cfg");
     EXPECT_NE(cfg.find("\r\nZeites Backup=ja\r\nBackupverzeichniss=/media/stick/Backup/\r\n"), std::string::npos);
