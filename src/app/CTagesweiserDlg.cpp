@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -194,6 +195,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
         // Every mount or unmount of a drive reaches the window.
         auto* wechsel = new LaufwerkswechselView(this);
         connect(wechsel, &LaufwerkswechselView::Gewechselt, this, &CTagesweiserDlg::Laufwerkswechsel);
+        m_laufwerkswechsel = wechsel;
     }
 
     // Changes of the data files by another program (the companion, a restore, an editor) show in the list.
@@ -829,6 +831,9 @@ void CTagesweiserDlg::einrichten()
     if (!m_ersterStart)
         return;
     m_ersterStart = false;
+    // A drive notice while the dialog is open is dropped: there is no configuration to read yet, and the start
+    // checks the drive right after.
+    const QSignalBlocker ohneLaufwerkswechsel(m_laufwerkswechsel);
     if (m_einrichtung) {
         EinrichtungAusfuehren(m_umgebung, *m_einrichtung);
         return;

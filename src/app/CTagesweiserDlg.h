@@ -191,6 +191,7 @@ private:
     Einrichtungsdialog* m_einrichtung = nullptr; // null: the real dialog, made only when it is needed
     bool m_ersterStart = true;
     DatendateiWaechterView* m_waechter = nullptr;
+    QObject* m_laufwerkswechsel = nullptr; // the mount notices; only the program's own window has them
     Zugnummernpruefung m_zugnummernhaken;
     FormularView* m_formularAnsicht = nullptr; // owns the form record
 

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -81,7 +82,7 @@ void EinrichtenDialog::anlegen()
 
     m_stellwerk = new QLineEdit(this);
     m_stellwerk->setObjectName(QStringLiteral("Betriebsstelle"));
-    m_stellwerk->setMinimumWidth(320);
+    m_stellwerk->setMinimumWidth(m_stellwerk->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
     beschriftung(0, QStringLiteral("&Betriebsstelle:"), m_stellwerk, QStringLiteral("Betriebsstelle:"));
     raster->addWidget(m_stellwerk, 0, 1, 1, 2);
     m_stellwerkGrund = grund(this, "BetriebsstelleGrund");
@@ -89,6 +90,9 @@ void EinrichtenDialog::anlegen()
 
     m_fahrplanende = new DatumsfeldView(this);
     m_fahrplanende->setObjectName(QStringLiteral("Fahrplanende"));
+    // Room for the whole date and the calendar button.
+    m_fahrplanende->setMinimumWidth(m_fahrplanende->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) +
+                                    m_fahrplanende->sizeHint().height() * 2);
     beschriftung(2, QStringLiteral("&Ende der Fahrplanperiode:"), m_fahrplanende,
                  QStringLiteral("Ende der Fahrplanperiode:"));
     raster->addWidget(m_fahrplanende, 2, 1, Qt::AlignLeft);
@@ -182,6 +186,17 @@ void EinrichtenDialog::pruefen()
     m_ordner->setEnabled(mitOrdner);
     m_waehlen->setEnabled(mitOrdner);
     m_ok->setEnabled(p.Zulaessig());
+    hoeheAnpassen();
+}
+
+void EinrichtenDialog::hoeheAnpassen()
+{
+    // A reason that appears or goes takes its lines; the dialog grows or shrinks with it and is never cut.
+    layout()->activate();
+    const int hoehe = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                    : layout()->totalSizeHint().height();
+    if (hoehe > 0 && hoehe != height())
+        resize(width(), hoehe);
 }
 
 void EinrichtenDialog::LaufwerkeAnbieten()

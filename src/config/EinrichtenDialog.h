@@ -41,6 +41,7 @@ private:
     void anlegen();
     void zeigen(const Einrichtungswerte& werte);
     void pruefen();
+    void hoeheAnpassen();
     void ordnerWaehlen();
     // Selects the folder in the drop-down box, adding it when it is not offered yet.
     void ordnerSetzen(const std::string& ordner);
