@@ -179,8 +179,9 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
       m_fahrplanperiodeDialog(fahrplanperiode ? nullptr : std::make_unique<cFahrplanperiode>(m_heute, this)),
       m_auswahl(m_umgebung, m_sicherung, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
       m_texteditor(SystemTexteditor()), m_eigenerWarnton(std::move(eigenerWarnton)),
-      m_warnton(warnton ? *warnton : *m_eigenerWarnton),
-      m_einrichtung(einrichtung ? einrichtung : uhr ? &m_keineEinrichtung : nullptr)
+      m_warnton(warnton ? *warnton : *m_eigenerWarnton), m_einrichtung(einrichtung ? einrichtung
+                                                                       : uhr       ? &m_keineEinrichtung
+                                                                                   : nullptr)
 {
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;
 
@@ -858,8 +859,7 @@ void CTagesweiserDlg::datenVonAussenGeaendert()
     if (gewaehlt)
         if (const auto wieder = ZeileWiederfinden(Zeilen(), *gewaehlt))
             m_liste->selectionModel()->setCurrentIndex(m_modell->index(static_cast<int>(*wieder), 0),
-                                                       QItemSelectionModel::ClearAndSelect |
-                                                           QItemSelectionModel::Rows);
+                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_liste->verticalScrollBar()->setValue(senkrecht);
     m_liste->horizontalScrollBar()->setValue(waagerecht);
     m_liste->viewport()->update();

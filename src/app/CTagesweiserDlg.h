@@ -72,8 +72,7 @@ public:
     // The same with the dialog "Tagesweiser einrichten" handed in (tests of the first start). The test constructors
     // above answer it with "Abbrechen"; only the window of the program shows the real one.
     CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                    Fahrplanperiodenfrage& fahrplanperiode, Einrichtungsdialog& einrichtung,
-                    QWidget* parent = nullptr);
+                    Fahrplanperiodenfrage& fahrplanperiode, Einrichtungsdialog& einrichtung, QWidget* parent = nullptr);
     ~CTagesweiserDlg() override;
 
     // The start sequence. Runs at construction and again when a new signal-box name or font size needs the files,

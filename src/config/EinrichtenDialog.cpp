@@ -193,8 +193,8 @@ void EinrichtenDialog::hoeheAnpassen()
 {
     // A reason that appears or goes takes its lines; the dialog grows or shrinks with it and is never cut.
     layout()->activate();
-    const int hoehe = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                    : layout()->totalSizeHint().height();
+    const int hoehe =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalSizeHint().height();
     if (hoehe > 0 && hoehe != height())
         resize(width(), hoehe);
 }

@@ -13,8 +13,7 @@
 class LinuxLaufwerke : public Laufwerke {
 public:
     explicit LinuxLaufwerke(std::filesystem::path mounttabelle = "/proc/self/mountinfo",
-                            std::filesystem::path sys = "/sys",
-                            std::filesystem::path etiketten = "/dev/disk/by-label");
+                            std::filesystem::path sys = "/sys", std::filesystem::path etiketten = "/dev/disk/by-label");
 
     // The folder lies on a mounted file system whose block device is removable or hot-pluggable: the whole disk
     // says "removable" 1, or a device above it is on the USB bus or says it is "removable" (many USB sticks report
