@@ -18,11 +18,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "widgets/DatumsfeldView.h"
 #include "app/Fensteraufteilung.h"
+#include "app/DatendateiWaechterView.h"
 #include "app/Menuebefehle.h"
 #include "app/TexteinpassungView.h"
 #include "widgets/Umwandlung.h"
@@ -31,6 +33,7 @@
 #include "config/CEingabeStellwerk.h"
 #include "config/CHintergrundfarbe.h"
 #include "config/CSchriftgroesse.h"
+#include "config/EinrichtenDialog.h"
 #include "config/Einstellungsdialoge.h"
 #include "config/Konfiguration.h"
 #include "config/cFahrplanperiode.h"
@@ -150,6 +153,14 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr&
 }
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
+                                 Fahrplanperiodenfrage& fahrplanperiode, Einrichtungsdialog& einrichtung,
+                                 QWidget* parent)
+    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, std::make_unique<StillerWarnton>(), nullptr, nullptr,
+                      nullptr, parent, &einrichtung)
+{
+}
+
+CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
                                  Fahrplanperiodenfrage& fahrplanperiode, Warnton& warnton, QWidget* parent)
     : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, nullptr, &warnton, nullptr, nullptr, parent)
 {
@@ -157,7 +168,8 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr&
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
                                  Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton,
-                                 Warnton* warnton, Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent)
+                                 Warnton* warnton, Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent,
+                                 Einrichtungsdialog* einrichtung)
     : QWidget(parent), m_qtMeldungen(this), m_dialogAuswahl(std::make_unique<DateiauswahlDialog>(this)),
       m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen,
                  laufwerke ? *laufwerke
@@ -170,7 +182,9 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
       m_fahrplanperiodeDialog(fahrplanperiode ? nullptr : std::make_unique<cFahrplanperiode>(m_heute, this)),
       m_auswahl(m_umgebung, m_tagesblaetter, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
       m_texteditor(SystemTexteditor()), m_eigenerWarnton(std::move(eigenerWarnton)),
-      m_warnton(warnton ? *warnton : *m_eigenerWarnton)
+      m_warnton(warnton ? *warnton : *m_eigenerWarnton), m_einrichtung(einrichtung ? einrichtung
+                                                                       : uhr       ? &m_keineEinrichtung
+                                                                                   : nullptr)
 {
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;
 
@@ -185,7 +199,12 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
         // Every mount or unmount of a drive reaches the window.
         auto* wechsel = new LaufwerkswechselView(this);
         connect(wechsel, &LaufwerkswechselView::Gewechselt, this, &CTagesweiserDlg::Laufwerkswechsel);
+        m_laufwerkswechsel = wechsel;
     }
+
+    // Changes of the data files by another program (the companion, a restore, an editor) show in the list.
+    m_waechter = new DatendateiWaechterView(m_umgebung, m_modell, this);
+    connect(m_waechter, &DatendateiWaechterView::Geaendert, this, &CTagesweiserDlg::datenVonAussenGeaendert);
 
     m_stundentakt = new QTimer(this);
     m_stundentakt->setObjectName(QStringLiteral("Stundentakt"));
@@ -478,6 +497,8 @@ void CTagesweiserDlg::Initialisieren()
     spaltenEinrichten();
     // 11. No sort order until the configuration names one.
     e.sortierung = Sortierung::keine;
+    // A new folder is set up first, so that the configuration read below holds the answers.
+    einrichten();
     // 12. Configuration.
     KonfigurationLesen(m_umgebung);
     // 13. Today at 00:00 again.
@@ -825,6 +846,44 @@ void CTagesweiserDlg::warnzeileZeigen()
     m_warnzeile->setVisible(zeile.sichtbar);
     m_titel->setVisible(!zeile.sichtbar);
     kopfschriftenSetzen();
+}
+
+void CTagesweiserDlg::einrichten()
+{
+    if (!m_ersterStart)
+        return;
+    m_ersterStart = false;
+    // A drive notice while the dialog is open is dropped: there is no configuration to read yet, and the start
+    // checks the drive right after.
+    const QSignalBlocker ohneLaufwerkswechsel(m_laufwerkswechsel);
+    if (m_einrichtung) {
+        EinrichtungAusfuehren(m_umgebung, *m_einrichtung);
+        return;
+    }
+    if (!EinrichtungNoetig(m_umgebung))
+        return;
+    EinrichtenDialog dialog(m_umgebung, this);
+    EinrichtungAusfuehren(m_umgebung, dialog);
+}
+
+void CTagesweiserDlg::datenVonAussenGeaendert()
+{
+    const QModelIndexList markiert = m_liste->selectionModel()->selectedRows();
+    std::optional<Listenzeile> gewaehlt;
+    if (!markiert.isEmpty() && static_cast<std::size_t>(markiert.constFirst().row()) < Zeilen().size())
+        gewaehlt = Zeilen()[static_cast<std::size_t>(markiert.constFirst().row())];
+    const int senkrecht = m_liste->verticalScrollBar()->value();
+    const int waagerecht = m_liste->horizontalScrollBar()->value();
+    // Only the list is built anew; the form and the fields above keep what they show, typed text included.
+    m_modell->Aendern([this] { m_auswahl.TageslisteAufbauen(); });
+    beschriftungZeigen();
+    if (gewaehlt)
+        if (const auto wieder = ZeileWiederfinden(Zeilen(), *gewaehlt))
+            m_liste->selectionModel()->setCurrentIndex(m_modell->index(static_cast<int>(*wieder), 0),
+                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_liste->verticalScrollBar()->setValue(senkrecht);
+    m_liste->horizontalScrollBar()->setValue(waagerecht);
+    m_liste->viewport()->update();
 }
 
 void CTagesweiserDlg::Laufwerkswechsel()

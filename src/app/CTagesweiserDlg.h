@@ -15,6 +15,7 @@
 #include "backup/Datensicherung.h"
 #include "backup/TagesblattarchivView.h"
 #include "common/Umgebung.h"
+#include "config/Einrichtung.h"
 #include "daylist/Listenzeile.h"
 #include "daylist/Tagesauswahl.h"
 #include "form/FormularView.h"
@@ -46,6 +47,8 @@ class AufbewahrungsdauerDialog;
 class CEingabeStellwerk;
 class CHintergrundfarbe;
 class CSchriftgroesse;
+class EinrichtenDialog;
+class DatendateiWaechterView;
 
 // The main window: the chosen day and list options at the top, the day list in the middle, the entry form at the
 // bottom, and the menu bar. It owns all state of the run: the settings (in its Umgebung), the form record, the
@@ -67,6 +70,10 @@ public:
     CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
                     Fahrplanperiodenfrage& fahrplanperiode, Dateiauswahl& auswahl, const Laufwerke& laufwerke,
                     QWidget* parent = nullptr);
+    // The same with the dialog "Tagesweiser einrichten" handed in (tests of the first start). The test constructors
+    // above answer it with "Abbrechen"; only the window of the program shows the real one.
+    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
+                    Fahrplanperiodenfrage& fahrplanperiode, Einrichtungsdialog& einrichtung, QWidget* parent = nullptr);
     ~CTagesweiserDlg() override;
 
     // The start sequence. Runs at construction and again when a new signal-box name or font size needs the files,
@@ -102,7 +109,8 @@ protected:
 private:
     CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
                     Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton, Warnton* warnton,
-                    Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent);
+                    Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent,
+                    Einrichtungsdialog* einrichtung = nullptr);
 
     // Runs an event of the day selection as the window does for every one: remember the scroll position, take the
     // controls into the state, run the event (which rebuilds), show labels, font and state, scroll back.
@@ -149,6 +157,11 @@ private:
     // The menu "Backups" and the warning line over the form title.
     void sicherungVerbinden();
     void warnzeileZeigen();
+    // The first start in a folder without a configuration: "Tagesweiser einrichten" before anything is read.
+    void einrichten();
+    // Another program changed a data file: the list is rebuilt, the chosen day, the form, the scroll position and
+    // the selected row stay.
+    void datenVonAussenGeaendert();
 
     SystemUhr m_systemUhr;
     QtMeldungen m_qtMeldungen;
@@ -177,6 +190,11 @@ private:
     int m_aufbewahrungstage = 0;
     std::unique_ptr<Warnton> m_eigenerWarnton;
     Warnton& m_warnton;
+    EinrichtungAbbrechen m_keineEinrichtung;
+    Einrichtungsdialog* m_einrichtung = nullptr; // null: the real dialog, made only when it is needed
+    bool m_ersterStart = true;
+    DatendateiWaechterView* m_waechter = nullptr;
+    QObject* m_laufwerkswechsel = nullptr; // the mount notices; only the program's own window has them
     Zugnummernpruefung m_zugnummernhaken;
     FormularView* m_formularAnsicht = nullptr; // owns the form record
 

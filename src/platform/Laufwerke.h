@@ -1,6 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+// A removable drive that is mounted now: where its files are and the name it carries (ISO 8859-1).
+struct Wechsellaufwerk {
+    std::string ordner;
+    std::string bezeichnung;
+};
 
 // Drive queries of the operating system. Folders are texts as the settings hold them (ISO 8859-1).
 class Laufwerke {
@@ -10,6 +17,8 @@ public:
     virtual bool IstWechsellaufwerk(const std::string& ordner) const = 0;
     // Whether the two folders lie on the same drive, so that one damaged drive would take both.
     virtual bool GleichesLaufwerk(const std::string& ordner1, const std::string& ordner2) const = 0;
+    // The removable drives mounted now, to be offered when a folder for the second backup is chosen.
+    virtual std::vector<Wechsellaufwerk> Eingesteckte() const { return {}; }
 };
 
 // Answers "not removable" for every folder and "same drive" only for the same text.

@@ -1,9 +1,12 @@
 #include "platform/LinuxLaufwerke.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "common/Latin1.h"
 #include "common/Umgebung.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +42,23 @@ bool liegtIn(const fs::path& pfad, const fs::path& ordner)
     return true;
 }
 
+// udev writes blanks and other special bytes of a label as "\x20".
+std::string etikettEntschluesseln(const std::string& text)
+{
+    std::string aus;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 3]))) {
+            aus += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            aus += text[i];
+        }
+    }
+    return aus;
+}
+
 std::string ersteZeile(const fs::path& datei)
 {
     std::ifstream ein(datei);
@@ -51,8 +71,8 @@ std::string ersteZeile(const fs::path& datei)
 
 } // namespace
 
-LinuxLaufwerke::LinuxLaufwerke(fs::path mounttabelle, fs::path sys)
-    : m_mounttabelle(std::move(mounttabelle)), m_sys(std::move(sys))
+LinuxLaufwerke::LinuxLaufwerke(fs::path mounttabelle, fs::path sys, fs::path etiketten)
+    : m_mounttabelle(std::move(mounttabelle)), m_sys(std::move(sys)), m_etiketten(std::move(etiketten))
 {
 }
 
@@ -64,9 +84,14 @@ std::vector<LinuxLaufwerke::Einhaengung> LinuxLaufwerke::tabelleLesen() const
     std::string zeile;
     while (std::getline(ein, zeile)) {
         std::istringstream felder(zeile);
-        std::string id, eltern, geraet, wurzel, punkt;
-        if (felder >> id >> eltern >> geraet >> wurzel >> punkt)
-            tabelle.push_back({fs::path(entschluesseln(punkt)), geraet});
+        std::string id, eltern, geraet, wurzel, punkt, feld, art, quelle;
+        if (!(felder >> id >> eltern >> geraet >> wurzel >> punkt))
+            continue;
+        // Optional fields up to the separator "-", then the file-system type and the mounted source.
+        while (felder >> feld && feld != "-") {
+        }
+        felder >> art >> quelle;
+        tabelle.push_back({fs::path(entschluesseln(punkt)), geraet, entschluesseln(quelle)});
     }
     return tabelle;
 }
@@ -126,6 +151,35 @@ bool LinuxLaufwerke::IstWechsellaufwerk(const std::string& ordner) const
 {
     const auto einhaengung = EinhaengungVon(ordner, true);
     return einhaengung && geraetEntfernbar(einhaengung->geraet);
+}
+
+std::string LinuxLaufwerke::etikettVon(const std::string& quelle) const
+{
+    const std::string name = fs::path(quelle).filename().string();
+    std::error_code fehler;
+    for (fs::directory_iterator it(m_etiketten, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        const fs::path ziel = fs::read_symlink(it->path(), fehler);
+        if (!fehler && !name.empty() && ziel.filename() == name)
+            return Latin1AusUtf8(etikettEntschluesseln(it->path().filename().string()));
+        fehler.clear();
+    }
+    return std::string();
+}
+
+std::vector<Wechsellaufwerk> LinuxLaufwerke::Eingesteckte() const
+{
+    std::vector<Wechsellaufwerk> laufwerke;
+    std::vector<std::string> gesehen;
+    for (const Einhaengung& e : tabelleLesen()) {
+        if (std::find(gesehen.begin(), gesehen.end(), e.geraet) != gesehen.end() || !geraetEntfernbar(e.geraet))
+            continue;
+        gesehen.push_back(e.geraet);
+        std::string bezeichnung = etikettVon(e.quelle);
+        if (bezeichnung.empty())
+            bezeichnung = PfadText(e.punkt.filename());
+        laufwerke.push_back({PfadText(e.punkt), bezeichnung});
+    }
+    return laufwerke;
 }
 
 bool LinuxLaufwerke::GleichesLaufwerk(const std::string& ordner1, const std::string& ordner2) const

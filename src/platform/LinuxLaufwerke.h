@@ -13,7 +13,7 @@
 class LinuxLaufwerke : public Laufwerke {
 public:
     explicit LinuxLaufwerke(std::filesystem::path mounttabelle = "/proc/self/mountinfo",
-                            std::filesystem::path sys = "/sys");
+                            std::filesystem::path sys = "/sys", std::filesystem::path etiketten = "/dev/disk/by-label");
 
     // The folder lies on a mounted file system whose block device is removable or hot-pluggable: the whole disk
     // says "removable" 1, or a device above it is on the USB bus or says it is "removable" (many USB sticks report
@@ -22,10 +22,14 @@ public:
     bool IstWechsellaufwerk(const std::string& ordner) const override;
     // Both folders (or their nearest existing parents) lie on the same mounted device.
     bool GleichesLaufwerk(const std::string& ordner1, const std::string& ordner2) const override;
+    // Every mounted removable device once, at its first mount point, named by its file-system label (udev's
+    // links in /dev/disk/by-label) or else by the last part of its mount point.
+    std::vector<Wechsellaufwerk> Eingesteckte() const override;
 
     struct Einhaengung {
         std::filesystem::path punkt;
         std::string geraet; // "MAJ:MIN"
+        std::string quelle; // the mounted device, e.g. "/dev/sdb1"
     };
     // The mount a folder lies on; with `nurEigene`, a missing folder only when its nearest existing parent is a
     // mount point itself.
@@ -34,7 +38,9 @@ public:
 private:
     std::vector<Einhaengung> tabelleLesen() const;
     bool geraetEntfernbar(const std::string& geraet) const;
+    std::string etikettVon(const std::string& quelle) const;
 
     std::filesystem::path m_mounttabelle;
     std::filesystem::path m_sys;
+    std::filesystem::path m_etiketten;
 };

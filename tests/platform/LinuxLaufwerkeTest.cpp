@@ -118,6 +118,27 @@ TEST_F(Rechner, MountPointsWithBlanksAndPulledSticks)
     EXPECT_TRUE(laufwerke.GleichesLaufwerk(O("media/stick"), O("home/fdl")));
 }
 
+TEST_F(Rechner, MountedRemovableDrivesWithTheirLabels)
+{
+    // udev's label links, with a blank written as "\x20"; the card has none.
+    fs::create_directories(wurzel / "by-label");
+    fs::create_symlink("../../sdb1", wurzel / "by-label" / "BACKUP\\x20FDL");
+    fs::create_symlink("../../sda1", wurzel / "by-label" / "System");
+    // The stick mounted a second time is offered once.
+    std::ofstream(wurzel / "mountinfo", std::ios::app)
+        << "44 21 8:17 / " << Punkt("media/leer") << " rw - vfat /dev/sdb1 rw\n";
+    const LinuxLaufwerke mitEtiketten{wurzel / "mountinfo", wurzel / "sys", wurzel / "by-label"};
+
+    const std::vector<Wechsellaufwerk> eingesteckt = mitEtiketten.Eingesteckte();
+
+    ASSERT_EQ(eingesteckt.size(), 3u);
+    EXPECT_EQ(eingesteckt[0].ordner, O("media/stick"));
+    EXPECT_EQ(eingesteckt[0].bezeichnung, "BACKUP FDL");
+    EXPECT_EQ(eingesteckt[1].ordner, O("media/karte"));
+    EXPECT_EQ(eingesteckt[1].bezeichnung, "karte");
+    EXPECT_EQ(eingesteckt[2].ordner, O("media/nvme"));
+}
+
 TEST(LinuxLaufwerkeSystem, TheRootFileSystemIsNoRemovableDrive)
 {
     const LinuxLaufwerke laufwerke;
