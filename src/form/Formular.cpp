@@ -207,9 +207,11 @@ void Formular::VerkehrstageSetzen()
         m_satz.Bis = m_satz.Am;
     for (int wochentag = 0; wochentag < 7; ++wochentag)
         m_satz.VerkehrstagFlag(wochentag) = false;
-    // Once all seven weekdays are ticked, further days change nothing; a long period needs no long loop.
+    // Whole days, whatever the hour each picker carries. Once all seven weekdays are ticked, further days change
+    // nothing; a long period needs no long loop.
+    const COleDateTime letzter = m_satz.Bis.Mitternacht();
     int getickt = 0;
-    for (COleDateTime tag = m_satz.Am; tag <= m_satz.Bis && getickt < 7; tag = tag + 1.0) {
+    for (COleDateTime tag = m_satz.Am.Mitternacht(); tag <= letzter && getickt < 7; tag = tag + 1.0) {
         const int wochentag = tag.Wochentag();
         if (wochentag < 0)
             break;
