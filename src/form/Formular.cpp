@@ -453,8 +453,29 @@ void Formular::EinlegungLaden(const Listenzeile* zeile)
     m_satz.Am = COleDateTime::Parse(z[SpalteDatum]);
     if (m_satz.Am.IstGueltig())
         m_satz.Bis = m_satz.Am;
+    // What the form held belongs to another order: the check below fills it from the row's order, and when that is
+    // gone the form must not offer a mix of the two.
+    fremdeAngabenLeeren();
     Zeigen();
     zugnummerPruefen();
+    if (!m_satz.Gefunden)
+        StatusMelden("Kein Eintrag zu dieser Zeile gefunden.");
+}
+
+void Formular::fremdeAngabenLeeren()
+{
+    m_satz.AuSend = false;
+    m_satz.Auslegung = false;
+    m_satz.Bedarfszug = false;
+    m_satz.Betra = false;
+    m_satz.Richtungswechsel = false;
+    for (std::string* text : {&m_satz.Von, &m_satz.Nach, &m_satz.Via, &m_satz.Gleis, &m_satz.Geschwindigkeit,
+                              &m_satz.Laenge, &m_satz.Fahrzeug, &m_satz.Firma, &m_satz.Bemerkungen, &m_satz.Gefahren})
+        text->clear();
+    m_satz.Gefunden = false;
+    // The running days follow the row's day, as after any change of the period.
+    if (m_satz.Am.IstGueltig())
+        VerkehrstageSetzen();
 }
 
 void Formular::BedarfszugGeklickt()

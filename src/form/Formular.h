@@ -63,7 +63,8 @@ public:
     // Button "löschen".
     void Loeschen();
     // Double click (or Enter) on a row of the day list: the order behind the row into the form, for the row's day.
-    // zeile is the selected row; nullptr when none is selected (all cells read as empty).
+    // zeile is the selected row; nullptr when none is selected (all cells read as empty). When the row's order is in
+    // neither file, the form keeps only the row's train number, times and day, and the status line says so.
     void EinlegungLaden(const Listenzeile* zeile);
     // The window refused a typed or pasted character; the reason (UTF-8, from ZeichenPruefen) goes to the status
     // line as a warning.
@@ -110,6 +111,8 @@ private:
     void stammlisteLaden(Stammliste liste);
     void stammlistenErgaenzen();
     void speichernAbschliessen();
+    // Everything of the form record but train number, times and period goes (the running days follow the period).
+    void fremdeAngabenLeeren();
     // The first text field whose text cannot be stored; only Zugnummer when nurZugnummer.
     std::optional<Befund> nichtSpeicherbaresFeld(bool nurZugnummer) const;
     std::string feldZeichenMeldung(const Befund& befund, const char* folge) const;
