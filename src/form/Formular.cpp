@@ -534,6 +534,8 @@ void Formular::Speichern()
         m_oberflaeche.FokusSetzen(textfelder[befund->feld].element, false);
         return;
     }
+    if (!zeitenSpeicherbar())
+        return;
     m_felderBehalten = false;
     stammlistenErgaenzen();
 
@@ -588,6 +590,32 @@ void Formular::Speichern()
     if (m_satz.Bis > m_oberflaeche.Vorschauende() && ergebnis != 2 && m_oberflaeche.VorschauAn())
         m_oberflaeche.VorschauendeSetzen(m_satz.Bis);
     speichernAbschliessen();
+}
+
+bool Formular::zeitenSpeicherbar()
+{
+    // A Betra is saved without times.
+    if (m_satz.Betra)
+        return true;
+    const std::pair<std::string Einlegung::*, Steuerelement> zeiten[] = {
+        {&Einlegung::Ankunft, Steuerelement::Ankunft},
+        {&Einlegung::Abfahrt, Steuerelement::Abfahrt},
+    };
+    for (const auto& [feld, element] : zeiten) {
+        std::string& zeit = m_satz.*feld;
+        if (zeit.empty() || IstUhrzeit(zeit))
+            continue;
+        // A save that comes while the field still has the focus cleans the time as leaving the field would.
+        zeit = ::ZeitEingabeNormieren(zeit);
+        Zeigen();
+        if (zeit.empty() || IstUhrzeit(zeit))
+            continue;
+        const char* name = element == Steuerelement::Ankunft ? "Ankunft" : "Abfahrt";
+        m_oberflaeche.Nachricht(std::string(name) + ": " + zeit + " ist keine Uhrzeit.");
+        m_oberflaeche.FokusSetzen(element, true);
+        return false;
+    }
+    return true;
 }
 
 void Formular::speichernAbschliessen()

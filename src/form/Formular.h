@@ -111,6 +111,8 @@ private:
     void stammlisteLaden(Stammliste liste);
     void stammlistenErgaenzen();
     void speichernAbschliessen();
+    // False, with the message and the cursor in the field, when a time field holds no time of day after cleaning.
+    bool zeitenSpeicherbar();
     // Everything of the form record but train number, times and period goes (the running days follow the period).
     void fremdeAngabenLeeren();
     // The first text field whose text cannot be stored; only Zugnummer when nurZugnummer.
