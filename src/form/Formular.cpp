@@ -662,6 +662,8 @@ void Formular::Loeschen()
     if (ergebnis == 2)
         SpeichernBeschriftungSetzen("Bedarfszug einlegen");
     m_oberflaeche.TageslisteAufbauen();
+    // The caption and the period labels must tell what is left for the form's days, not what was deleted.
+    zugnummerPruefen();
     StatusMelden(L1("Eintrag gelöscht."));
     Zeigen();
 }

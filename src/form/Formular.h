@@ -60,7 +60,7 @@ public:
     void BedarfszugGeklickt();
     // Button "speichern".
     void Speichern();
-    // Button "löschen".
+    // Button "löschen". After the store update the train-number check runs again for the form's period.
     void Loeschen();
     // Double click (or Enter) on a row of the day list: the order behind the row into the form, for the row's day.
     // zeile is the selected row; nullptr when none is selected (all cells read as empty). When the row's order is in

@@ -351,6 +351,45 @@ TEST(BedarfszugAnkreuzen, NoCheckUnticksANewTrainSoTheFirstSaveStoresTheTemplate
     EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
 }
 
+TEST(ZugnummerPruefen, AfterADeleteTheFormSaysWhatIsLeftForItsDays)
+{
+    Pruefumgebung u("15.12.2026 09:00");
+    Einlegung zug = eintrag815();
+    zug.Zugnummer = "47001";
+    zug.Am = Tag("25.11.2026");
+    zug.Bis = Tag("12.06.2027");
+    Einlegung vorlage = vorlage815();
+    vorlage.Am = Tag("01.01.2026");
+    vorlage.Bis = Tag("31.12.2027");
+    Einlegung bedarfszug = eintrag815();
+    bedarfszug.Am = Tag("20.12.2026");
+    bedarfszug.Bis = Tag("24.12.2026");
+    u.ordner.Schreiben("Tagesweiser.dat", datei({zug, bedarfszug}));
+    u.ordner.Schreiben("Bedarfszug.dat", datei({vorlage}));
+    Formularwerte& w = u.ansicht.werte;
+
+    u.Zeitraum("22.12.2026", "23.12.2026");
+    u.Tippen("47001");
+    EXPECT_EQ(u.ansicht.beschriftung, "Einlegung ändern");
+    u.formular.Loeschen();
+    ASSERT_EQ(datensaetze(u.ordner, "Tagesweiser.dat").size(), 3u); // 47001 split around the two days
+    EXPECT_EQ(u.ansicht.beschriftung, "Speichern");
+    EXPECT_EQ(u.ansicht.labelAm, "");
+    EXPECT_EQ(u.ansicht.labelBis, "");
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gelöscht.");
+    EXPECT_EQ(w.Zugnummer, "47001");
+
+    // The inserted on-demand train goes; its template is what is left.
+    u.Tippen("815");
+    EXPECT_EQ(u.ansicht.beschriftung, "Einlegung ändern");
+    u.formular.Loeschen();
+    EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
+    EXPECT_EQ(u.ansicht.labelAm, "(01.01.2026)");
+    EXPECT_EQ(u.ansicht.labelBis, "(31.12.2027)");
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gelöscht.");
+    EXPECT_EQ(datensaetze(u.ordner, "Bedarfszug.dat").size(), 1u);
+}
+
 TEST(BedarfszugAnkreuzen, WithATemplateOrClearedThePeriodStays)
 {
     Pruefumgebung u;
