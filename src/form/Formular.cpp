@@ -265,7 +265,9 @@ void Formular::GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDat
 
 void Formular::ZugInTageslisteAuswaehlen(const COleDateTime& tag)
 {
-    const std::optional<std::size_t> zeile = ZeileDesZuges(m_oberflaeche.Tageslistenzeilen(), tag, m_satz.Zugnummer);
+    const std::vector<Listenzeile>& zeilen = m_oberflaeche.Tageslistenzeilen();
+    const std::optional<std::size_t> zeile =
+        m_satz.Betra ? ZeileDerBetra(zeilen, tag, m_satz.Zugnummer) : ZeileDesZuges(zeilen, tag, m_satz.Zugnummer);
     if (zeile)
         m_oberflaeche.TageslistenzeileAuswaehlen(*zeile);
 }
@@ -679,6 +681,28 @@ std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen,
         const Listenzeile& zeile = zeilen[i];
         if (Enthaelt(zeile[SpalteDatum], tagText) &&
             (zeile[SpalteVerkehrt] == zugnummer || zeile[SpalteFaelltAus] == zugnummer))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
+                                         const std::string& nummer)
+{
+    if (nummer.empty())
+        return std::nullopt;
+    const std::string tagText = tag.Format("%d.%m.%Y");
+    const std::string eigene = "Betra: " + nummer + " in Kraft";
+    const std::string zusammengefasst = " Betren in Kraft";
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Listenzeile& zeile = zeilen[i];
+        if (zeile[SpalteZustand] != "betra" || !Enthaelt(zeile[SpalteDatum], tagText))
+            continue;
+        const std::string& text = zeile[SpalteBemerkungen];
+        // With "Betren zusammenfassen" the day's one row counts every Betra of the day.
+        if (text == eigene ||
+            (text.size() > zusammengefasst.size() &&
+             text.compare(text.size() - zusammengefasst.size(), std::string::npos, zusammengefasst) == 0))
             return i;
     }
     return std::nullopt;

@@ -82,7 +82,8 @@ public:
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
     // that train brings it back. Both day 0 until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
-    // Selects and scrolls to the first row of the day that shows the form's train number, if there is one.
+    // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
+    // row), if there is one.
     void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
 
     Einlegung& Satz() { return m_satz; }
@@ -136,3 +137,8 @@ private:
 // nothing when there is none or the train number is empty.
 std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
                                          const std::string& zugnummer);
+
+// The row of the day ("%d.%m.%Y") that shows the Betra with this number ("Betra: " + number + " in Kraft"), or the
+// day's row of all Betras when they are combined; nothing when there is none or the number is empty.
+std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
+                                         const std::string& nummer);

@@ -124,8 +124,8 @@ TEST(EinlegungLaden, ARowWhoseOrderIsGoneLoadsWithTheOtherFieldsEmpty)
     EXPECT_EQ(w.Abfahrt, "06:14");
     EXPECT_EQ(w.Am, Tag("17.12.2026"));
     EXPECT_EQ(w.Bis, Tag("17.12.2026"));
-    for (const std::string* text : {&w.Von, &w.Nach, &w.Via, &w.Gleis, &w.Geschwindigkeit, &w.Laenge, &w.Fahrzeug,
-                                    &w.Firma, &w.Bemerkungen})
+    for (const std::string* text :
+         {&w.Von, &w.Nach, &w.Via, &w.Gleis, &w.Geschwindigkeit, &w.Laenge, &w.Fahrzeug, &w.Firma, &w.Bemerkungen})
         EXPECT_EQ(*text, "");
     EXPECT_FALSE(w.AuSend || w.Auslegung || w.Betra || w.Bedarfszug || w.Richtungswechsel);
     EXPECT_EQ(Verkehrstage(w), "---D---"); // the row's Thursday

@@ -132,4 +132,30 @@ TEST(ZeileDesZuges, FirstRowOfTheDayWithTheNumberInColumnOneOrTwo)
     EXPECT_EQ(ZeileDesZuges(zeilen, tag, ""), std::nullopt);
 }
 
+TEST(ZeileDerBetra, TheDaysRowOfTheBetraOrOfAllBetras)
+{
+    auto zeile = [](const char* bemerkungen, const char* zustand, const char* datum) {
+        Listenzeile z{};
+        z[SpalteBemerkungen] = bemerkungen;
+        z[SpalteZustand] = zustand;
+        z[SpalteDatum] = datum;
+        return z;
+    };
+    const std::vector<Listenzeile> zeilen = {
+        zeile("Betra: 4711 in Kraft", "betra", "07.05.2026 "),
+        zeile("Freitag 08.05.2026", "", ""),
+        zeile("Betra: 47 in Kraft", "betra", "08.05.2026 "),
+        zeile("Betra: 4711 in Kraft", "", "08.05.2026 "), // a train's remark, not a Betra row
+        zeile("Betra: 4711 in Kraft", "betra", "08.05.2026 "),
+        zeile("3 Betren in Kraft", "betra", "09.05.2026 "),
+    };
+    const COleDateTime tag = COleDateTime::Parse("08.05.2026 15:30");
+    EXPECT_EQ(ZeileDerBetra(zeilen, tag, "4711"), std::optional<std::size_t>(4));
+    EXPECT_EQ(ZeileDerBetra(zeilen, tag, "47"), std::optional<std::size_t>(2));
+    EXPECT_EQ(ZeileDerBetra(zeilen, COleDateTime::Parse("07.05.2026"), "4711"), std::optional<std::size_t>(0));
+    EXPECT_EQ(ZeileDerBetra(zeilen, COleDateTime::Parse("09.05.2026"), "4711"), std::optional<std::size_t>(5));
+    EXPECT_EQ(ZeileDerBetra(zeilen, tag, "471"), std::nullopt);
+    EXPECT_EQ(ZeileDerBetra(zeilen, tag, ""), std::nullopt);
+}
+
 } // namespace

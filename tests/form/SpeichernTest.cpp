@@ -239,6 +239,21 @@ TEST(Speichern, TheSavedTrainIsSelectedOnItsFirstDay)
     EXPECT_EQ(ende, (std::vector<std::string>{"zeigen", "aufbauen", "fokus", "zeigen"}));
 }
 
+TEST(Speichern, TheSavedBetrasRowIsSelected)
+{
+    Formularumgebung u(jetzt);
+    u.ordner.Schreiben("Tagesweiser.dat", eintrag("4711", "01.05.2026", "31.05.2026"));
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Von.clear();
+    u.ansicht.werte.Nach.clear();
+    u.ansicht.werte.Betra = true; // Betra 4711 beside train 4711
+    u.formular.Speichern();
+    ASSERT_TRUE(u.ansicht.ausgewaehlt);
+    const Listenzeile& zeile = u.tage.Zeilen().at(*u.ansicht.ausgewaehlt);
+    EXPECT_EQ(zeile[SpalteBemerkungen], "Betra: 4711 in Kraft");
+    EXPECT_TRUE(Enthaelt(zeile[SpalteDatum], "08.05.2026"));
+}
+
 TEST(Speichern, WithThePreviewOnALaterEndWidensTheRange)
 {
     struct Fall {
