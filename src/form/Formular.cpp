@@ -153,6 +153,8 @@ void Formular::Lesen()
     }
     m_satz.Am = w.Am;
     m_satz.Bis = w.Bis;
+    m_amOffen = w.AmOffen;
+    m_bisOffen = w.BisOffen;
     m_satz.Montag = w.Montag;
     m_satz.Dienstag = w.Dienstag;
     m_satz.Mittwoch = w.Mittwoch;
@@ -529,6 +531,8 @@ void Formular::Speichern()
     if (gesperrt())
         return;
     Lesen();
+    if (!datenVollstaendig("Die Eintragung wurde nicht gespeichert."))
+        return;
     // A character the files cannot hold would be lost or split the record: nothing is written, not even the master
     // lists.
     if (const std::optional<Befund> befund = nichtSpeicherbaresFeld(false)) {
@@ -594,6 +598,24 @@ void Formular::Speichern()
     speichernAbschliessen();
 }
 
+bool Formular::datenVollstaendig(const char* folge)
+{
+    // The picker would fall back to its old date: the order would be written for days the form does not show.
+    const std::pair<const std::string*, Steuerelement> daten[] = {
+        {&m_amOffen, Steuerelement::Am},
+        {&m_bisOffen, Steuerelement::Bis},
+    };
+    for (const auto& [text, element] : daten) {
+        if (text->empty())
+            continue;
+        const char* name = element == Steuerelement::Am ? "am" : "bis";
+        m_oberflaeche.Nachricht(std::string(name) + ": " + *text + " ist kein gültiges Datum.\n" + folge);
+        m_oberflaeche.FokusSetzen(element, false);
+        return false;
+    }
+    return true;
+}
+
 bool Formular::zeitenSpeicherbar()
 {
     // A Betra is saved without times.
@@ -638,6 +660,8 @@ void Formular::Loeschen()
     if (gesperrt())
         return;
     Lesen();
+    if (!datenVollstaendig("Es wurde nichts gelöscht."))
+        return;
     const COleDateTime heute = m_umgebung.uhr.Heute();
     if (!(m_satz.Am >= heute - 1.0)) {
         m_oberflaeche.Nachricht("Datum AM lag mehr als einen Tag in der Vergangenheit, bitte prüfen");

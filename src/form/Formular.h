@@ -112,6 +112,8 @@ private:
     void stammlisteLaden(Stammliste liste);
     void stammlistenErgaenzen();
     void speichernAbschliessen();
+    // False, with the message and the cursor in the picker, when a date picker shows a date it does not hold.
+    bool datenVollstaendig(const char* folge);
     // False, with the message and the cursor in the field, when a time field holds no time of day after cleaning.
     bool zeitenSpeicherbar();
     // Everything of the form record but train number, times and period goes (the running days follow the period).
@@ -130,6 +132,8 @@ private:
     COleDateTime m_gespeichertAm;
     COleDateTime m_gespeichertBis;
     std::array<Rohtext, 12> m_rohtexte;
+    std::string m_amOffen; // UTF-8, see Formularwerte
+    std::string m_bisOffen;
     int m_sperre = 0;
 };
 
