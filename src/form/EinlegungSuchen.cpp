@@ -6,6 +6,9 @@
 
 Einlegung EinlegungSuchen(const std::filesystem::path& datei, const Einlegung& referenz)
 {
+    // An order covers whole days: the hour the form's date pickers carry does not count.
+    const COleDateTime erster = referenz.Am.Mitternacht();
+    const COleDateTime letzter = referenz.Bis.Mitternacht();
     std::ifstream ein(datei, std::ios::binary);
     std::string zeile;
     while (ein && ZeileLesen(ein, zeile)) {
@@ -13,7 +16,7 @@ Einlegung EinlegungSuchen(const std::filesystem::path& datei, const Einlegung& r
         // A damaged line without a train number does not hide the records after it.
         if (d.Zugnummer.empty() || BeginntMit(d.Ankunft, "("))
             continue;
-        if (d.Zugnummer == referenz.Zugnummer && d.Am <= referenz.Am && d.Bis >= referenz.Bis) {
+        if (d.Zugnummer == referenz.Zugnummer && d.Am.Mitternacht() <= erster && d.Bis.Mitternacht() >= letzter) {
             d.Gefunden = true;
             d.Abfahrt = OhneZeichen(OhneZeichen(d.Abfahrt, '('), ')');
             return d;

@@ -153,6 +153,8 @@ void Formular::Lesen()
     }
     m_satz.Am = w.Am;
     m_satz.Bis = w.Bis;
+    m_amOffen = w.AmOffen;
+    m_bisOffen = w.BisOffen;
     m_satz.Montag = w.Montag;
     m_satz.Dienstag = w.Dienstag;
     m_satz.Mittwoch = w.Mittwoch;
@@ -207,9 +209,11 @@ void Formular::VerkehrstageSetzen()
         m_satz.Bis = m_satz.Am;
     for (int wochentag = 0; wochentag < 7; ++wochentag)
         m_satz.VerkehrstagFlag(wochentag) = false;
-    // Once all seven weekdays are ticked, further days change nothing; a long period needs no long loop.
+    // Whole days, whatever the hour each picker carries. Once all seven weekdays are ticked, further days change
+    // nothing; a long period needs no long loop.
+    const COleDateTime letzter = m_satz.Bis.Mitternacht();
     int getickt = 0;
-    for (COleDateTime tag = m_satz.Am; tag <= m_satz.Bis && getickt < 7; tag = tag + 1.0) {
+    for (COleDateTime tag = m_satz.Am.Mitternacht(); tag <= letzter && getickt < 7; tag = tag + 1.0) {
         const int wochentag = tag.Wochentag();
         if (wochentag < 0)
             break;
@@ -263,7 +267,9 @@ void Formular::GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDat
 
 void Formular::ZugInTageslisteAuswaehlen(const COleDateTime& tag)
 {
-    const std::optional<std::size_t> zeile = ZeileDesZuges(m_oberflaeche.Tageslistenzeilen(), tag, m_satz.Zugnummer);
+    const std::vector<Listenzeile>& zeilen = m_oberflaeche.Tageslistenzeilen();
+    const std::optional<std::size_t> zeile =
+        m_satz.Betra ? ZeileDerBetra(zeilen, tag, m_satz.Zugnummer) : ZeileDesZuges(zeilen, tag, m_satz.Zugnummer);
     if (zeile)
         m_oberflaeche.TageslistenzeileAuswaehlen(*zeile);
 }
@@ -451,8 +457,29 @@ void Formular::EinlegungLaden(const Listenzeile* zeile)
     m_satz.Am = COleDateTime::Parse(z[SpalteDatum]);
     if (m_satz.Am.IstGueltig())
         m_satz.Bis = m_satz.Am;
+    // What the form held belongs to another order: the check below fills it from the row's order, and when that is
+    // gone the form must not offer a mix of the two.
+    fremdeAngabenLeeren();
     Zeigen();
     zugnummerPruefen();
+    if (!m_satz.Gefunden)
+        StatusMelden("Kein Eintrag zu dieser Zeile gefunden.");
+}
+
+void Formular::fremdeAngabenLeeren()
+{
+    m_satz.AuSend = false;
+    m_satz.Auslegung = false;
+    m_satz.Bedarfszug = false;
+    m_satz.Betra = false;
+    m_satz.Richtungswechsel = false;
+    for (std::string* text : {&m_satz.Von, &m_satz.Nach, &m_satz.Via, &m_satz.Gleis, &m_satz.Geschwindigkeit,
+                              &m_satz.Laenge, &m_satz.Fahrzeug, &m_satz.Firma, &m_satz.Bemerkungen, &m_satz.Gefahren})
+        text->clear();
+    m_satz.Gefunden = false;
+    // The running days follow the row's day, as after any change of the period.
+    if (m_satz.Am.IstGueltig())
+        VerkehrstageSetzen();
 }
 
 void Formular::BedarfszugGeklickt()
@@ -504,6 +531,8 @@ void Formular::Speichern()
     if (gesperrt())
         return;
     Lesen();
+    if (!datenVollstaendig("Die Eintragung wurde nicht gespeichert."))
+        return;
     // A character the files cannot hold would be lost or split the record: nothing is written, not even the master
     // lists.
     if (const std::optional<Befund> befund = nichtSpeicherbaresFeld(false)) {
@@ -511,6 +540,8 @@ void Formular::Speichern()
         m_oberflaeche.FokusSetzen(textfelder[befund->feld].element, false);
         return;
     }
+    if (!zeitenSpeicherbar())
+        return;
     m_felderBehalten = false;
     stammlistenErgaenzen();
 
@@ -567,6 +598,50 @@ void Formular::Speichern()
     speichernAbschliessen();
 }
 
+bool Formular::datenVollstaendig(const char* folge)
+{
+    // The picker would fall back to its old date: the order would be written for days the form does not show.
+    const std::pair<const std::string*, Steuerelement> daten[] = {
+        {&m_amOffen, Steuerelement::Am},
+        {&m_bisOffen, Steuerelement::Bis},
+    };
+    for (const auto& [text, element] : daten) {
+        if (text->empty())
+            continue;
+        const char* name = element == Steuerelement::Am ? "am" : "bis";
+        m_oberflaeche.Nachricht(std::string(name) + ": " + *text + " ist kein gültiges Datum.\n" + folge);
+        m_oberflaeche.FokusSetzen(element, false);
+        return false;
+    }
+    return true;
+}
+
+bool Formular::zeitenSpeicherbar()
+{
+    // A Betra is saved without times.
+    if (m_satz.Betra)
+        return true;
+    const std::pair<std::string Einlegung::*, Steuerelement> zeiten[] = {
+        {&Einlegung::Ankunft, Steuerelement::Ankunft},
+        {&Einlegung::Abfahrt, Steuerelement::Abfahrt},
+    };
+    for (const auto& [feld, element] : zeiten) {
+        std::string& zeit = m_satz.*feld;
+        if (zeit.empty() || IstUhrzeit(zeit))
+            continue;
+        // A save that comes while the field still has the focus cleans the time as leaving the field would.
+        zeit = ::ZeitEingabeNormieren(zeit);
+        Zeigen();
+        if (zeit.empty() || IstUhrzeit(zeit))
+            continue;
+        const char* name = element == Steuerelement::Ankunft ? "Ankunft" : "Abfahrt";
+        m_oberflaeche.Nachricht(std::string(name) + ": " + zeit + " ist keine Uhrzeit.");
+        m_oberflaeche.FokusSetzen(element, true);
+        return false;
+    }
+    return true;
+}
+
 void Formular::speichernAbschliessen()
 {
     const COleDateTime tag = m_satz.Am;
@@ -585,6 +660,8 @@ void Formular::Loeschen()
     if (gesperrt())
         return;
     Lesen();
+    if (!datenVollstaendig("Es wurde nichts gelöscht."))
+        return;
     const COleDateTime heute = m_umgebung.uhr.Heute();
     if (!(m_satz.Am >= heute - 1.0)) {
         m_oberflaeche.Nachricht("Datum AM lag mehr als einen Tag in der Vergangenheit, bitte prüfen");
@@ -611,6 +688,8 @@ void Formular::Loeschen()
     if (ergebnis == 2)
         SpeichernBeschriftungSetzen("Bedarfszug einlegen");
     m_oberflaeche.TageslisteAufbauen();
+    // The caption and the period labels must tell what is left for the form's days, not what was deleted.
+    zugnummerPruefen();
     StatusMelden(L1("Eintrag gelöscht."));
     Zeigen();
 }
@@ -626,6 +705,28 @@ std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen,
         const Listenzeile& zeile = zeilen[i];
         if (Enthaelt(zeile[SpalteDatum], tagText) &&
             (zeile[SpalteVerkehrt] == zugnummer || zeile[SpalteFaelltAus] == zugnummer))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
+                                         const std::string& nummer)
+{
+    if (nummer.empty())
+        return std::nullopt;
+    const std::string tagText = tag.Format("%d.%m.%Y");
+    const std::string eigene = "Betra: " + nummer + " in Kraft";
+    const std::string zusammengefasst = " Betren in Kraft";
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Listenzeile& zeile = zeilen[i];
+        if (zeile[SpalteZustand] != "betra" || !Enthaelt(zeile[SpalteDatum], tagText))
+            continue;
+        const std::string& text = zeile[SpalteBemerkungen];
+        // With "Betren zusammenfassen" the day's one row counts every Betra of the day.
+        if (text == eigene ||
+            (text.size() > zusammengefasst.size() &&
+             text.compare(text.size() - zusammengefasst.size(), std::string::npos, zusammengefasst) == 0))
             return i;
     }
     return std::nullopt;

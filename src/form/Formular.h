@@ -60,10 +60,11 @@ public:
     void BedarfszugGeklickt();
     // Button "speichern".
     void Speichern();
-    // Button "löschen".
+    // Button "löschen". After the store update the train-number check runs again for the form's period.
     void Loeschen();
     // Double click (or Enter) on a row of the day list: the order behind the row into the form, for the row's day.
-    // zeile is the selected row; nullptr when none is selected (all cells read as empty).
+    // zeile is the selected row; nullptr when none is selected (all cells read as empty). When the row's order is in
+    // neither file, the form keeps only the row's train number, times and day, and the status line says so.
     void EinlegungLaden(const Listenzeile* zeile);
     // The window refused a typed or pasted character; the reason (UTF-8, from ZeichenPruefen) goes to the status
     // line as a warning.
@@ -81,7 +82,8 @@ public:
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
     // that train brings it back. Both day 0 until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
-    // Selects and scrolls to the first row of the day that shows the form's train number, if there is one.
+    // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
+    // row), if there is one.
     void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
 
     Einlegung& Satz() { return m_satz; }
@@ -110,6 +112,12 @@ private:
     void stammlisteLaden(Stammliste liste);
     void stammlistenErgaenzen();
     void speichernAbschliessen();
+    // False, with the message and the cursor in the picker, when a date picker shows a date it does not hold.
+    bool datenVollstaendig(const char* folge);
+    // False, with the message and the cursor in the field, when a time field holds no time of day after cleaning.
+    bool zeitenSpeicherbar();
+    // Everything of the form record but train number, times and period goes (the running days follow the period).
+    void fremdeAngabenLeeren();
     // The first text field whose text cannot be stored; only Zugnummer when nurZugnummer.
     std::optional<Befund> nichtSpeicherbaresFeld(bool nurZugnummer) const;
     std::string feldZeichenMeldung(const Befund& befund, const char* folge) const;
@@ -124,6 +132,8 @@ private:
     COleDateTime m_gespeichertAm;
     COleDateTime m_gespeichertBis;
     std::array<Rohtext, 12> m_rohtexte;
+    std::string m_amOffen; // UTF-8, see Formularwerte
+    std::string m_bisOffen;
     int m_sperre = 0;
 };
 
@@ -131,3 +141,8 @@ private:
 // nothing when there is none or the train number is empty.
 std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
                                          const std::string& zugnummer);
+
+// The row of the day ("%d.%m.%Y") that shows the Betra with this number ("Betra: " + number + " in Kraft"), or the
+// day's row of all Betras when they are combined; nothing when there is none or the number is empty.
+std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
+                                         const std::string& nummer);

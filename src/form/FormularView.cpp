@@ -161,11 +161,25 @@ void FormularView::verbinden()
     connect(m_e.gegenrichtung, &QPushButton::clicked, this, [f] { f->Gegenrichtung(); });
     connect(m_e.zuruecksetzen, &QPushButton::clicked, this, [f] { f->FelderZuruecksetzen(); });
     connect(m_e.bedarfszug, &QCheckBox::clicked, this, [f] { f->BedarfszugGeklickt(); });
-    connect(m_e.speichern, &QPushButton::clicked, this, [f] { f->Speichern(); });
-    connect(m_e.loeschen, &QPushButton::clicked, this, [f] { f->Loeschen(); });
+    // A button may be pressed while a picker still has the focus (a shortcut, a screen reader): the typed date is
+    // taken and handled first, as leaving the picker would.
+    connect(m_e.speichern, &QPushButton::clicked, this, [this, f] {
+        datumseingabenAbschliessen();
+        f->Speichern();
+    });
+    connect(m_e.loeschen, &QPushButton::clicked, this, [this, f] {
+        datumseingabenAbschliessen();
+        f->Loeschen();
+    });
     connect(m_felderNichtZuruecksetzen, &QAction::triggered, this, [f] { f->FelderNichtZuruecksetzen(); });
     connect(m_e.tagesliste, &QAbstractItemView::doubleClicked, this,
             [this] { m_formular.EinlegungLaden(m_e.tagesliste->AusgewaehlteZeile()); });
+}
+
+void FormularView::datumseingabenAbschliessen()
+{
+    m_e.am->Abschliessen();
+    m_e.bis->Abschliessen();
 }
 
 void FormularView::KontextmenueZeigen(const QPoint& bildschirmpunkt)
@@ -291,6 +305,8 @@ Formularwerte FormularView::FormularLesen() const
     w.Zugnummer = Utf8(m_e.zugnummer->text());
     w.Am = OleDatumZeit(m_e.am->dateTime());
     w.Bis = OleDatumZeit(m_e.bis->dateTime());
+    w.AmOffen = Utf8(m_e.am->OffeneEingabe());
+    w.BisOffen = Utf8(m_e.bis->OffeneEingabe());
     w.Von = Utf8(m_e.von->currentText());
     w.Nach = Utf8(m_e.nach->currentText());
     w.Via = Utf8(m_e.via->currentText());

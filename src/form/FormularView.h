@@ -123,6 +123,7 @@ private:
     // The form control that holds the widget (itself or one of its parts), or Sonstiges.
     Steuerelement steuerelementVon(const QWidget* widget) const;
     void fokusVerloren(QObject* objekt);
+    void datumseingabenAbschliessen();
 
     QWidget* m_fenster;
     Formularsteuerelemente m_e;

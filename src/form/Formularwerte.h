@@ -54,4 +54,8 @@ struct Formularwerte {
     bool AuSend = false;
     bool Bedarfszug = false;
     bool Richtungswechsel = false;
+    // The text of a date picker while it shows no date it holds (typed incomplete or impossible), else empty. Read
+    // only; showing the form leaves the pickers' texts alone.
+    std::string AmOffen;
+    std::string BisOffen;
 };

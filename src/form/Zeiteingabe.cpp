@@ -1,5 +1,7 @@
 #include "form/Zeiteingabe.h"
 
+#include <cstddef>
+
 std::string ZeitEingabeNormieren(const std::string& text)
 {
     std::string t;
@@ -13,4 +15,22 @@ std::string ZeitEingabeNormieren(const std::string& text)
     if (!doppelpunkt && n > 2)
         t.insert(static_cast<std::size_t>(n - 2), 1, ':');
     return t;
+}
+
+bool IstUhrzeit(const std::string& text)
+{
+    std::string t = text;
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')')
+        t = t.substr(1, t.size() - 2);
+    const std::size_t doppelpunkt = t.find(':');
+    if (doppelpunkt != 1 && doppelpunkt != 2)
+        return false;
+    if (t.size() != doppelpunkt + 3)
+        return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i != doppelpunkt && (t[i] < '0' || t[i] > '9'))
+            return false;
+    const int stunden = std::stoi(t.substr(0, doppelpunkt));
+    const int minuten = std::stoi(t.substr(doppelpunkt + 1));
+    return stunden <= 23 && minuten <= 59;
 }

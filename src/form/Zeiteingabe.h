@@ -8,3 +8,7 @@
 // "1234" gives "12:34", "934" "9:34", "12.34 Uhr" "12:34"; six characters and more always get the colon:
 // "123456" gives "1234:56", "12:345" "12:3:45". Hours and minutes are not checked.
 std::string ZeitEingabeNormieren(const std::string& text);
+
+// A time of day as the form stores it: hours 0 to 23 (one or two digits), ":", minutes 00 to 59 (two digits), the
+// whole optionally in parentheses as the list writes a time of another day ("(23:50)").
+bool IstUhrzeit(const std::string& text);

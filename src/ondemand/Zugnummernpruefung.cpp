@@ -28,6 +28,14 @@ std::string InKlammern(const COleDateTime& datum)
     return "(" + datum.Format("%d.%m.%Y") + ")";
 }
 
+// What the two saves of a new on-demand train do.
+std::string BedarfszugAnlegenHinweis()
+{
+    return L1("Bedarfszug noch nicht in Datenbank! Beim ersten Speichern wird Zug angelegt, bitte Datumsbereich für "
+              "Fahrplanspanne einstellen! Erst beim zweiten Speichern wird Zug eingelegt, Datum für Einlegung "
+              "einstellen!!");
+}
+
 } // namespace
 
 void Zugnummernpruefung::ZugnummerPruefen(Formular& formular)
@@ -43,16 +51,16 @@ void Zugnummernpruefung::ZugnummerPruefen(Formular& formular)
     if (vorlage.Gefunden) {
         InFormularUebernehmen(satz, vorlage);
         // Only a warning: the dispatcher may order the train for such a period all the same.
-        if (!VerkehrtZwischen(vorlage, satz.Am, satz.Bis))
+        if (!VerkehrtZwischen(vorlage, satz.Am.Mitternacht(), satz.Bis.Mitternacht()))
             meldung += L1("Laut Fahrplan in gewählten Zeitraum kein Verkehrstag!");
         formular.SpeichernBeschriftungSetzen("Bedarfszug einlegen");
         labelAm = InKlammern(vorlage.Am);
         labelBis = InKlammern(vorlage.Bis);
         formular.Zeigen();
     } else {
+        // A new on-demand train being set up keeps its box: only the user's click or a record found clears it.
         satz.Gefahren.clear();
-        satz.Bedarfszug = false;
-        formular.SpeichernBeschriftungSetzen("Speichern");
+        formular.SpeichernBeschriftungSetzen(satz.Bedarfszug ? "Bedarfszug anlegen" : "Speichern");
     }
 
     const Einlegung eintrag = EinlegungSuchen(umgebung.StellwerkPfad("Tagesweiser.dat"), satz);
@@ -74,6 +82,9 @@ void Zugnummernpruefung::ZugnummerPruefen(Formular& formular)
     } else {
         satz.Gefahren.clear();
     }
+    // Still ticked: nothing was found, and the first save will store the template.
+    if (satz.Bedarfszug)
+        meldung = BedarfszugAnlegenHinweis();
 
     formular.ZeitraumLabelsSetzen(labelAm, labelBis);
     formular.StatusMelden(meldung);
@@ -92,10 +103,7 @@ void Zugnummernpruefung::BedarfszugAnkreuzen(Formular& formular)
         if (vorlage.Gefunden) {
             formular.SpeichernBeschriftungSetzen("Bedarfszug einlegen");
         } else {
-            formular.StatusMelden(
-                L1("Bedarfszug noch nicht in Datenbank! Beim ersten Speichern wird Zug angelegt, bitte Datumsbereich "
-                   "für Fahrplanspanne einstellen! Erst beim zweiten Speichern wird Zug eingelegt, Datum für "
-                   "Einlegung einstellen!!"));
+            formular.StatusMelden(BedarfszugAnlegenHinweis());
             formular.SpeichernBeschriftungSetzen("Bedarfszug anlegen");
             // The first save stores the template for the timetable span and then returns to this period.
             formular.GespeichertenZeitraumSetzen(satz.Am, satz.Bis);

@@ -10,7 +10,8 @@ public:
     // A template covering the period fills the form (keeping the period) and offers "Bedarfszug einlegen", with a
     // warning when none of the period's days is one of its running days; an entry covering the period overrides it,
     // offers "Einlegung ändern" and brings the day list to the period's start with the train's row selected. The
-    // period labels show the span found, the status line the warnings.
+    // period labels show the span found, the status line the warnings. With neither found, a ticked "Bedarfszug" box
+    // (a new on-demand train being set up) stays ticked and keeps "Bedarfszug anlegen" and its instruction.
     void ZugnummerPruefen(Formular& formular) override;
     // Ticked without a template: the period becomes today to the end of the timetable period (the form's period is
     // kept for the first save to restore) and the status line tells the two saves. Ticked with a template: the next

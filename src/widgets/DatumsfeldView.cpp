@@ -15,6 +15,64 @@ DatumsfeldView::DatumsfeldView(QWidget* parent) : QDateTimeEdit(parent)
     setKeyboardTracking(false);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     lineEdit()->installEventFilter(this);
+    m_gemeldet = dateTime();
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& wert) { m_gemeldet = wert; });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &DatumsfeldView::vollstaendigesDatumUebernehmen);
+}
+
+bool DatumsfeldView::datumUebernehmen(const QString& text, bool nurVollstaendig)
+{
+    // While typing, a one-digit day or month may still get its second digit; when the typing ends it is complete.
+    static const QRegularExpression vollstaendig(QStringLiteral("^(\\d{2})\\.(\\d{2})\\.(\\d{4})$"));
+    static const QRegularExpression fertig(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
+    const QRegularExpressionMatch teile = (nurVollstaendig ? vollstaendig : fertig).match(text);
+    if (!teile.hasMatch())
+        return false;
+    const QDate datum(teile.captured(3).toInt(), teile.captured(2).toInt(), teile.captured(1).toInt());
+    const QDateTime wert(datum, time(), timeSpec());
+    if (!datum.isValid() || wert < minimumDateTime() || wert > maximumDateTime())
+        return false;
+    if (datum != date()) {
+        // The value follows; the handlers hear of it when the typing ends.
+        const QSignalBlocker sperre(this);
+        setDateTime(wert);
+    }
+    return true;
+}
+
+void DatumsfeldView::vollstaendigesDatumUebernehmen(const QString& text)
+{
+    if (lineEdit()->text() == textFromDateTime(dateTime()))
+        return;
+    // Setting the value writes the same text again; the caret and the selected part stay where the user has them.
+    const int stelle = lineEdit()->cursorPosition();
+    const int auswahlAnfang = lineEdit()->selectionStart();
+    const int auswahlLaenge = lineEdit()->selectionLength();
+    if (!datumUebernehmen(text, true))
+        return;
+    if (auswahlAnfang >= 0)
+        lineEdit()->setSelection(auswahlAnfang, auswahlLaenge);
+    else
+        lineEdit()->setCursorPosition(stelle);
+}
+
+void DatumsfeldView::aenderungMelden()
+{
+    if (dateTime() != m_gemeldet)
+        emit dateTimeChanged(dateTime());
+}
+
+void DatumsfeldView::Abschliessen()
+{
+    if (!KurzesJahrUebernehmen())
+        datumUebernehmen(lineEdit()->text(), false);
+    aenderungMelden();
+}
+
+QString DatumsfeldView::OffeneEingabe() const
+{
+    const QString text = lineEdit()->text();
+    return text == textFromDateTime(dateTime()) ? QString() : text;
 }
 
 bool DatumsfeldView::KurzesJahrUebernehmen()
@@ -32,9 +90,15 @@ bool DatumsfeldView::KurzesJahrUebernehmen()
 
 void DatumsfeldView::Uebernehmen(bool melden)
 {
-    const QSignalBlocker sperre(melden ? nullptr : this);
-    if (!KurzesJahrUebernehmen())
-        interpretText();
+    {
+        const QSignalBlocker sperre(melden ? nullptr : this);
+        if (!KurzesJahrUebernehmen())
+            interpretText();
+    }
+    if (melden)
+        aenderungMelden();
+    else
+        m_gemeldet = dateTime(); // the caller runs the handler itself
 }
 
 bool DatumsfeldView::ueberzaehligerPunkt(const QKeyEvent* taste) const
@@ -58,6 +122,7 @@ void DatumsfeldView::focusOutEvent(QFocusEvent* ereignis)
     // The picker itself drops a date with a two-digit year; take it before it does.
     KurzesJahrUebernehmen();
     QDateTimeEdit::focusOutEvent(ereignis);
+    aenderungMelden();
 }
 
 bool DatumsfeldView::eventFilter(QObject* objekt, QEvent* ereignis)

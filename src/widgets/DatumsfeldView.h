@@ -4,7 +4,10 @@
 
 // The date pickers of the program: "dd.MM.yyyy" with a calendar, wall-clock values in UTC (no daylight-saving gap
 // can shift a time of day), and typing that behaves as in a date field of the desktop:
-// - a typed date counts when it is complete (Enter, leaving the field, arrows, calendar), not on every digit;
+// - a typed date counts as the picker's value as soon as it is complete ("dd.mm.yyyy", a date that exists), so that
+//   whatever reads the picker gets what it shows; the change is announced (dateTimeChanged) when the typing ends
+//   (Enter, leaving the field, arrows, calendar, or Abschliessen), so that the handlers do not run on the half-typed
+//   dates on the way;
 // - a click into the text selects the part under it (Qt would otherwise take it for its "down" button and step
 //   the date back, or put a caret there that refuses digits);
 // - the "." typed by habit after a complete day or month does not skip the next part;
@@ -19,6 +22,11 @@ public:
     void Uebernehmen(bool melden = false);
     // Takes a typed date with a two-digit year; false when the text is not one.
     bool KurzesJahrUebernehmen();
+    // Ends the typing as leaving the field does: a typed date (also with a one-digit day or month, or a two-digit
+    // year) is taken, and a change not yet announced is.
+    void Abschliessen();
+    // The text shown when it is not the picker's value (an incomplete or impossible date being typed), else empty.
+    QString OffeneEingabe() const;
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
@@ -27,4 +35,10 @@ protected:
 
 private:
     bool ueberzaehligerPunkt(const QKeyEvent* taste) const;
+    // Takes a typed date into the value without announcing it; false when the text is not such a date.
+    bool datumUebernehmen(const QString& text, bool nurVollstaendig);
+    void vollstaendigesDatumUebernehmen(const QString& text);
+    void aenderungMelden();
+
+    QDateTime m_gemeldet; // the last value announced
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeOberflaeche.h"
+#include "ondemand/Zugnummernpruefung.h"
+#include "store/Einlegung.h"
 
 namespace {
 
@@ -55,8 +57,10 @@ TEST(EinlegungLaden, TakesTrainNumberTimesAndTheRowsDayThenRunsTheCheck)
         EXPECT_EQ(w.Abfahrt, f.abfahrt);
         EXPECT_EQ(w.Am, COleDateTime::Parse(f.tag));
         EXPECT_EQ(w.Bis, COleDateTime::Parse(f.tag));
-        EXPECT_EQ(w.Bemerkungen, "bleibt");
         EXPECT_EQ(u.haken.pruefungen, 1);
+        // The counting check finds nothing: nothing of the form's earlier order stays.
+        EXPECT_EQ(w.Bemerkungen, "");
+        EXPECT_EQ(u.ansicht.statuszeile, "Kein Eintrag zu dieser Zeile gefunden.");
     }
 }
 
@@ -70,4 +74,64 @@ TEST(EinlegungLaden, WithoutASelectedRowTheTrainNumberIsEmptyAndBisStays)
     EXPECT_FALSE(u.ansicht.werte.Am.IstGueltig());
     EXPECT_EQ(u.ansicht.werte.Bis, COleDateTime::Parse("20.12.2026"));
     EXPECT_EQ(u.haken.pruefungen, 1);
+}
+
+namespace {
+
+// 3797 from 09.12. to 22.12.2026 with every detail a form can hold.
+Einlegung eintrag3797()
+{
+    Einlegung e;
+    e.Zugnummer = "3797";
+    e.Am = Tag("09.12.2026");
+    e.Bis = Tag("22.12.2026");
+    e.Abfahrt = "17:19";
+    e.Von = "Giesing";
+    e.Nach = "Ilmenried";
+    e.Via = "Ostkurve";
+    e.Gleis = "3";
+    for (int w = 0; w < 7; ++w)
+        e.VerkehrstagFlag(w) = true;
+    e.Geschwindigkeit = "80";
+    e.Laenge = "350";
+    e.Fahrzeug = "Dgs 2";
+    e.Firma = "Werksbahn Mitte";
+    e.Bemerkungen = "Umleitung";
+    e.AuSend = e.Richtungswechsel = true;
+    e.Gefahren = "11.12.2026|";
+    return e;
+}
+
+} // namespace
+
+TEST(EinlegungLaden, ARowWhoseOrderIsGoneLoadsWithTheOtherFieldsEmpty)
+{
+    Formularumgebung<Zugnummernpruefung> u("15.12.2026 09:00");
+    u.ordner.Schreiben("Tagesweiser.dat", EinlegungZeile(eintrag3797()) + "\r\n");
+    const Formularwerte& w = u.ansicht.werte;
+
+    const Listenzeile zeile3797 = zeile("3797", "", "", "1719", "", "16.12.2026 ");
+    u.formular.EinlegungLaden(&zeile3797);
+    EXPECT_EQ(w.Via, "Ostkurve");
+    EXPECT_EQ(u.ansicht.beschriftung, "Einlegung ändern");
+    EXPECT_EQ(u.ansicht.statuszeile, "Zug im Zeitraum bereits eingelegt");
+
+    // 47001 was taken out of the file by another program; its row is still in the list.
+    const Listenzeile zeile47001 = zeile("47001", "", "0612", "06:14", "", "17.12.2026 ");
+    u.formular.EinlegungLaden(&zeile47001);
+    EXPECT_EQ(w.Zugnummer, "47001");
+    EXPECT_EQ(w.Ankunft, "06:12");
+    EXPECT_EQ(w.Abfahrt, "06:14");
+    EXPECT_EQ(w.Am, Tag("17.12.2026"));
+    EXPECT_EQ(w.Bis, Tag("17.12.2026"));
+    for (const std::string* text :
+         {&w.Von, &w.Nach, &w.Via, &w.Gleis, &w.Geschwindigkeit, &w.Laenge, &w.Fahrzeug, &w.Firma, &w.Bemerkungen})
+        EXPECT_EQ(*text, "");
+    EXPECT_FALSE(w.AuSend || w.Auslegung || w.Betra || w.Bedarfszug || w.Richtungswechsel);
+    EXPECT_EQ(Verkehrstage(w), "---D---"); // the row's Thursday
+    EXPECT_EQ(u.formular.Satz().Gefahren, "");
+    EXPECT_EQ(u.ansicht.beschriftung, "Speichern");
+    EXPECT_EQ(u.ansicht.labelAm, "");
+    EXPECT_EQ(u.ansicht.labelBis, "");
+    EXPECT_EQ(u.ansicht.statuszeile, "Kein Eintrag zu dieser Zeile gefunden.");
 }

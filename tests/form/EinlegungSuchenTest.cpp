@@ -30,7 +30,7 @@ Einlegung referenz(const char* zugnummer, const char* am, const char* bis)
     return r;
 }
 
-TEST(EinlegungSuchen, FindsTheFirstRecordCoveringThePeriodTimesOfDayIncluded)
+TEST(EinlegungSuchen, FindsTheFirstRecordCoveringThePeriodByWholeDays)
 {
     struct Fall {
         const char* name;
@@ -49,8 +49,14 @@ TEST(EinlegungSuchen, FindsTheFirstRecordCoveringThePeriodTimesOfDayIncluded)
     const Fall faelle[] = {
         {"covering record", (spaet + weit), referenz("4711", "03.05.2026", "05.05.2026"), "weit"},
         {"starts later", spaet, referenz("4711", "03.05.2026", "05.05.2026"), nullptr},
-        {"reference ends later that day", bisFuenf, referenz("4711", "03.05.2026", "05.05.2026 14:00"), nullptr},
+        // The hour of the form's dates does not count: a record covers its last day to the end.
+        {"reference ends at 09:00 of the record's last day", bisFuenf,
+         referenz("4711", "03.05.2026 09:00", "05.05.2026 09:00"), "bis5"},
+        {"reference ends at 23:59 of the record's last day", bisFuenf,
+         referenz("4711", "05.05.2026 23:59", "05.05.2026 23:59"), "bis5"},
         {"reference starts later that day", abDrei, referenz("4711", "03.05.2026 14:00", "05.05.2026"), "ab3"},
+        {"one day beyond the last day", bisFuenf, referenz("4711", "03.05.2026", "06.05.2026 00:00"), nullptr},
+        {"one day before the first day", abDrei, referenz("4711", "02.05.2026 23:59", "05.05.2026"), nullptr},
         {"same period", bisFuenf, referenz("4711", "01.05.2026", "05.05.2026"), "bis5"},
         {"arrival in parentheses never found", klammer, referenz("4711", "03.05.2026", "05.05.2026"), nullptr},
         {"number must match exactly", (andere + zeile("4711 ", "01.05.2026", "10.05.2026")),
@@ -124,6 +130,32 @@ TEST(ZeileDesZuges, FirstRowOfTheDayWithTheNumberInColumnOneOrTwo)
     EXPECT_EQ(ZeileDesZuges(zeilen, COleDateTime::Parse("07.05.2026"), "4711"), std::optional<std::size_t>(0));
     EXPECT_EQ(ZeileDesZuges(zeilen, tag, "47"), std::nullopt);
     EXPECT_EQ(ZeileDesZuges(zeilen, tag, ""), std::nullopt);
+}
+
+TEST(ZeileDerBetra, TheDaysRowOfTheBetraOrOfAllBetras)
+{
+    auto zeile = [](const char* bemerkungen, const char* zustand, const char* datum) {
+        Listenzeile z{};
+        z[SpalteBemerkungen] = bemerkungen;
+        z[SpalteZustand] = zustand;
+        z[SpalteDatum] = datum;
+        return z;
+    };
+    const std::vector<Listenzeile> zeilen = {
+        zeile("Betra: 4711 in Kraft", "betra", "07.05.2026 "),
+        zeile("Freitag 08.05.2026", "", ""),
+        zeile("Betra: 47 in Kraft", "betra", "08.05.2026 "),
+        zeile("Betra: 4711 in Kraft", "", "08.05.2026 "), // a train's remark, not a Betra row
+        zeile("Betra: 4711 in Kraft", "betra", "08.05.2026 "),
+        zeile("3 Betren in Kraft", "betra", "09.05.2026 "),
+    };
+    const COleDateTime tag = COleDateTime::Parse("08.05.2026 15:30");
+    EXPECT_EQ(ZeileDerBetra(zeilen, tag, "4711"), std::optional<std::size_t>(4));
+    EXPECT_EQ(ZeileDerBetra(zeilen, tag, "47"), std::optional<std::size_t>(2));
+    EXPECT_EQ(ZeileDerBetra(zeilen, COleDateTime::Parse("07.05.2026"), "4711"), std::optional<std::size_t>(0));
+    EXPECT_EQ(ZeileDerBetra(zeilen, COleDateTime::Parse("09.05.2026"), "4711"), std::optional<std::size_t>(5));
+    EXPECT_EQ(ZeileDerBetra(zeilen, tag, "471"), std::nullopt);
+    EXPECT_EQ(ZeileDerBetra(zeilen, tag, ""), std::nullopt);
 }
 
 } // namespace

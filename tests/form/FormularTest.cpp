@@ -99,15 +99,15 @@ TEST(FormularZeitraum, ChangingTheDatesSetsEndAndRunningDays)
     }
 }
 
-TEST(FormularZeitraum, TimeOfDayIsKeptAndCountsForTheLastDay)
+TEST(FormularZeitraum, TimeOfDayIsKeptButDoesNotCountForTheDays)
 {
     Formularumgebung u(jetzt);
     Formularwerte& w = u.ansicht.werte;
-    // Sunday 14:00 to Monday 10:00: Monday 14:00 is after the end, so only Sunday is a running day.
+    // Sunday 14:00 to Monday 10:00 is the two days Sunday and Monday, as the entry will be stored.
     w.Am = COleDateTime::Parse("10.05.2026 14:00");
     w.Bis = COleDateTime::Parse("11.05.2026 10:00");
     u.formular.BisGeaendert();
-    EXPECT_EQ(Verkehrstage(w), "------S");
+    EXPECT_EQ(Verkehrstage(w), "M-----S");
     EXPECT_EQ(w.Bis, COleDateTime::Parse("11.05.2026 10:00"));
 }
 

@@ -150,6 +150,70 @@ TEST(Speichern, BetraIsSavedWithoutTimes)
     EXPECT_EQ(u.ansicht.werte.Abfahrt, "");
 }
 
+TEST(Speichern, TimesThatAreNoTimeOfDayAreRefusedAndNothingIsWritten)
+{
+    struct Fall {
+        const char* ankunft;
+        const char* abfahrt;
+        const char* gespeichertAn; // nullptr: refused
+        const char* gespeichertAb;
+        const char* meldung;
+        Steuerelement feld;
+    };
+    const Steuerelement an = Steuerelement::Ankunft;
+    const Steuerelement ab = Steuerelement::Abfahrt;
+    const Fall faelle[] = {
+        {"12:34", "0:05", "12:34", "0:05", "", an},
+        {"00:00", "23:59", "00:00", "23:59", "", an},
+        {"(23:50)", "(00:10)", "(23:50)", "(00:10)", "", an},
+        {"", "", "", "", "", an},
+        // Typed and saved without leaving the field: cleaned as leaving it would.
+        {"1234", "9 30", "12:34", "9:30", "", an},
+        {"24:00", "", nullptr, nullptr, "Ankunft: 24:00 ist keine Uhrzeit.", an},
+        {"25:00", "12:00", nullptr, nullptr, "Ankunft: 25:00 ist keine Uhrzeit.", an},
+        {"2500", "", nullptr, nullptr, "Ankunft: 25:00 ist keine Uhrzeit.", an},
+        {"12:00", "12:60", nullptr, nullptr, "Abfahrt: 12:60 ist keine Uhrzeit.", ab},
+        {"1::2", "", nullptr, nullptr, "Ankunft: 1::2 ist keine Uhrzeit.", an},
+        {"", "99:99", nullptr, nullptr, "Abfahrt: 99:99 ist keine Uhrzeit.", ab},
+        {"12", "", nullptr, nullptr, "Ankunft: 12 ist keine Uhrzeit.", an},
+        {"(12:3)", "", nullptr, nullptr, "Ankunft: 12::3 ist keine Uhrzeit.", an},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.ankunft) + " / " + f.abfahrt);
+        Formularumgebung u(jetzt);
+        u.ansicht.werte = zug4711();
+        u.ansicht.werte.Ankunft = f.ankunft;
+        u.ansicht.werte.Abfahrt = f.abfahrt;
+        u.ansicht.werte.Firma = "Neue Bahn";
+        u.formular.Speichern();
+        const std::vector<Einlegung> saetze = datensaetze(u.ordner, "Tagesweiser.dat");
+        if (f.gespeichertAn) {
+            ASSERT_EQ(saetze.size(), 1u);
+            EXPECT_EQ(saetze[0].Ankunft, f.gespeichertAn);
+            EXPECT_EQ(saetze[0].Abfahrt, f.gespeichertAb);
+            EXPECT_EQ(u.ansicht.werte.Ankunft, f.gespeichertAn);
+            EXPECT_TRUE(u.ansicht.nachrichten.empty());
+        } else {
+            EXPECT_TRUE(saetze.empty());
+            EXPECT_FALSE(u.ordner.Existiert("Firma.dat"));
+            EXPECT_EQ(u.ansicht.nachrichten, std::vector<std::string>{f.meldung});
+            EXPECT_EQ(u.ansicht.fokus, f.feld);
+            EXPECT_EQ(u.ansicht.statuszeile, "");
+        }
+    }
+}
+
+TEST(Speichern, ABetraIsNotRefusedForItsTimes)
+{
+    Formularumgebung u(jetzt);
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Betra = true;
+    u.ansicht.werte.Ankunft = "25:00";
+    u.formular.Speichern();
+    ASSERT_EQ(datensaetze(u.ordner, "Tagesweiser.dat").size(), 1u);
+    EXPECT_TRUE(u.ansicht.nachrichten.empty());
+}
+
 // --- After the save ---
 
 TEST(Speichern, TheSavedTrainIsSelectedOnItsFirstDay)
@@ -173,6 +237,21 @@ TEST(Speichern, TheSavedTrainIsSelectedOnItsFirstDay)
     EXPECT_EQ(u.ansicht.werte.Zugnummer, "4711");
     const std::vector<std::string> ende(u.ansicht.ablauf.end() - 4, u.ansicht.ablauf.end());
     EXPECT_EQ(ende, (std::vector<std::string>{"zeigen", "aufbauen", "fokus", "zeigen"}));
+}
+
+TEST(Speichern, TheSavedBetrasRowIsSelected)
+{
+    Formularumgebung u(jetzt);
+    u.ordner.Schreiben("Tagesweiser.dat", eintrag("4711", "01.05.2026", "31.05.2026"));
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Von.clear();
+    u.ansicht.werte.Nach.clear();
+    u.ansicht.werte.Betra = true; // Betra 4711 beside train 4711
+    u.formular.Speichern();
+    ASSERT_TRUE(u.ansicht.ausgewaehlt);
+    const Listenzeile& zeile = u.tage.Zeilen().at(*u.ansicht.ausgewaehlt);
+    EXPECT_EQ(zeile[SpalteBemerkungen], "Betra: 4711 in Kraft");
+    EXPECT_TRUE(Enthaelt(zeile[SpalteDatum], "08.05.2026"));
 }
 
 TEST(Speichern, WithThePreviewOnALaterEndWidensTheRange)

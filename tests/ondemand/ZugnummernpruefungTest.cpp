@@ -15,6 +15,9 @@ constexpr const char* jetzt = "08.05.2026 09:00";
 
 const char* const keinVerkehrstag = "Laut Fahrplan in gewählten Zeitraum kein Verkehrstag!";
 const char* const eingelegt = "Zug im Zeitraum bereits eingelegt";
+const char* const anlegenHinweis =
+    "Bedarfszug noch nicht in Datenbank! Beim ersten Speichern wird Zug angelegt, bitte Datumsbereich für "
+    "Fahrplanspanne einstellen! Erst beim zweiten Speichern wird Zug eingelegt, Datum für Einlegung einstellen!!";
 
 // The form over a test folder with the real train-number check and day selection.
 struct Pruefumgebung : Formularumgebung<Zugnummernpruefung> {
@@ -95,7 +98,8 @@ TEST(ZugnummerPruefen, ATemplateCoveringThePeriodFillsTheFormAndWarnsWithoutARun
         {"Saturday", "09.05.2026", "09.05.2026", true, keinVerkehrstag},
         {"Monday", "11.05.2026", "11.05.2026", true, ""},
         {"Saturday to Monday", "09.05.2026", "11.05.2026", true, ""},
-        {"one day beyond the span", "31.12.2026", "01.01.2027", false, ""},
+        // The box stays ticked: a template for this period is yet to be made.
+        {"one day beyond the span", "31.12.2026", "01.01.2027", false, anlegenHinweis},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -109,7 +113,7 @@ TEST(ZugnummerPruefen, ATemplateCoveringThePeriodFillsTheFormAndWarnsWithoutARun
 
         EXPECT_EQ(w.Am, Tag(f.am));
         EXPECT_EQ(w.Bis, Tag(f.bis));
-        EXPECT_FALSE(w.Bedarfszug);
+        EXPECT_EQ(w.Bedarfszug, !f.gefunden);
         EXPECT_EQ(u.ansicht.statuszeile, f.status);
         EXPECT_EQ(u.ansicht.warntoene, *f.status ? 1 : 0);
         EXPECT_EQ(u.ansicht.aufbauten, 0);
@@ -124,7 +128,7 @@ TEST(ZugnummerPruefen, ATemplateCoveringThePeriodFillsTheFormAndWarnsWithoutARun
             EXPECT_EQ(u.ansicht.labelBis, "(31.12.2026)");
         } else {
             EXPECT_EQ(w.Von, "Xdorf"); // what was typed stays
-            EXPECT_EQ(u.ansicht.beschriftung, "Speichern");
+            EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug anlegen");
             EXPECT_EQ(u.ansicht.labelAm, "");
             EXPECT_EQ(u.ansicht.labelBis, "");
         }
@@ -178,6 +182,29 @@ TEST(ZugnummerPruefen, AnEntryOfThePeriodOverridesTheTemplateAndIsSelectedInTheL
         EXPECT_EQ(u.ansicht.statuszeile, "");
         EXPECT_EQ(u.ansicht.beschriftung, "Speichern");
         EXPECT_EQ(u.ansicht.labelAm, "");
+    }
+}
+
+TEST(ZugnummerPruefen, TheHourOfTheFormDoesNotCount)
+{
+    // Template 815 ends on 31.12.2026, entry 815 on 16.05.2026: both cover their last day at any hour.
+    for (const char* uhrzeit : {" 09:00", " 23:59"}) {
+        SCOPED_TRACE(uhrzeit);
+        Pruefumgebung u;
+        u.ordner.Schreiben("Bedarfszug.dat", datei({vorlage815()}));
+        u.ordner.Schreiben("Tagesweiser.dat", datei({eintrag815()}));
+        Formularwerte& w = u.ansicht.werte;
+        w.Am = w.Bis = COleDateTime::Parse(std::string("31.12.2026") + uhrzeit);
+        u.Tippen("815");
+        EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
+        EXPECT_EQ(u.ansicht.labelBis, "(31.12.2026)");
+
+        w.Am = COleDateTime::Parse(std::string("14.05.2026") + uhrzeit);
+        w.Bis = COleDateTime::Parse(std::string("16.05.2026") + uhrzeit);
+        u.Tippen("815");
+        EXPECT_EQ(u.ansicht.beschriftung, "Einlegung ändern");
+        EXPECT_EQ(u.ansicht.statuszeile, eingelegt);
+        EXPECT_EQ(u.ansicht.labelBis, "(16.05.2026)");
     }
 }
 
@@ -270,6 +297,97 @@ TEST(BedarfszugAnkreuzen, TheTwoSavesStoreTheTemplateAndThenInsertTheTrain)
     EXPECT_FALSE(eintraege[0].Bedarfszug);
     EXPECT_EQ(datensaetze(u.ordner, "Bedarfszug.dat").size(), 1u);
     EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gespeichert.");
+}
+
+TEST(BedarfszugAnkreuzen, NoCheckUnticksANewTrainSoTheFirstSaveStoresTheTemplate)
+{
+    Pruefumgebung u("15.12.2026 09:00");
+    u.ordner.umgebung.einstellungen.Fahrplanperiode = Tag("11.12.2027");
+    Formularwerte& w = u.ansicht.werte;
+    u.Zeitraum("15.12.2026", "15.12.2026");
+    u.Tippen("12345");
+    w.Von = "Adorf";
+    w.Nach = "Bedorf";
+    w.Bedarfszug = true;
+    u.formular.BedarfszugGeklickt();
+
+    auto bleibtAngekreuzt = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_TRUE(w.Bedarfszug);
+        EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug anlegen");
+        EXPECT_EQ(u.ansicht.statuszeile, anlegenHinweis);
+    };
+    bleibtAngekreuzt("ticked");
+    w.Bis = Tag("10.12.2027");
+    u.formular.BisGeaendert();
+    bleibtAngekreuzt("bis changed");
+    u.Tippen("1234");
+    u.Tippen("12345");
+    bleibtAngekreuzt("train number typed");
+    w.Am = Tag("16.12.2026");
+    u.formular.AmGeaendert();
+    bleibtAngekreuzt("am changed");
+    u.formular.Entertaste(Steuerelement::Bis);
+    bleibtAngekreuzt("Enter in bis");
+    // The instruction sounded once, not at every check.
+    EXPECT_EQ(u.ansicht.warntoene, 1);
+
+    u.formular.Speichern();
+    const std::vector<Einlegung> vorlagen = datensaetze(u.ordner, "Bedarfszug.dat");
+    ASSERT_EQ(vorlagen.size(), 1u);
+    EXPECT_EQ(vorlagen[0].Zugnummer, "12345");
+    EXPECT_EQ(vorlagen[0].Am, Tag("16.12.2026"));
+    EXPECT_EQ(vorlagen[0].Bis, Tag("10.12.2027"));
+    EXPECT_TRUE(datensaetze(u.ordner, "Tagesweiser.dat").empty());
+    EXPECT_FALSE(w.Bedarfszug);
+    EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
+
+    // Finding a template clears the box too.
+    EXPECT_EQ(w.Am, Tag("15.12.2026")); // the kept period is back
+    u.Zeitraum("17.12.2026", "18.12.2026");
+    w.Bedarfszug = true;
+    u.Tippen("12345");
+    EXPECT_FALSE(w.Bedarfszug);
+    EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
+}
+
+TEST(ZugnummerPruefen, AfterADeleteTheFormSaysWhatIsLeftForItsDays)
+{
+    Pruefumgebung u("15.12.2026 09:00");
+    Einlegung zug = eintrag815();
+    zug.Zugnummer = "47001";
+    zug.Am = Tag("25.11.2026");
+    zug.Bis = Tag("12.06.2027");
+    Einlegung vorlage = vorlage815();
+    vorlage.Am = Tag("01.01.2026");
+    vorlage.Bis = Tag("31.12.2027");
+    Einlegung bedarfszug = eintrag815();
+    bedarfszug.Am = Tag("20.12.2026");
+    bedarfszug.Bis = Tag("24.12.2026");
+    u.ordner.Schreiben("Tagesweiser.dat", datei({zug, bedarfszug}));
+    u.ordner.Schreiben("Bedarfszug.dat", datei({vorlage}));
+    Formularwerte& w = u.ansicht.werte;
+
+    u.Zeitraum("22.12.2026", "23.12.2026");
+    u.Tippen("47001");
+    EXPECT_EQ(u.ansicht.beschriftung, "Einlegung ändern");
+    u.formular.Loeschen();
+    ASSERT_EQ(datensaetze(u.ordner, "Tagesweiser.dat").size(), 3u); // 47001 split around the two days
+    EXPECT_EQ(u.ansicht.beschriftung, "Speichern");
+    EXPECT_EQ(u.ansicht.labelAm, "");
+    EXPECT_EQ(u.ansicht.labelBis, "");
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gelöscht.");
+    EXPECT_EQ(w.Zugnummer, "47001");
+
+    // The inserted on-demand train goes; its template is what is left.
+    u.Tippen("815");
+    EXPECT_EQ(u.ansicht.beschriftung, "Einlegung ändern");
+    u.formular.Loeschen();
+    EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
+    EXPECT_EQ(u.ansicht.labelAm, "(01.01.2026)");
+    EXPECT_EQ(u.ansicht.labelBis, "(31.12.2027)");
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gelöscht.");
+    EXPECT_EQ(datensaetze(u.ordner, "Bedarfszug.dat").size(), 1u);
 }
 
 TEST(BedarfszugAnkreuzen, WithATemplateOrClearedThePeriodStays)

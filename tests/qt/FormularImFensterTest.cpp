@@ -2,6 +2,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -138,6 +140,50 @@ TEST_F(FormularImFenster, EingetipptenAuftragSpeichernSchreibtIhnUndWaehltSeineZ
     // Ready for the next change: the train number has the focus with its text selected.
     EXPECT_EQ(QApplication::focusWidget(), Element<QLineEdit>("1000"));
     EXPECT_EQ(Element<QLineEdit>("1000")->selectedText(), QStringLiteral("88123"));
+}
+
+// "speichern" pressed as a screen reader or a shortcut presses it: the focus stays where it is.
+void OhneFokuswechselDruecken(QPushButton* knopf)
+{
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(knopf);
+    ASSERT_NE(zugang, nullptr);
+    ASSERT_NE(zugang->actionInterface(), nullptr);
+    zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+TEST_F(FormularImFenster, EinGetipptesDatumZaehltSofortUndEinUnfertigesWirdNichtGespeichert)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("88125"));
+    Eintippen(Element<QDateTimeEdit>("1025"), QStringLiteral("16.12.2026"));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Cedorf"));
+    auto* bis = Element<QDateTimeEdit>("1026");
+
+    // Only the day of "bis:" is typed; the picker keeps the focus.
+    Eintippen(bis, QStringLiteral("18"));
+    ASSERT_EQ(QApplication::focusWidget(), bis);
+    OhneFokuswechselDruecken(Element<QPushButton>("1021"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == QStringLiteral("Eintrag gespeichert."); }));
+    std::vector<Einlegung> gespeichert = EintraegeDesZuges("88125");
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(gespeichert[0].Am.Format("%d.%m.%Y"), "16.12.2026");
+    EXPECT_EQ(gespeichert[0].Bis.Format("%d.%m.%Y"), "18.12.2026");
+    // The period's handler ran first: Wednesday to Friday are its running days.
+    EXPECT_TRUE(gespeichert[0].Mittwoch && gespeichert[0].Donnerstag && gespeichert[0].Freitag);
+    EXPECT_FALSE(gespeichert[0].Montag || gespeichert[0].Dienstag || gespeichert[0].Samstag);
+    EXPECT_EQ(bis->date(), QDate(2026, 12, 18));
+
+    // A year typed half: refused with the text shown, nothing written, the cursor back in "bis:".
+    const std::string vorher = ordner.Lesen("Adorf AfTagesweiser.dat");
+    Eintippen(bis, QStringLiteral("1912202"));
+    OhneFokuswechselDruecken(Element<QPushButton>("1021"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ordner.meldungen.nachrichten.empty(); }));
+    EXPECT_EQ(ordner.meldungen.nachrichten[0].text,
+              L1("bis: 19.12.202 ist kein gültiges Datum.\nDie Eintragung wurde nicht gespeichert."));
+    EXPECT_EQ(ordner.Lesen("Adorf AfTagesweiser.dat"), vorher);
+    EXPECT_EQ(QApplication::focusWidget(), bis);
 }
 
 TEST_F(FormularImFenster, ZeichenDieDieDateienNichtHaltenWerdenAbgelehnt)
