@@ -8,31 +8,16 @@
 #include "backup/Dateiauswahl.h"
 #include "backup/Tagesblattarchiv.h"
 #include "backup/Zweitsicherung.h"
+#include "cli/QtAnwendung.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "print/PdfArchivdrucker.h"
 
 namespace {
 
-// Qt's notes about its surroundings stay out of the command's output; its errors do not.
-void qtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text)
-{
-    if (art == QtCriticalMsg || art == QtFatalMsg)
-        std::cerr << text.toLocal8Bit().constData() << '\n';
-}
-
 int archivieren(Umgebung& umgebung, const Befehlszeile&)
 {
-    // Fonts and the PDF writer need a Qt application; without a display it runs on the offscreen platform.
-    qInstallMessageHandler(qtMeldung);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tagesweiser-cli";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QGuiApplication> anwendung;
-    if (!QCoreApplication::instance())
-        anwendung = std::make_unique<QGuiApplication>(argc, argv);
+    const std::unique_ptr<QGuiApplication> anwendung = QtAnwendungStarten();
 
     KeineDateiauswahl keineAuswahl;
     Zweitsicherung zweites(umgebung, keineAuswahl);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "cli/QtAnwendung.h"
 #include "common/Umgebung.h"
 #include "daylist/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
@@ -16,14 +17,6 @@
 #include "print/Tagesblattdruck.h"
 
 namespace {
-
-// Qt's notes about its surroundings (no runtime folder and the like) stay out of the command's output; its errors
-// do not.
-void qtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text)
-{
-    if (art == QtCriticalMsg || art == QtFatalMsg)
-        std::cerr << text.toLocal8Bit().constData() << '\n';
-}
 
 int falscherAufruf(const std::string& fehler)
 {
@@ -55,16 +48,7 @@ int drucken(Umgebung& umgebung, const Befehlszeile& zeile)
     if (pdfOption->second.empty())
         return falscherAufruf("--pdf: kein Dateiname");
 
-    // Fonts and the PDF writer need a Qt application; without a display it runs on the offscreen platform.
-    qInstallMessageHandler(qtMeldung);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tagesweiser-cli";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QGuiApplication> anwendung;
-    if (!QCoreApplication::instance())
-        anwendung = std::make_unique<QGuiApplication>(argc, argv);
+    const std::unique_ptr<QGuiApplication> anwendung = QtAnwendungStarten();
 
     // The list as the window builds it for the chosen day, without backups and dialogs.
     Sicherungspruefung keineSicherung;

@@ -9,24 +9,12 @@
 #include "config/Konfiguration.h"
 #include "daylist/TageslistenHilfen.h"
 #include "store/Begleitprogramm.h"
+#include "support/PdfText.h"
 #include "support/TestUmgebung.h"
 
 using namespace tageslisten;
 
 namespace {
-
-std::string PdfText(const std::filesystem::path& pdf)
-{
-    FILE* rohr = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
-    if (!rohr)
-        return {};
-    std::string text;
-    char puffer[4096];
-    for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;)
-        text.append(puffer, n);
-    pclose(rohr);
-    return text;
-}
 
 // "Adorf Af" with a train on every day and one only on 13.12.2026; the archive began on 12.12.2026.
 class ArchivKommando : public ::testing::Test {
