@@ -22,13 +22,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "widgets/DatumsfeldView.h"
-#include "app/Fensteraufteilung.h"
 #include "app/DatendateiWaechterView.h"
+#include "app/Fensteraufteilung.h"
 #include "app/Menuebefehle.h"
 #include "app/TexteinpassungView.h"
-#include "widgets/Umwandlung.h"
-#include "widgets/DateiauswahlDialog.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
 #include "config/CHintergrundfarbe.h"
@@ -50,6 +47,9 @@
 #include "print/Formkopf.h"
 #include "print/QtZeichenflaeche.h"
 #include "print/Tagesblattdruck.h"
+#include "widgets/DateiauswahlDialog.h"
+#include "widgets/DatumsfeldView.h"
+#include "widgets/Umwandlung.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widgets/Umwandlung.h"
 #include "common/Umgebung.h"
+#include "widgets/Umwandlung.h"
 
 namespace {
 

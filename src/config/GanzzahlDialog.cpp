@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/Meldungen.h"
 #include "widgets/Umwandlung.h"
 #include "widgets/ZahlenfeldView.h"
-#include "platform/Meldungen.h"
 
 GanzzahlDialog::GanzzahlDialog(const Aufbau& aufbau, Meldungen& meldungen, QWidget* parent)
     : QDialog(parent), m_meldungen(meldungen)

@@ -17,14 +17,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "widgets/DatumsfeldView.h"
-#include "widgets/Umwandlung.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslisteView.h"
 #include "form/Zeichenpruefung.h"
 #include "platform/Warnton.h"
+#include "widgets/DatumsfeldView.h"
+#include "widgets/Umwandlung.h"
 
 namespace {
 
