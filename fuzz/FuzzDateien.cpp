@@ -1,11 +1,14 @@
 // Reads arbitrary bytes as the smaller files of the program folder: the on-demand trains file in its editor and in
-// the train-number check's lookup, a master list in its editor, the backup register and the error file. None of
-// them may crash or read out of bounds, and saving what was read must not either.
+// the train-number check's lookup, a master list in its editor, the backup register, the error file, and a backup
+// chosen for a restore (its orders counted, its date read from its name). None of them may crash or read out of
+// bounds, and saving what was read must not either.
 #include <cstdint>
 
 #include "FuzzHilfen.h"
 #include "backup/Backupfehler.h"
 #include "backup/Backupregister.h"
+#include "backup/Sicherungsnamen.h"
+#include "backup/Zuruecklesen.h"
 #include "common/Umgebung.h"
 #include "form/EinlegungSuchen.h"
 #include "masterlists/Stammlisteneditor.h"
@@ -38,5 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     RegisterLesen(umgebung);
     BackupfehlerPruefen(umgebung);
     BackupfehlerEntfernen(umgebung, "Backup_");
+
+    ZuruecklesenVorschau(umgebung, umgebung.Pfad("Backup.dat"));
+    ZeitpunktAusName(std::string(reinterpret_cast<const char*>(daten), groesse));
     return 0;
 }
