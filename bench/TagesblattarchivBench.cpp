@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +13,6 @@
 #include "daylist/Fahrplanperiodenfrage.h"
 #include "daylist/Tagesauswahl.h"
 #include "print/PdfArchivdrucker.h"
-#include "store/Einlegung.h"
 
 namespace {
 
@@ -85,29 +83,11 @@ void ArchivpruefungErsteImLauf(benchmark::State& state)
 }
 BENCHMARK(ArchivpruefungErsteImLauf)->Unit(benchmark::kMillisecond);
 
-// Leaves out the Betras of the register: a Betra carried over from the day before ends the printed sheet (as on
-// paper, the print takes only the rows of the day and the trains carried over), so without them every row of the day
-// is printed.
-void ohneBetren(const Umgebung& umgebung)
-{
-    std::string inhalt, neu;
-    int code = 0;
-    DateiLesen(umgebung.StellwerkPfad("Tagesweiser.dat"), inhalt, code);
-    size_t anfang = 0;
-    std::string_view zeile;
-    while (NaechsteZeile(inhalt, anfang, zeile))
-        if (!EinlegungAusZeile(std::string(zeile)).Betra)
-            neu.append(zeile.data(), zeile.size()).append("\r\n");
-    DateiErsetzen(umgebung.StellwerkPfad("Tagesweiser.dat"), neu);
-}
-
 // One day of the 10,000-entry register archived: the list rebuilt as for the print, the sheet drawn as PDF/A, written,
 // flushed and renamed.
-void blattMessen(benchmark::State& state, bool alleZeilen)
+void TagesblattArchivieren(benchmark::State& state)
 {
     Benchordner ordner;
-    if (alleZeilen)
-        ohneBetren(ordner.umgebung);
     KeineDateiauswahl dateiauswahl;
     Datensicherung sicherung(ordner.umgebung, dateiauswahl);
     PdfArchivdruckerwahl drucker;
@@ -133,18 +113,7 @@ void blattMessen(benchmark::State& state, bool alleZeilen)
     state.counters["Seiten"] = seiten;
     state.counters["KB"] = static_cast<double>(pdf.size()) / 1024.0;
 }
-
-void TagesblattArchivieren(benchmark::State& state)
-{
-    blattMessen(state, false);
-}
 BENCHMARK(TagesblattArchivieren)->Unit(benchmark::kMillisecond);
-
-void TagesblattArchivierenAlleZeilen(benchmark::State& state)
-{
-    blattMessen(state, true);
-}
-BENCHMARK(TagesblattArchivierenAlleZeilen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

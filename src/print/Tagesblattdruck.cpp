@@ -17,7 +17,8 @@ COleDateTime zeilendatum(const Listenzeile& zeile)
 }
 
 // Rows of the chosen day go on the sheet, and from the day before the trains that arrived before midnight and
-// leave on the chosen day (their arrival stands in parentheses).
+// leave on the chosen day (their arrival stands in parentheses) and the Betras that last past midnight: a Betra row
+// of the day before is always such a carried-over row, and ending the sheet there would drop the rest of the day.
 class Zeilenwahl {
 public:
     Zeilenwahl(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag)
@@ -27,7 +28,9 @@ public:
     bool Druckbar(size_t i) const
     {
         const COleDateTime datum = zeilendatum(m_zeilen[i]);
-        return datum == m_tag || (datum == m_vortag && Enthaelt(m_zeilen[i][SpalteAn], "("));
+        const Listenzeile& zeile = m_zeilen[i];
+        return datum == m_tag ||
+               (datum == m_vortag && (Enthaelt(zeile[SpalteAn], "(") || zeile[SpalteZustand] == "betra"));
     }
     // Rows before the chosen day at the top of a page are passed over, except a carried-over row: it belongs to
     // the sheet even when it comes first after the day heading or after a page break.

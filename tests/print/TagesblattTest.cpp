@@ -41,6 +41,13 @@ Listenzeile Ueberhang(const std::string& nummer)
     return z;
 }
 
+Listenzeile Betra(const std::string& nummer, const char* datum)
+{
+    Listenzeile z = Zug("", datum, "Betra: " + nummer + " in Kraft");
+    z[SpalteZustand] = "betra";
+    return z;
+}
+
 Listenzeile Tageskopf(const char* titel = "Dienstag 15.12.2026")
 {
     Listenzeile z{};
@@ -152,6 +159,12 @@ TEST(Tagesblatt, RowsAndPages)
          A4,
          1,
          {"1/1:8", "1/2:1"}},
+        {"a Betra carried over from the day before does not end the sheet",
+         {Tageskopf(), Betra("B 1", Heute), Betra("B 2", Gestern), Zug("1")},
+         false,
+         A4,
+         1,
+         {"1/3:1"}},
         {"a carried-over row after a page break gets its page", Zuege(30) + Zeilen{Ueberhang("8")}, false, A4, 2,
          Erwartet(1, 1, 1, 30) + Namen{"2/1:8"}},
         {"a remark ending in , leaves the next row empty",
