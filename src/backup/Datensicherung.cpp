@@ -166,6 +166,13 @@ void Datensicherung::Wochenmarke()
 
 void Datensicherung::TagesbackupErstellen()
 {
+    // A new folder has nothing to back up yet; that is no failure.
+    if (nochKeineEintraege()) {
+        m_umgebung.meldungen.Nachricht(L1("Es gibt noch keine Eintragungen, von denen ein Backup erstellt werden "
+                                          "könnte."),
+                                       Programmname);
+        return;
+    }
     const bool erstellt = Tagesbackup() == KopieGleich;
     m_umgebung.meldungen.Nachricht(erstellt ? "Es wurde ein Backup unter dem gestrigen Wochentag erstellt!"
                                             : "Fehler bei der Backuperstellung!",

@@ -5,6 +5,7 @@
 #include "backup/GepruefteKopie.h"
 #include "backup/SicherungHilfen.h"
 #include "backup/Warnzeile.h"
+#include "common/Latin1.h"
 #include "store/Datenbank.h"
 #include "store/DatenbankHilfen.h"
 
@@ -220,6 +221,15 @@ TEST(Datensicherung, MenuCommandMakesTheDailyBackupAtOnce)
     EXPECT_EQ(s.t.meldungen.nachrichten[0].text, "Es wurde ein Backup unter dem gestrigen Wochentag erstellt!");
     EXPECT_EQ(s.t.meldungen.nachrichten[1].text, "Fehler bei der Backuperstellung!");
     EXPECT_EQ(s.t.meldungen.nachrichten[1].titel, "Tagesweiser");
+    // A folder without entries and without any backup of its signal box has nothing to back up: no failure.
+    for (const std::string& name : Backups(s.t.Ordner()))
+        std::filesystem::remove(s.t.Ordner() / name);
+    const std::string fehlerdatei = s.t.Lesen("Backupfehler.dat");
+    s.sicherung.TagesbackupErstellen();
+    ASSERT_EQ(s.t.meldungen.nachrichten.size(), 3u);
+    EXPECT_EQ(s.t.meldungen.nachrichten[2].text,
+              L1("Es gibt noch keine Eintragungen, von denen ein Backup erstellt werden könnte."));
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), fehlerdatei);
 }
 
 } // namespace
