@@ -446,7 +446,7 @@ void CTagesweiserDlg::menueAnlegen()
     connect(befehl(backups, 32803, QStringLiteral("Fehlerdatei ansehen")), &QAction::triggered, this,
             [this] { DateiAnsehen(m_umgebung, *m_texteditor, FehlerdateiPfad(m_umgebung)); });
     connect(befehl(backups, BefehlTagesblaetterAnzeigen, U("Tagesblätter anzeigen")), &QAction::triggered, this,
-            [this] { m_tagesblaetter.Anzeigen(*m_texteditor); });
+            [this] { m_tagesblaetter.Archiv().OrdnerZeigen(*m_texteditor); });
 
     QMenu* hilfe = m_menue->addMenu(QStringLiteral("&Hilfe"));
     connect(befehl(hilfe, 32787, QStringLiteral("Anleitung und Hinweise")), &QAction::triggered, this,

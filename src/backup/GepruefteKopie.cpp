@@ -1,7 +1,5 @@
 #include "backup/GepruefteKopie.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -16,11 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string grund(int fehlercode)
-{
-    return std::strerror(fehlercode != 0 ? fehlercode : EIO);
-}
 
 // The source's lines, each ended by CR LF, as the copy holds them.
 std::string zeilenweise(const std::string& quelle)
@@ -93,7 +86,7 @@ int GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const fs::path& z
     const fs::path temporaer = ziel.parent_path() / "tempfile.bak";
     SichereDatei kopie(ziel, temporaer);
     if (!kopie.Oeffnen()) {
-        Protokollieren(umgebung, PfadText(temporaer) + " nicht angelegt: " + grund(kopie.Fehlercode()));
+        Protokollieren(umgebung, PfadText(temporaer) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
         return KopieNichtAngelegt;
     }
     std::string quellInhalt;
@@ -110,7 +103,7 @@ int GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const fs::path& z
     } else {
         kopie.Schreiben(inhalt);
         if (!kopie.Abschliessen() && !kopie.Ersetzt()) {
-            Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + grund(kopie.Fehlercode()));
+            Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + Fehlergrund(kopie.Fehlercode()));
             return KopieNichtAngelegt;
         }
     }

@@ -1,7 +1,6 @@
 #include "backup/Tagesblattarchiv.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -13,6 +12,8 @@
 #include "daylist/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
+#include "platform/Meldungen.h"
+#include "platform/Texteditor.h"
 #include "print/Archivdrucker.h"
 #include "print/Tagesblattdruck.h"
 #include "store/Protokoll.h"
@@ -24,11 +25,6 @@ namespace {
 
 // The temporary name a sheet is written under in its folder; it is no ".pdf", so it is never taken for a sheet.
 const char* const temporaer = "Tagesblatt.tmp";
-
-std::string grund(int fehlercode)
-{
-    return std::strerror(fehlercode != 0 ? fehlercode : EIO);
-}
 
 bool existiert(const fs::path& pfad)
 {
@@ -208,7 +204,7 @@ bool Tagesblattarchiv::blattSchreiben(const COleDateTime& tag, const fs::path& b
             return true;
         }
     }
-    Protokollieren(m_umgebung, PfadText(blatt) + " nicht angelegt: " + grund(datei.Fehlercode()));
+    Protokollieren(m_umgebung, PfadText(blatt) + " nicht angelegt: " + Fehlergrund(datei.Fehlercode()));
     return false;
 }
 
@@ -227,12 +223,12 @@ int Tagesblattarchiv::zweitkopie(const fs::path& quelle, const fs::path& ziel)
     fs::create_directories(ziel.parent_path(), fehler);
     SichereDatei kopie(ziel, ziel.parent_path() / temporaer);
     if (!kopie.Oeffnen()) {
-        Protokollieren(m_umgebung, PfadText(ziel) + " nicht angelegt: " + grund(kopie.Fehlercode()));
+        Protokollieren(m_umgebung, PfadText(ziel) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
         return KopieNichtAngelegt;
     }
     kopie.Schreiben(inhalt);
     if (!kopie.Abschliessen() && !kopie.Ersetzt()) {
-        Protokollieren(m_umgebung, PfadText(ziel) + " nicht kopiert: " + grund(kopie.Fehlercode()));
+        Protokollieren(m_umgebung, PfadText(ziel) + " nicht kopiert: " + Fehlergrund(kopie.Fehlercode()));
         return KopieNichtAngelegt;
     }
     std::string wieder;
@@ -298,7 +294,7 @@ bool Tagesblattarchiv::Pruefen()
     return true;
 }
 
-std::optional<fs::path> Tagesblattarchiv::OrdnerAnlegen()
+std::optional<fs::path> Tagesblattarchiv::ordnerAnlegen()
 {
     const fs::path ordner = TagesblattOrdner(m_umgebung.Ordner());
     std::error_code fehler;
@@ -308,4 +304,19 @@ std::optional<fs::path> Tagesblattarchiv::OrdnerAnlegen()
         return std::nullopt;
     }
     return ordner;
+}
+
+void Tagesblattarchiv::OrdnerZeigen(Texteditor& dateimanager)
+{
+    const auto ordner = ordnerAnlegen();
+    if (!ordner) {
+        m_umgebung.meldungen.Nachricht(L1("Der Ordner der Tagesblätter konnte nicht angelegt werden. Näheres steht "
+                                          "in der Logdatei."),
+                                       Programmname);
+        return;
+    }
+    if (!dateimanager.Oeffnen(*ordner))
+        m_umgebung.meldungen.Nachricht(L1("Der Ordner ") + PfadText(*ordner) +
+                                           L1(" konnte nicht geöffnet werden: Es wurde kein Dateimanager gefunden."),
+                                       Programmname);
 }

@@ -8,6 +8,7 @@
 #include "common/COleDateTime.h"
 
 class Archivdruckerwahl;
+class Texteditor;
 class Umgebung;
 class Zweitsicherung;
 
@@ -30,10 +31,12 @@ public:
     bool Pruefen();
     // The files the archive wrote since it was made: sheets and their second copies.
     const std::vector<std::filesystem::path>& Geschrieben() const { return m_geschrieben; }
-    // The archive folder of the program folder, made when it is missing; nothing when it cannot be made.
-    std::optional<std::filesystem::path> OrdnerAnlegen();
+    // "Tagesblätter anzeigen": the archive folder, made first when it is missing, in the desktop's file manager; a
+    // folder that cannot be made or opened is told.
+    void OrdnerZeigen(Texteditor& dateimanager);
 
 private:
+    std::optional<std::filesystem::path> ordnerAnlegen();
     std::optional<COleDateTime> beginnLesen();
     bool vorhanden(const COleDateTime& tag) const;
     bool blattSchreiben(const COleDateTime& tag, const std::filesystem::path& blatt);

@@ -4,10 +4,7 @@
 #include <QTimer>
 
 #include "backup/Datensicherung.h"
-#include "common/Latin1.h"
 #include "common/Umgebung.h"
-#include "platform/Meldungen.h"
-#include "platform/Texteditor.h"
 
 namespace {
 
@@ -85,19 +82,4 @@ void TagesblattarchivView::beenden()
     m_tage.clear();
     m_laeuft = false;
     emit Fertig();
-}
-
-void TagesblattarchivView::Anzeigen(Texteditor& dateimanager)
-{
-    const auto ordner = m_archiv.OrdnerAnlegen();
-    if (!ordner) {
-        m_umgebung.meldungen.Nachricht(L1("Der Ordner der Tagesblätter konnte nicht angelegt werden. Näheres steht "
-                                          "in der Logdatei."),
-                                       Programmname);
-        return;
-    }
-    if (!dateimanager.Oeffnen(*ordner))
-        m_umgebung.meldungen.Nachricht(L1("Der Ordner ") + PfadText(*ordner) +
-                                           L1(" konnte nicht geöffnet werden: Es wurde kein Dateimanager gefunden."),
-                                       Programmname);
 }

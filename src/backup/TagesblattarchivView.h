@@ -12,7 +12,6 @@
 class Datensicherung;
 class QProgressDialog;
 class QWidget;
-class Texteditor;
 
 // The archive in the window: every list rebuild runs the backup check and queues the archive check after it, so
 // the rebuild never waits for a sheet. The due sheets are made one per turn of the event loop; more than two show a
@@ -24,8 +23,6 @@ public:
     ~TagesblattarchivView() override;
 
     bool SicherungenPruefen(Umgebung& umgebung) override;
-    // "Tagesblätter anzeigen": the archive folder in the desktop's file manager, made first when it is missing.
-    void Anzeigen(Texteditor& dateimanager);
 
     // An archive check is queued or its sheets are being made.
     bool Beschaeftigt() const { return m_geplant || m_laeuft; }

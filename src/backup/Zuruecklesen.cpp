@@ -1,7 +1,6 @@
 #include "backup/Zuruecklesen.h"
 
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <string_view>
 #include <sys/stat.h>
@@ -19,11 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string grund(int fehlercode)
-{
-    return std::strerror(fehlercode != 0 ? fehlercode : EIO);
-}
 
 fs::path eintragsdatei(const Umgebung& umgebung)
 {
@@ -99,9 +93,9 @@ void zurueckstellen(Umgebung& umgebung, const fs::path& backup, bool vorhanden, 
         if (vorhanden)
             text += L1("\nSie sind außerdem aufbewahrt als\n") + PfadText(z.aufbewahrt);
     } else {
-        Protokollieren(umgebung, PfadText(register_) + " nicht wiederhergestellt: " + grund(fehler));
+        Protokollieren(umgebung, PfadText(register_) + " nicht wiederhergestellt: " + Fehlergrund(fehler));
         z.eintraegeGeaendert = true;
-        text += L1("\nDie bisherigen Eintragungen konnten nicht wiederhergestellt werden (") + grund(fehler) +
+        text += L1("\nDie bisherigen Eintragungen konnten nicht wiederhergestellt werden (") + Fehlergrund(fehler) +
                 L1(")!\nSie sind aufbewahrt als\n") + PfadText(z.aufbewahrt) +
                 L1("\nLesen Sie diese Datei mit \"Backup zurücklesen\" zurück.");
     }
@@ -127,7 +121,7 @@ Zuruecklesevorschau ZuruecklesenVorschau(const Umgebung& umgebung, const fs::pat
     std::string inhalt;
     int code = 0;
     if (!DateiLesen(backup, inhalt, code)) {
-        v.grund = grund(code);
+        v.grund = Fehlergrund(code);
         return v;
     }
     v.lesbar = true;
@@ -152,26 +146,26 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
     std::string inhalt;
     int code = 0;
     if (!DateiLesen(backup, inhalt, code)) {
-        z.fehler =
-            L1("Das Backup ") + PfadText(backup) + L1(" kann nicht gelesen werden: ") + grund(code) + unveraendert;
+        z.fehler = L1("Das Backup ") + PfadText(backup) + L1(" kann nicht gelesen werden: ") + Fehlergrund(code) +
+                   unveraendert;
         return z;
     }
     const fs::path register_ = eintragsdatei(umgebung);
     std::string bisher;
     const bool vorhanden = DateiLesen(register_, bisher, code);
     if (!vorhanden && code != ENOENT) {
-        z.fehler = L1("Die Eintragungen ") + PfadText(register_) + L1(" können nicht gelesen werden: ") + grund(code) +
-                   unveraendert;
+        z.fehler = L1("Die Eintragungen ") + PfadText(register_) + L1(" können nicht gelesen werden: ") +
+                   Fehlergrund(code) + unveraendert;
         return z;
     }
     if (vorhanden) {
         z.aufbewahrt = freierName(umgebung);
         if (const int fehler = bytegenauSchreiben(z.aufbewahrt, bisher)) {
-            Protokollieren(umgebung, PfadText(z.aufbewahrt) + " nicht angelegt: " + grund(fehler));
+            Protokollieren(umgebung, PfadText(z.aufbewahrt) + " nicht angelegt: " + Fehlergrund(fehler));
             std::error_code loeschfehler;
             fs::remove(z.aufbewahrt, loeschfehler);
             z.fehler = L1("Die bisherigen Eintragungen konnten nicht aufbewahrt werden als\n") +
-                       PfadText(z.aufbewahrt) + "\n(" + grund(fehler) + ")." + unveraendert +
+                       PfadText(z.aufbewahrt) + "\n(" + Fehlergrund(fehler) + ")." + unveraendert +
                        L1("\nStellen Sie sicher, dass das Programm auf einem beschreibbaren Datenträger ausgeführt "
                           "wird und dieser nicht voll ist!");
             z.aufbewahrt.clear();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -184,4 +185,9 @@ bool NaechsteZeile(const std::string& inhalt, size_t& anfang, std::string_view& 
     zeile = std::string_view(inhalt.data() + anfang, laenge);
     anfang = ende + 1;
     return true;
+}
+
+std::string Fehlergrund(int fehlercode)
+{
+    return std::strerror(fehlercode != 0 ? fehlercode : EIO);
 }

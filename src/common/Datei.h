@@ -54,6 +54,9 @@ bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt)
 // number (ENOENT when the file does not exist).
 bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& fehlercode);
 
+// The system's reason for an error number, as the messages and the log tell it (that of EIO for 0).
+std::string Fehlergrund(int fehlercode);
+
 // The next line of a file's content from position `anfang` on, without its line end (CR LF or LF); moves `anfang`
 // past it. False at the end of the content.
 bool NaechsteZeile(const std::string& inhalt, size_t& anfang, std::string_view& zeile);

@@ -3,20 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "platform/LaufwerkswechselView.h"
+#include "widgets/DateiauswahlDialog.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
 
@@ -51,7 +49,7 @@ void grundZeigen(QLabel* label, QWidget* feld, const std::string& text)
 EinrichtenDialog::EinrichtenDialog(const Umgebung& umgebung, QWidget* parent)
     : QDialog(parent), m_umgebung(umgebung),
       m_ordnerwahl([this](const std::vector<Wechsellaufwerk>& laufwerke, const std::string& start) {
-          return ordnerwahlDesDesktops(this, laufwerke, start);
+          return WechsellaufwerksordnerWaehlen(this, U("Ordner für das zweite Backup wählen"), laufwerke, start);
       })
 {
     setObjectName(QStringLiteral("Einrichten"));
@@ -234,24 +232,4 @@ void EinrichtenDialog::ordnerWaehlen()
     if (!ordner.empty())
         ordnerSetzen(ordner);
     m_ordner->setFocus();
-}
-
-std::string EinrichtenDialog::ordnerwahlDesDesktops(QWidget* besitzer, const std::vector<Wechsellaufwerk>& laufwerke,
-                                                    const std::string& start)
-{
-    QFileDialog dialog(besitzer, U("Ordner für das zweite Backup wählen"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDirectory(start.empty() ? QDir::homePath() : QText(start));
-    // The removable drives come first in the side bar.
-    QList<QUrl> seiten;
-    for (const Wechsellaufwerk& l : laufwerke)
-        seiten << QUrl::fromLocalFile(QText(l.ordner));
-    seiten << QUrl::fromLocalFile(QDir::homePath()) << QUrl::fromLocalFile(QDir::rootPath());
-    dialog.setSidebarUrls(seiten);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::string();
-    // A folder whose name the settings cannot hold becomes a name with "?", which no drive has: it is refused.
-    return Latin1Text(dialog.selectedFiles().constFirst());
 }

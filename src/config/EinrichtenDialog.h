@@ -45,8 +45,6 @@ private:
     void ordnerWaehlen();
     // Selects the folder in the drop-down box, adding it when it is not offered yet.
     void ordnerSetzen(const std::string& ordner);
-    static std::string ordnerwahlDesDesktops(QWidget* besitzer, const std::vector<Wechsellaufwerk>& laufwerke,
-                                             const std::string& start);
 
     const Umgebung& m_umgebung;
     Ordnerwahl m_ordnerwahl;

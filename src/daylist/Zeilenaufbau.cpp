@@ -271,8 +271,8 @@ void Zeilenaufbau::Zeilen(std::vector<Listenzeile>& zeilen) const
         switch (plan.art) {
         case Art::kopf: z[SpalteBemerkungen] = KopfzeileFuellen(plan.zug.tag)[SpalteBemerkungen]; break;
         case Art::betra:
-            z[SpalteBemerkungen] = plan.betraZahl > 0 ? std::to_string(plan.betraZahl) + " Betren in Kraft"
-                                                      : "Betra: " + plan.zug.eintrag->Zugnummer + " in Kraft";
+            z[SpalteBemerkungen] =
+                plan.betraZahl > 0 ? BetrenzeileText(plan.betraZahl) : BetrazeileText(plan.zug.eintrag->Zugnummer);
             z[SpalteZustand] = "betra";
             z[SpalteDatum] = datumText(plan.zug.tag);
             break;
@@ -283,4 +283,14 @@ void Zeilenaufbau::Zeilen(std::vector<Listenzeile>& zeilen) const
         anhaengen(plan);
     for (const Platz& platz : m_tag)
         anhaengen(platz.plan);
+}
+
+std::string BetrazeileText(const std::string& nummer)
+{
+    return "Betra: " + nummer + " in Kraft";
+}
+
+std::string BetrenzeileText(int anzahl)
+{
+    return std::to_string(anzahl) + " Betren in Kraft";
 }

@@ -41,6 +41,10 @@ struct Zugzeile {
 Listenzeile ZugzeileFuellen(const Zugzeile& zeile, const Listenoptionen& optionen);
 Listenzeile KopfzeileFuellen(const COleDateTime& tag);
 std::string BemerkungenText(const Einlegung& eintrag, const Listenoptionen& optionen, bool vomVortag);
+// The remarks cell of a Betra row: "Betra: <number> in Kraft", or with "Betren zusammenfassen" the day's count,
+// "<n> Betren in Kraft".
+std::string BetrazeileText(const std::string& nummer);
+std::string BetrenzeileText(int anzahl);
 
 // Collects the rows of one rebuild in list order: for each day its heading, its Betra rows and its train rows,
 // each train row placed by the same linear scan over the keys of the day's rows as the list always used, so equal

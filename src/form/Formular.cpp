@@ -4,6 +4,7 @@
 
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
+#include "daylist/Zeilenaufbau.h"
 #include "daylist/ZeitNormieren.h"
 #include "form/EinlegungSuchen.h"
 #include "form/Zeiteingabe.h"
@@ -716,7 +717,7 @@ std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen,
     if (nummer.empty())
         return std::nullopt;
     const std::string tagText = tag.Format("%d.%m.%Y");
-    const std::string eigene = "Betra: " + nummer + " in Kraft";
+    const std::string eigene = BetrazeileText(nummer);
     const std::string zusammengefasst = " Betren in Kraft";
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Listenzeile& zeile = zeilen[i];

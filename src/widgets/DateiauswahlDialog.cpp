@@ -1,7 +1,9 @@
 #include "widgets/DateiauswahlDialog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QUrl>
 
 #include "widgets/Umwandlung.h"
 
@@ -24,4 +26,23 @@ std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std:
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+}
+
+std::string WechsellaufwerksordnerWaehlen(QWidget* besitzer, const QString& titel,
+                                          const std::vector<Wechsellaufwerk>& laufwerke, const std::string& start)
+{
+    QFileDialog dialog(besitzer, titel);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(start.empty() ? QDir::homePath() : QText(start));
+    QList<QUrl> seiten;
+    for (const Wechsellaufwerk& l : laufwerke)
+        seiten << QUrl::fromLocalFile(QText(l.ordner));
+    seiten << QUrl::fromLocalFile(QDir::homePath()) << QUrl::fromLocalFile(QDir::rootPath());
+    dialog.setSidebarUrls(seiten);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::string();
+    // A folder whose name the settings cannot hold becomes a name with "?", which no drive has: it is refused.
+    return Latin1Text(dialog.selectedFiles().constFirst());
 }

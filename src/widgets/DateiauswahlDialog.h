@@ -1,7 +1,12 @@
 #pragma once
 
-#include "backup/Dateiauswahl.h"
+#include <string>
+#include <vector>
 
+#include "backup/Dateiauswahl.h"
+#include "platform/Laufwerke.h"
+
+class QString;
 class QWidget;
 
 // The folder chooser and the open-file dialog of the desktop, over the main window.
@@ -16,3 +21,9 @@ public:
 private:
     QWidget* m_besitzer;
 };
+
+// The desktop's folder chooser for a folder on a removable drive: it starts in `start` (else the home folder) and
+// offers the drives mounted now first in its side bar. The chosen folder (ISO 8859-1), or the empty text when
+// cancelled.
+std::string WechsellaufwerksordnerWaehlen(QWidget* besitzer, const QString& titel,
+                                          const std::vector<Wechsellaufwerk>& laufwerke, const std::string& start);
