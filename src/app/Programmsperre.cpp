@@ -6,7 +6,12 @@
 #include "platform/Meldungen.h"
 
 Programmsperre::Programmsperre(const std::filesystem::path& ordner)
+#ifdef _WIN32
+    // The wide name: a folder with a character outside the ANSI code page must not switch the lock off.
+    : m_sperre(QString::fromStdWString((ordner / Dateiname).wstring()))
+#else
     : m_sperre(QFile::decodeName(QByteArray::fromStdString((ordner / Dateiname).string())))
+#endif
 {
     // Only a lock whose program no longer runs counts as left over, however old it is.
     m_sperre.setStaleLockTime(0);

@@ -20,7 +20,7 @@ const char* const dateiname = "Backupfehler.dat";
 bool BackupfehlerAnhaengen(Umgebung& umgebung, const std::string& pfad, int code)
 {
     const Schreibsperre sperre(umgebung, true);
-    std::FILE* datei = std::fopen(umgebung.Pfad(dateiname).c_str(), "ab");
+    std::FILE* datei = DateiOeffnen(umgebung.Pfad(dateiname), "ab");
     if (!datei)
         return false;
     const std::string zeile = pfad + " Fehlercode:" + std::to_string(code) + "\r\n";

@@ -40,10 +40,10 @@ void aeltereEntfernen(Umgebung& umgebung, const fs::path& ziel)
         const std::string name = PfadText(it->path().filename());
         if (name == neu || !PasstZuMuster(name, muster) || it->is_directory(fehler))
             continue;
-        std::error_code loeschfehler;
-        if (fs::remove(it->path(), loeschfehler) || !loeschfehler)
+        int loeschfehler = 0;
+        if (DateiLoeschen(it->path(), loeschfehler))
             continue;
-        const std::string text = PfadText(it->path()) + L1(" konnte nicht gelöscht werden: ") + loeschfehler.message();
+        const std::string text = PfadText(it->path()) + L1(" konnte nicht gelöscht werden: ") + Fehlergrund(loeschfehler);
         Protokollieren(umgebung, L1("Die Datei ") + text);
         umgebung.meldungen.Nachricht(L1("Das alte Backup ") + text, Programmname);
     }

@@ -239,7 +239,8 @@ int Tagesblattarchiv::zweitkopie(const fs::path& quelle, const fs::path& ziel)
     if (wieder != inhalt) {
         Protokollieren(m_umgebung, PfadText(quelle) + " und " + PfadText(ziel) + " nicht indentisch!");
         // A copy that differs is no copy: it goes, so the next check copies again.
-        fs::remove(ziel, fehler);
+        int loeschfehler = 0;
+        DateiLoeschen(ziel, loeschfehler);
         return KopieAbweichend;
     }
     Protokollieren(m_umgebung, PfadText(ziel) + " angelegt");

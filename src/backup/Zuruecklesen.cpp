@@ -1,14 +1,13 @@
 #include "backup/Zuruecklesen.h"
 
 #include <cerrno>
-#include <ctime>
 #include <string_view>
-#include <sys/stat.h>
 #include <system_error>
 
 #include "backup/GepruefteKopie.h"
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
+#include "common/Dateistand.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Einlegung.h"
@@ -26,13 +25,10 @@ fs::path eintragsdatei(const Umgebung& umgebung)
 
 COleDateTime letzteAenderung(const fs::path& datei)
 {
-    struct stat info {};
-    if (::stat(datei.c_str(), &info) != 0)
+    const Dateistand stand = Dateistand::Lesen(datei);
+    if (!stand.vorhanden)
         return COleDateTime(0.0, COleDateTime::invalid);
-    const std::time_t sekunden = info.st_mtime;
-    std::tm t{};
-    ::localtime_r(&sekunden, &t);
-    return COleDateTime::Datum(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    return Ortszeit(stand.geaendertNs / 1000000000);
 }
 
 // A name for the kept register that no file has yet (two restores within one second get "_2", "_3" ...).
@@ -80,9 +76,7 @@ void zurueckstellen(Umgebung& umgebung, const fs::path& backup, bool vorhanden, 
     if (verstellt && vorhanden) {
         fehler = bytegenauSchreiben(register_, bisher);
     } else if (verstellt) {
-        std::error_code loeschfehler;
-        if (!fs::remove(register_, loeschfehler) && loeschfehler)
-            fehler = loeschfehler.value();
+        DateiLoeschen(register_, fehler);
     }
     std::string text = L1("Das Backup ") + PfadText(backup) + L1(unvollstaendig);
     if (fehler == 0) {
@@ -162,8 +156,8 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
         z.aufbewahrt = freierName(umgebung);
         if (const int fehler = bytegenauSchreiben(z.aufbewahrt, bisher)) {
             Protokollieren(umgebung, PfadText(z.aufbewahrt) + " nicht angelegt: " + Fehlergrund(fehler));
-            std::error_code loeschfehler;
-            fs::remove(z.aufbewahrt, loeschfehler);
+            int loeschfehler = 0;
+            DateiLoeschen(z.aufbewahrt, loeschfehler);
             z.fehler = L1("Die bisherigen Eintragungen konnten nicht aufbewahrt werden als\n") +
                        PfadText(z.aufbewahrt) + "\n(" + Fehlergrund(fehler) + ")." + unveraendert +
                        L1("\nStellen Sie sicher, dass das Programm auf einem beschreibbaren Datenträger ausgeführt "

@@ -13,7 +13,7 @@ int zuruecklesen(Umgebung& umgebung, const Befehlszeile& zeile)
 {
     // The file as the shell gave it, relative to the working directory; the log names it in full.
     std::error_code fehler;
-    std::filesystem::path datei = std::filesystem::absolute(zeile.argumente.at(0), fehler);
+    std::filesystem::path datei = std::filesystem::absolute(std::filesystem::u8path(zeile.argumente.at(0)), fehler);
     if (fehler)
         datei = zeile.argumente.at(0);
     const Zuruecklesung z = BackupZuruecklesen(umgebung, datei);

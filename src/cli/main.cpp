@@ -1,22 +1,14 @@
-#include <climits>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 #include "cli/Befehle.h"
+#include "cli/Konsole.h"
 #include "cli/KonsolenMeldungen.h"
 #include "common/Umgebung.h"
 #include "config/Konfiguration.h"
 #include "platform/LinuxLaufwerke.h"
 
 namespace {
-
-std::filesystem::path programmordner()
-{
-    std::error_code fehler;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    return fehler ? std::filesystem::current_path() : exe.parent_path();
-}
 
 int falscherAufruf(const std::string& fehler)
 {
@@ -28,7 +20,7 @@ int falscherAufruf(const std::string& fehler)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    const std::vector<std::string> argumente = KonsoleEinrichten(argc, argv);
     std::vector<Befehlsform> formen;
     for (const Befehl& b : AlleBefehle())
         formen.push_back(b.form);
@@ -42,8 +34,8 @@ int main(int argc, char** argv)
     const Uhr& uhr = zeile->jetzt ? static_cast<const Uhr&>(festeUhr) : systemUhr;
     KonsolenMeldungen meldungen;
     LinuxLaufwerke laufwerke;
-    Umgebung umgebung(zeile->ordner.empty() ? programmordner() : std::filesystem::path(zeile->ordner), uhr, meldungen,
-                      laufwerke);
+    Umgebung umgebung(zeile->ordner.empty() ? Programmordner() : std::filesystem::u8path(zeile->ordner), uhr,
+                      meldungen, laufwerke);
     KonfigurationLesen(umgebung);
 
     for (const Befehl& b : AlleBefehle())

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <string_view>
+
+// The program's file operations. Each system has its own implementation (DateiPosix.cpp, DateiWindows.cpp) with
+// the same guarantees; error numbers are those of <cerrno> on both (ENOENT, ENOSPC, EACCES, EROFS, ENODEV ...).
 
 // Writes a file under a temporary name and puts it in place of the target in one step, so the target always holds
 // either its complete old or its complete new content. Every write, the flush to disk, the rename and the flush of
@@ -40,7 +46,7 @@ private:
 
     std::filesystem::path m_ziel;
     std::filesystem::path m_temporaer;
-    int m_fd = -1;
+    std::intptr_t m_datei = -1; // descriptor or handle of the temporary file
     std::string m_puffer;
     bool m_fehlerfrei = true;
     int m_fehlercode = 0;
@@ -53,6 +59,67 @@ bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt)
 // Reads a whole file in one go. False when it cannot be opened or read; fehlercode is then the system's error
 // number (ENOENT when the file does not exist).
 bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& fehlercode);
+
+// A file read whole and handed on as a stream of its bytes; it fails (!strom) when the file cannot be read. The file
+// is closed again before the stream is used, so no other program's rewrite of it waits for the reader.
+class Lesestrom : public std::istringstream {
+public:
+    explicit Lesestrom(const std::filesystem::path& pfad);
+    int Fehlercode() const { return m_fehlercode; }
+
+private:
+    int m_fehlercode = 0;
+};
+
+// Creates a missing file empty. False when it exists already or cannot be made (fehlercode).
+bool DateiNeuAnlegen(const std::filesystem::path& pfad, int& fehlercode);
+
+// Renames a file, replacing the target. A rename that another program's open handle blocks for a moment (an
+// indexer, a virus scanner on Windows) is tried again for about a second before it counts as failed.
+bool DateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode);
+
+// Removes a file; true when it is gone afterwards (also when there was none). Retried like DateiUmbenennen.
+bool DateiLoeschen(const std::filesystem::path& pfad, int& fehlercode);
+
+// std::fopen for the modes "rb", "r+b", "wb" and "ab", with the path in the system's own form; other programs may
+// read, write, rename and delete the file meanwhile. Null when it cannot be opened.
+std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus);
+
+// A file that lines are appended to: the end is read, the bytes written at the end, and a write that broke off can
+// be cut back to the size the file had.
+class Anhaengedatei {
+public:
+    Anhaengedatei() = default;
+    ~Anhaengedatei();
+    Anhaengedatei(const Anhaengedatei&) = delete;
+    Anhaengedatei& operator=(const Anhaengedatei&) = delete;
+
+    // Opens an existing file, or with anlegen a missing one is created (an existing one is never emptied).
+    // 0, or the error number.
+    int Oeffnen(const std::filesystem::path& pfad, bool anlegen);
+    // The size when it was opened; -1 when it could not be learnt.
+    std::int64_t Groesse() const { return m_groesse; }
+    // The last byte of the file as it was opened; false for an empty file or when it cannot be read.
+    bool LetztesZeichen(char& zeichen);
+    // Writes all bytes at the end; 0, or the error number. geschrieben counts the bytes that went out.
+    int Schreiben(const std::string& bytes, size_t& geschrieben);
+    // Cuts the file back to a size; 0, or the error number.
+    int Kuerzen(std::int64_t groesse);
+    // 0, or the error number of the close.
+    int Schliessen();
+
+private:
+    std::intptr_t m_datei = -1;
+    std::int64_t m_groesse = -1;
+};
+
+#ifdef _WIN32
+// The error number for a Windows error code (GetLastError), as the logic tells them apart.
+int FehlercodeAusWindows(unsigned long windowsFehler);
+// A path in the form Windows's wide functions take without a length limit: absolute, "\" separators, "\\?\"
+// before it.
+std::wstring WindowsPfad(const std::filesystem::path& pfad);
+#endif
 
 // The system's reason for an error number, as the messages and the log tell it (that of EIO for 0).
 std::string Fehlergrund(int fehlercode);

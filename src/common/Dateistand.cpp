@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+// The stamp on POSIX systems; DateistandWindows.cpp is the Windows one.
+
 Dateistand Dateistand::Lesen(const std::filesystem::path& pfad)
 {
     struct stat info {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "common/COleDateTime.h"
 
 // The computer's clock as the logic sees it: current local date and time. Tests hand in a set clock.
@@ -17,6 +19,10 @@ class SystemUhr : public Uhr {
 public:
     COleDateTime Jetzt() const override;
 };
+
+// The local date and time of a moment given in seconds since 1970 (UTC), e.g. a file's last change; invalid when
+// the system cannot convert it.
+COleDateTime Ortszeit(std::int64_t sekundenSeit1970);
 
 // A clock that stands still at a set time until it is set or advanced.
 class FesteUhr : public Uhr {

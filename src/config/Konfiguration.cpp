@@ -1,7 +1,6 @@
 #include "config/Konfiguration.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "common/Datei.h"
@@ -250,7 +249,7 @@ void KonfigurationLesen(Umgebung& umgebung)
     e.Fahrplanperiode = heute;
 
     const std::filesystem::path pfad = umgebung.Pfad(dateiname);
-    std::ifstream datei(pfad, std::ios::binary);
+    Lesestrom datei(pfad);
     if (!datei) {
         e.Stellwerk = "Konfiguration fehlerhaft";
         Protokollieren(umgebung, PfadText(pfad) + " Fehlercode: 0");

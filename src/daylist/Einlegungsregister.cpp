@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string_view>
+
+#include "common/Datei.h"
 
 namespace {
 
@@ -21,22 +21,11 @@ std::uint8_t tagesbit(int wochentag)
 
 bool Einlegungsregister::Lesen(const std::filesystem::path& pfad)
 {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) {
+    std::string inhalt;
+    int code = 0;
+    if (!DateiLesen(pfad, inhalt, code)) {
         Setzen(std::string());
         return false;
-    }
-    std::string inhalt;
-    datei.seekg(0, std::ios::end);
-    const std::streamoff groesse = datei.tellg();
-    datei.seekg(0, std::ios::beg);
-    if (groesse > 0 && datei) {
-        inhalt.resize(static_cast<size_t>(groesse));
-        datei.read(inhalt.data(), groesse);
-        inhalt.resize(static_cast<size_t>(datei.gcount()));
-    } else {
-        datei.clear();
-        inhalt.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
     }
     Setzen(std::move(inhalt));
     return true;

@@ -1,7 +1,7 @@
 #include "form/EinlegungSuchen.h"
 
-#include <fstream>
 
+#include "common/Datei.h"
 #include "common/Latin1.h"
 
 Einlegung EinlegungSuchen(const std::filesystem::path& datei, const Einlegung& referenz)
@@ -9,7 +9,7 @@ Einlegung EinlegungSuchen(const std::filesystem::path& datei, const Einlegung& r
     // An order covers whole days: the hour the form's date pickers carry does not count.
     const COleDateTime erster = referenz.Am.Mitternacht();
     const COleDateTime letzter = referenz.Bis.Mitternacht();
-    std::ifstream ein(datei, std::ios::binary);
+    Lesestrom ein(datei);
     std::string zeile;
     while (ein && ZeileLesen(ein, zeile)) {
         Einlegung d = EinlegungAusZeile(zeile);

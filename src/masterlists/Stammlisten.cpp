@@ -1,8 +1,8 @@
 #include "masterlists/Stammlisten.h"
 
 #include <algorithm>
-#include <fstream>
 
+#include "common/Datei.h"
 #include "common/Umgebung.h"
 #include "store/Einlegung.h"
 
@@ -93,7 +93,7 @@ bool AuswahlVor(const std::string& a, const std::string& b)
 std::vector<std::string> StammlisteLesen(const Umgebung& umgebung, Stammliste liste)
 {
     std::vector<std::string> eintraege;
-    std::ifstream datei(umgebung.Pfad(StammlistenDatei(liste)), std::ios::binary);
+    Lesestrom datei(umgebung.Pfad(StammlistenDatei(liste)));
     std::string zeile;
     while (datei && ZeileLesen(datei, zeile))
         if (!zeile.empty())

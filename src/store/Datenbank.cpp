@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "common/Datei.h"
@@ -115,10 +113,8 @@ private:
 // Creates a missing data file empty; an existing file is never truncated.
 bool leerAnlegen(const std::filesystem::path& pfad)
 {
-    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    return ::close(fd) == 0;
+    int code = 0;
+    return DateiNeuAnlegen(pfad, code);
 }
 
 // One line of a data file as the update needs it. Only the fields the rules look at are taken; the whole record is

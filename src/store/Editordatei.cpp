@@ -33,7 +33,9 @@ bool EditordateiSchreiben(Umgebung& umgebung, const Editordatei& gelesen, const 
                                   Programmname))
         return false;
 
-    SichereDatei datei(gelesen.pfad, gelesen.pfad.string() + ".tmp");
+    std::filesystem::path temporaer = gelesen.pfad;
+    temporaer += ".tmp";
+    SichereDatei datei(gelesen.pfad, temporaer);
     if (datei.Oeffnen())
         datei.Schreiben(neuerInhalt);
     if (datei.Abschliessen())

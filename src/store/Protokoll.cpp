@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/Datei.h"
 #include "common/Umgebung.h"
 
 bool Protokollieren(const Umgebung& umgebung, const std::string& text)
@@ -9,9 +10,9 @@ bool Protokollieren(const Umgebung& umgebung, const std::string& text)
     const std::string zeit = umgebung.uhr.Jetzt().Format("%d.%m.%Y %H:%M");
     const std::filesystem::path pfad = umgebung.StellwerkPfad(".log");
     std::string zeilen;
-    std::FILE* datei = std::fopen(pfad.c_str(), "r+b");
+    std::FILE* datei = DateiOeffnen(pfad, "r+b");
     if (!datei) {
-        datei = std::fopen(pfad.c_str(), "wb");
+        datei = DateiOeffnen(pfad, "wb");
         if (!datei)
             return false; // the event cannot be recorded; the calling command goes on
         zeilen = zeit + " Logfile angelegt\r\n";

@@ -1,27 +1,22 @@
 #include "store/Schreibsperre.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "platform/Meldungen.h"
 #include "store/Protokoll.h"
+#include "store/Sperrdatei.h"
 
 namespace {
 
-const char* const sperrdatei = "Tagesweiser.schreibsperre";
+const char* const sperrdateiName = "Tagesweiser.schreibsperre";
 
-// The locks this process holds, by lock file: descriptor and depth of nesting.
+// The locks this process holds, by lock file: handle and depth of nesting.
 struct GehalteneSperre {
-    int fd = -1;
+    std::intptr_t handle = -1;
     int tiefe = 0;
 };
 
@@ -37,38 +32,9 @@ std::map<std::filesystem::path, GehalteneSperre>& gehalten()
     return tabelle;
 }
 
-const int ohneDatei = -2;
-
-// Opens the lock file and waits for the exclusive lock; -1 when another program held it for the whole wait,
-// ohneDatei when the lock file cannot be made (a folder nothing can be written to).
-int sperreNehmen(const std::filesystem::path& pfad, int wartezeitMs, int& fehler)
-{
-    const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        fehler = errno;
-        return ohneDatei;
-    }
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(wartezeitMs);
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return fd;
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            fehler = errno;
-            break;
-        }
-        if (std::chrono::steady_clock::now() >= ende) {
-            fehler = EWOULDBLOCK;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ::close(fd);
-    return -1;
-}
-
 } // namespace
 
-Schreibsperre::Schreibsperre(Umgebung& umgebung, bool stillBeiFehler) : m_pfad(umgebung.Pfad(sperrdatei))
+Schreibsperre::Schreibsperre(Umgebung& umgebung, bool stillBeiFehler) : m_pfad(umgebung.Pfad(sperrdateiName))
 {
     std::lock_guard<std::mutex> schutz(tabellenMutex());
     GehalteneSperre& sperre = gehalten()[m_pfad];
@@ -78,10 +44,10 @@ Schreibsperre::Schreibsperre(Umgebung& umgebung, bool stillBeiFehler) : m_pfad(u
         return;
     }
     int fehler = 0;
-    sperre.fd = sperreNehmen(m_pfad, umgebung.sperrWartezeitMs, fehler);
+    sperre.handle = sperrdatei::Sperren(m_pfad, umgebung.sperrWartezeitMs, fehler);
     // Where not even the lock file can be made, no other program can write either; the write itself then fails and
     // tells why, instead of a message about another program.
-    if (sperre.fd >= 0 || sperre.fd == ohneDatei) {
+    if (sperre.handle >= 0 || sperre.handle == sperrdatei::ohneDatei) {
         sperre.tiefe = 1;
         m_erhalten = true;
         return;
@@ -100,8 +66,7 @@ Schreibsperre::~Schreibsperre()
     auto it = gehalten().find(m_pfad);
     if (it == gehalten().end() || --it->second.tiefe > 0)
         return;
-    if (it->second.fd >= 0)
-        ::close(it->second.fd); // closing the last descriptor releases the lock
+    sperrdatei::Freigeben(it->second.handle);
     gehalten().erase(it);
 }
 

@@ -1,10 +1,5 @@
 #include "store/Zeilendatei.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "common/Datei.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
@@ -33,22 +28,18 @@ bool ZeileAnhaengen(Umgebung& umgebung, const std::filesystem::path& pfad, const
 {
     const std::string pfadText = PfadText(pfad);
     if (text.empty()) {
-        const int fd = ::open(pfad.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        ::close(fd);
-        return true;
+        Anhaengedatei datei;
+        return datei.Oeffnen(pfad, false) == 0;
     }
     // The end of the file is read and may be cut back: no other program may append or rewrite meanwhile.
     const Schreibsperre sperre(umgebung);
     if (!sperre.Erhalten())
         return false;
-    int fd = ::open(pfad.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
-    if (fd < 0) {
+    Anhaengedatei datei;
+    if (datei.Oeffnen(pfad, false) != 0) {
         Protokollieren(umgebung, pfadText + " angelegt");
-        // No O_TRUNC: a file that exists but could not be opened is never emptied.
-        fd = ::open(pfad.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) {
+        // Opened without emptying: a file that exists but could not be opened is never emptied.
+        if (datei.Oeffnen(pfad, true) != 0) {
             Protokollieren(umgebung, pfadText + " Fehlercode: 0");
             umgebung.meldungen.Nachricht("Die Datenbank " + pfadText + " konnte nicht angelegt werden!" +
                                              DatenbankHinweis(umgebung),
@@ -59,31 +50,18 @@ bool ZeileAnhaengen(Umgebung& umgebung, const std::filesystem::path& pfad, const
 
     // A last line without its line end (a file edited by hand) gets one first, so the new line stays a line.
     std::string zeilen;
-    struct stat info {};
-    const bool groesseBekannt = ::fstat(fd, &info) == 0;
-    if (groesseBekannt && info.st_size > 0) {
-        char letztes = '\n';
-        if (::pread(fd, &letztes, 1, info.st_size - 1) == 1 && letztes != '\n')
-            zeilen = "\r\n";
-    }
+    char letztes = '\n';
+    if (datei.LetztesZeichen(letztes) && letztes != '\n')
+        zeilen = "\r\n";
     zeilen += text + "\r\n";
 
-    int fehler = 0;
     size_t geschrieben = 0;
-    while (geschrieben < zeilen.size()) {
-        const ssize_t n = ::write(fd, zeilen.data() + geschrieben, zeilen.size() - geschrieben);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            fehler = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        geschrieben += static_cast<size_t>(n);
-    }
-    if (fehler != 0 && groesseBekannt && geschrieben > 0 && ::ftruncate(fd, info.st_size) != 0)
-        fehler = errno;
-    if (::close(fd) != 0 && fehler == 0)
-        fehler = errno;
+    int fehler = datei.Schreiben(zeilen, geschrieben);
+    if (fehler != 0 && datei.Groesse() >= 0 && geschrieben > 0)
+        if (const int code = datei.Kuerzen(datei.Groesse()))
+            fehler = code;
+    if (const int code = datei.Schliessen(); code != 0 && fehler == 0)
+        fehler = code;
     if (fehler != 0) {
         Protokollieren(umgebung, pfadText + " Fehlercode: " + std::to_string(fehler));
         umgebung.meldungen.Nachricht("Die Datenbank " + pfadText + " konnte nicht gespeichert werden!" +

@@ -1,0 +1,32 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 (g++ 12, posix thread model).
+#   -DTW_QT_WINDOWS=<prefix of Qt for Windows>   Qt's packages; host tools (moc, rcc, uic) from QT_HOST_PATH (/usr)
+#   -DTW_WINDOWS_PREFIXE=<prefix;...>            further packages built for Windows (GoogleTest)
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+# Cache variables that try_compile projects must see as well.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TW_QT_WINDOWS TW_WINDOWS_PREFIXE)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+foreach(tw_prefix IN LISTS TW_WINDOWS_PREFIXE)
+    list(PREPEND CMAKE_FIND_ROOT_PATH "${tw_prefix}")
+    list(PREPEND CMAKE_PREFIX_PATH "${tw_prefix}/lib/cmake")
+endforeach()
+if(TW_QT_WINDOWS)
+    # As Qt's own toolchain file: the prefix is a root path and its lib/cmake the package path.
+    list(PREPEND CMAKE_FIND_ROOT_PATH "${TW_QT_WINDOWS}")
+    list(PREPEND CMAKE_PREFIX_PATH "${TW_QT_WINDOWS}/lib/cmake")
+    if(NOT QT_HOST_PATH)
+        set(QT_HOST_PATH /usr CACHE PATH "Qt of the build machine (moc, rcc, uic)")
+    endif()
+    if(NOT QT_HOST_PATH_CMAKE_DIR)
+        set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake packages of the host Qt")
+    endif()
+endif()
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

@@ -1,0 +1,404 @@
+#include "common/Datei.h"
+
+#include <windows.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <io.h>
+#include <thread>
+
+namespace {
+
+constexpr size_t pufferGroesse = 1 << 16;
+// Every file is opened so that other programs may go on reading, writing, renaming and deleting it: a reader never
+// makes a rewrite of the window or the companion fail.
+constexpr DWORD alleTeilen = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// How long a rename or delete that another program's open file blocks is tried again.
+constexpr auto wiederholDauer = std::chrono::milliseconds(1000);
+
+HANDLE handle(std::intptr_t datei)
+{
+    return reinterpret_cast<HANDLE>(datei);
+}
+
+std::intptr_t alsZahl(HANDLE h)
+{
+    return reinterpret_cast<std::intptr_t>(h);
+}
+
+int letzterFehler()
+{
+    return FehlercodeAusWindows(GetLastError());
+}
+
+// Without FILE_SHARE_DELETE another program (an indexer, a virus scanner) blocks a rename or delete for a moment.
+bool voruebergehendBlockiert(DWORD fehler)
+{
+    return fehler == ERROR_SHARING_VIOLATION || fehler == ERROR_LOCK_VIOLATION || fehler == ERROR_ACCESS_DENIED;
+}
+
+// Runs the step until it succeeds, fails for good, or the file stayed blocked for the whole waiting time.
+template <typename Schritt>
+DWORD wiederholen(Schritt schritt)
+{
+    const auto ende = std::chrono::steady_clock::now() + wiederholDauer;
+    for (;;) {
+        if (schritt())
+            return ERROR_SUCCESS;
+        const DWORD fehler = GetLastError();
+        if (!voruebergehendBlockiert(fehler) || std::chrono::steady_clock::now() >= ende)
+            return fehler;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+bool istOrdner(const std::wstring& pfad)
+{
+    const DWORD attribute = GetFileAttributesW(pfad.c_str());
+    return attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Writes all bytes; 0 or the error number.
+int allesSchreiben(HANDLE h, const char* bytes, size_t anzahl, size_t& geschrieben, bool amEnde)
+{
+    geschrieben = 0;
+    while (geschrieben < anzahl) {
+        const DWORD stueck = static_cast<DWORD>(std::min<size_t>(anzahl - geschrieben, 1u << 30));
+        DWORD n = 0;
+        OVERLAPPED stelle{};
+        // Offset 0xFFFFFFFF:0xFFFFFFFF writes at the end of the file, as O_APPEND does.
+        stelle.Offset = 0xFFFFFFFF;
+        stelle.OffsetHigh = 0xFFFFFFFF;
+        if (!WriteFile(h, bytes + geschrieben, stueck, &n, amEnde ? &stelle : nullptr))
+            return letzterFehler();
+        if (n == 0)
+            return ENOSPC;
+        geschrieben += n;
+    }
+    return 0;
+}
+
+} // namespace
+
+int FehlercodeAusWindows(unsigned long windowsFehler)
+{
+    switch (windowsFehler) {
+    case ERROR_SUCCESS:
+        return 0;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_INVALID_NAME:
+        return ENOENT;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_PRIVILEGE_NOT_HELD:
+    case ERROR_NETWORK_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_NOT_READY:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_DEVICE_NOT_CONNECTED:
+    case ERROR_NO_MEDIA_IN_DRIVE:
+    case ERROR_UNRECOGNIZED_MEDIA:
+        return ENODEV;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    case ERROR_INVALID_HANDLE:
+        return EBADF;
+    case ERROR_NOT_SAME_DEVICE:
+        return EXDEV;
+    default:
+        return EIO;
+    }
+}
+
+std::wstring WindowsPfad(const std::filesystem::path& pfad)
+{
+    std::error_code fehler;
+    std::filesystem::path absolut = std::filesystem::absolute(pfad, fehler);
+    if (fehler)
+        absolut = pfad;
+    std::wstring text = absolut.lexically_normal().make_preferred().wstring();
+    if (text.rfind(L"\\\\?\\", 0) == 0)
+        return text;
+    if (text.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + text.substr(2);
+    if (text.size() >= 2 && text[1] == L':')
+        return L"\\\\?\\" + text;
+    return text;
+}
+
+SichereDatei::SichereDatei(std::filesystem::path ziel, std::filesystem::path temporaer)
+    : m_ziel(std::move(ziel)), m_temporaer(std::move(temporaer))
+{
+}
+
+SichereDatei::~SichereDatei()
+{
+    if (m_datei != -1)
+        Verwerfen();
+}
+
+void SichereDatei::fehler(int code)
+{
+    if (m_fehlerfrei)
+        m_fehlercode = code != 0 ? code : EIO;
+    m_fehlerfrei = false;
+}
+
+bool SichereDatei::Oeffnen()
+{
+    m_fehlerfrei = true;
+    m_fehlercode = 0;
+    m_ersetzt = false;
+    m_puffer.clear();
+    // Not inheritable (no security attributes): a program started meanwhile never holds the temporary file.
+    const HANDLE h = CreateFileW(WindowsPfad(m_temporaer).c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        fehler(letzterFehler());
+    else
+        m_datei = alsZahl(h);
+    return m_fehlerfrei;
+}
+
+void SichereDatei::Schreiben(const char* bytes, size_t anzahl)
+{
+    if (!m_fehlerfrei || m_datei == -1)
+        return;
+    m_puffer.append(bytes, anzahl);
+    if (m_puffer.size() >= pufferGroesse)
+        puffernLeeren();
+}
+
+bool SichereDatei::puffernLeeren()
+{
+    size_t geschrieben = 0;
+    if (m_fehlerfrei)
+        if (const int code = allesSchreiben(handle(m_datei), m_puffer.data(), m_puffer.size(), geschrieben, false))
+            fehler(code);
+    m_puffer.clear();
+    return m_fehlerfrei;
+}
+
+bool SichereDatei::Abschliessen()
+{
+    if (m_datei == -1) {
+        fehler(EBADF);
+        return false;
+    }
+    puffernLeeren();
+    if (m_fehlerfrei && !FlushFileBuffers(handle(m_datei)))
+        fehler(letzterFehler());
+    if (!CloseHandle(handle(m_datei)))
+        fehler(letzterFehler());
+    m_datei = -1;
+    const std::wstring temporaer = WindowsPfad(m_temporaer);
+    if (!m_fehlerfrei) {
+        DeleteFileW(temporaer.c_str());
+        return false;
+    }
+    // The rename is written through to disk before it returns: no folder flush is needed after it.
+    const std::wstring ziel = WindowsPfad(m_ziel);
+    const DWORD ergebnis = wiederholen([&] {
+        return MoveFileExW(temporaer.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    });
+    if (ergebnis != ERROR_SUCCESS) {
+        fehler(FehlercodeAusWindows(ergebnis));
+        DeleteFileW(temporaer.c_str());
+        return false;
+    }
+    m_ersetzt = true;
+    return m_fehlerfrei;
+}
+
+void SichereDatei::Verwerfen()
+{
+    if (m_datei != -1) {
+        CloseHandle(handle(m_datei));
+        m_datei = -1;
+        DeleteFileW(WindowsPfad(m_temporaer).c_str());
+    }
+    m_puffer.clear();
+}
+
+bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& fehlercode)
+{
+    inhalt.clear();
+    fehlercode = 0;
+    const std::wstring name = WindowsPfad(pfad);
+    const HANDLE h = CreateFileW(name.c_str(), GENERIC_READ, alleTeilen, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD fehler = GetLastError();
+        fehlercode = fehler == ERROR_ACCESS_DENIED && istOrdner(name) ? EISDIR : FehlercodeAusWindows(fehler);
+        return false;
+    }
+    LARGE_INTEGER groesse{};
+    size_t gelesen = 0;
+    inhalt.resize(GetFileSizeEx(h, &groesse) && groesse.QuadPart > 0 ? static_cast<size_t>(groesse.QuadPart) : 0);
+    // Read straight into the text; a file that grows meanwhile is read on to its end.
+    for (;;) {
+        if (gelesen == inhalt.size())
+            inhalt.resize(inhalt.size() + (1 << 16));
+        const DWORD stueck = static_cast<DWORD>(std::min<size_t>(inhalt.size() - gelesen, 1u << 30));
+        DWORD n = 0;
+        if (!ReadFile(h, inhalt.data() + gelesen, stueck, &n, nullptr)) {
+            fehlercode = letzterFehler();
+            CloseHandle(h);
+            inhalt.clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    inhalt.resize(gelesen);
+    CloseHandle(h);
+    return true;
+}
+
+bool DateiNeuAnlegen(const std::filesystem::path& pfad, int& fehlercode)
+{
+    fehlercode = 0;
+    const HANDLE h =
+        CreateFileW(WindowsPfad(pfad).c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                    nullptr);
+    if (h == INVALID_HANDLE_VALUE || !CloseHandle(h)) {
+        fehlercode = letzterFehler();
+        return false;
+    }
+    return true;
+}
+
+bool DateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode)
+{
+    const std::wstring quelle = WindowsPfad(von);
+    const std::wstring ziel = WindowsPfad(nach);
+    fehlercode = FehlercodeAusWindows(wiederholen([&] {
+        return MoveFileExW(quelle.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }));
+    return fehlercode == 0;
+}
+
+bool DateiLoeschen(const std::filesystem::path& pfad, int& fehlercode)
+{
+    const std::wstring name = WindowsPfad(pfad);
+    const DWORD ergebnis = wiederholen([&] { return DeleteFileW(name.c_str()) != 0; });
+    fehlercode = ergebnis == ERROR_FILE_NOT_FOUND ? 0 : FehlercodeAusWindows(ergebnis);
+    return fehlercode == 0;
+}
+
+std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus)
+{
+    const std::string m = modus;
+    DWORD zugriff = 0, anlage = 0;
+    int flags = _O_BINARY;
+    if (m == "rb") {
+        zugriff = GENERIC_READ;
+        anlage = OPEN_EXISTING;
+        flags |= _O_RDONLY;
+    } else if (m == "r+b") {
+        zugriff = GENERIC_READ | GENERIC_WRITE;
+        anlage = OPEN_EXISTING;
+        flags |= _O_RDWR;
+    } else if (m == "wb") {
+        zugriff = GENERIC_WRITE;
+        anlage = CREATE_ALWAYS;
+        flags |= _O_WRONLY;
+    } else if (m == "ab") {
+        zugriff = GENERIC_WRITE;
+        anlage = OPEN_ALWAYS;
+        flags |= _O_WRONLY | _O_APPEND;
+    } else {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const HANDLE h =
+        CreateFileW(WindowsPfad(pfad).c_str(), zugriff, alleTeilen, nullptr, anlage, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        errno = letzterFehler();
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(alsZahl(h), flags);
+    if (fd < 0) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    std::FILE* datei = _fdopen(fd, modus);
+    if (!datei)
+        _close(fd);
+    return datei;
+}
+
+Anhaengedatei::~Anhaengedatei()
+{
+    Schliessen();
+}
+
+int Anhaengedatei::Oeffnen(const std::filesystem::path& pfad, bool anlegen)
+{
+    Schliessen();
+    const HANDLE h = CreateFileW(WindowsPfad(pfad).c_str(), GENERIC_READ | GENERIC_WRITE, alleTeilen, nullptr,
+                                 anlegen ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return letzterFehler();
+    m_datei = alsZahl(h);
+    LARGE_INTEGER groesse{};
+    m_groesse = GetFileSizeEx(h, &groesse) ? groesse.QuadPart : -1;
+    return 0;
+}
+
+bool Anhaengedatei::LetztesZeichen(char& zeichen)
+{
+    if (m_datei == -1 || m_groesse <= 0)
+        return false;
+    OVERLAPPED stelle{};
+    stelle.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(m_groesse - 1) & 0xFFFFFFFFu);
+    stelle.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(m_groesse - 1) >> 32);
+    DWORD n = 0;
+    return ReadFile(handle(m_datei), &zeichen, 1, &n, &stelle) && n == 1;
+}
+
+int Anhaengedatei::Schreiben(const std::string& bytes, size_t& geschrieben)
+{
+    return allesSchreiben(handle(m_datei), bytes.data(), bytes.size(), geschrieben, true);
+}
+
+int Anhaengedatei::Kuerzen(std::int64_t groesse)
+{
+    LARGE_INTEGER stelle{};
+    stelle.QuadPart = groesse;
+    if (!SetFilePointerEx(handle(m_datei), stelle, nullptr, FILE_BEGIN) || !SetEndOfFile(handle(m_datei)))
+        return letzterFehler();
+    return 0;
+}
+
+int Anhaengedatei::Schliessen()
+{
+    if (m_datei == -1)
+        return 0;
+    const int code = CloseHandle(handle(m_datei)) ? 0 : letzterFehler();
+    m_datei = -1;
+    m_groesse = -1;
+    return code;
+}
