@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test through ctest (offscreen Qt),
-# after a short bounded run of each fuzz target when clang is there.
+# after a short bounded run of each fuzz target when clang is there; then builds the logic tests and the companion
+# for Windows and runs them under Wine (scripts/windows.sh).
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 "$quelle/scripts/pakete.sh"
@@ -18,5 +19,6 @@ fi
 cmake -S "$quelle" -B "$quelle/build-test" -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON -DTW_WERROR=ON \
       -DTW_BUILD_BENCH=ON > /dev/null
 cmake --build "$quelle/build-test" -j"$(nproc)"
-cd "$quelle/build-test"
-ctest --output-on-failure -j"$(nproc)" --timeout 600
+(cd "$quelle/build-test" && ctest --output-on-failure -j"$(nproc)" --timeout 600)
+
+"$quelle/scripts/windows.sh"

@@ -83,7 +83,7 @@ $nurBauen && exit 0
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY wineboot -i > /dev/null 2>&1
 fi
-wineserver -p 30 # one server for all test runs
+wineserver -p30 || true # one server for all test runs, ended 30 s after the last
 cd "$bau"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j"$jobs" --timeout 600 || status=$?

@@ -15,6 +15,17 @@ namespace {
 
 const char* const dateiname = "Backupfehler.dat";
 
+// A path of the error file with "/" as its separators: the mark of an archived sheet is found whatever the system
+// wrote ("\\" on Windows).
+std::string mitSchraegstrichen(std::string_view zeile)
+{
+    std::string text(zeile);
+    for (char& c : text)
+        if (c == '\\')
+            c = '/';
+    return text;
+}
+
 } // namespace
 
 bool BackupfehlerAnhaengen(Umgebung& umgebung, const std::string& pfad, int code)
@@ -70,7 +81,7 @@ int BackupfehlerPruefen(Umgebung& umgebung)
     size_t anfang = 0;
     std::string_view zeile;
     while (NaechsteZeile(inhalt, anfang, zeile))
-        if (zeile.find(eigene) != std::string_view::npos || zeile.find(blatt) != std::string_view::npos)
+        if (zeile.find(eigene) != std::string_view::npos || mitSchraegstrichen(zeile).find(blatt) != std::string::npos)
             return 0;
     return 1;
 }

@@ -1,26 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "backup/GepruefteKopie.h"
 #include "backup/SicherungHilfen.h"
 #include "backup/Warnzeile.h"
 #include "common/Datei.h"
+#include "common/Dateistand.h"
 
 using namespace sicherungstest;
 
 namespace {
 
-dev_t geraet(const std::filesystem::path& pfad)
+std::uint64_t geraet(const std::filesystem::path& pfad)
 {
-    struct stat info {};
-    ::stat(pfad.c_str(), &info);
-    return info.st_dev;
+    return Dateistand::Lesen(pfad).geraet;
 }
 
 TEST(AnderesDateisystem, BackupsReachAnotherFileSystemAndAPulledStickIsAFailedBackup)
 {
+    TW_NUR_UNTER_LINUX("another file system is a tmpfs mounted as root");
     Sicherungsordner s;
     const std::filesystem::path stickordner = s.zweiter.Ordner() / "stick";
     std::filesystem::create_directory(stickordner);

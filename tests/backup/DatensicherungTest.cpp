@@ -145,7 +145,7 @@ TEST(Datensicherung, AMissingEntriesFileFailsInTheProgramFolder)
     s.sicherung.RegisterLesen();
     EXPECT_TRUE(s.sicherung.SicherungenPruefen(s.umgebung));
     EXPECT_EQ(s.t.Lesen("Backupfehler.dat"),
-              s.Programmordner() + "Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:-2\r\n");
+              PfadText(s.t.Ordner() / "Backup_Adorf Af_t1Montag15.12.2026.bak") + " Fehlercode:-2\r\n");
     EXPECT_EQ(s.Anzeige().text, warntext::TagesbackupProgrammordner());
     EXPECT_TRUE(Backups(s.zweiter.Ordner()).empty());
 }

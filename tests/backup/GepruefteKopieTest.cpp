@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include "backup/GepruefteKopie.h"
 #include "store/DatenbankHilfen.h"
 #include "support/TestUmgebung.h"
@@ -62,14 +58,13 @@ TEST_F(Kopie, WaitsForNoWriterAndFailsWhenTheLockStaysTaken)
 {
     t.Schreiben("q", "a\r\n");
     // Another program's writer holds the lock of the folder.
-    const int fd = ::open(P("Tagesweiser.schreibsperre").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    datenbanktest::FremdeSperre fremd(t.Ordner());
+    ASSERT_TRUE(fremd.Gehalten());
     t.umgebung.sperrWartezeitMs = 50;
     EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), KopieNichtAngelegt);
     EXPECT_FALSE(t.Existiert("z.bak"));
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
-    ::close(fd);
+    fremd.Freigeben();
     EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), KopieGleich);
 }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 #include "backup/Dateiauswahl.h"
 #include "backup/Datensicherung.h"
@@ -105,8 +107,12 @@ class Stick {
 public:
     explicit Stick(const std::filesystem::path& ordner, const char* groesse) : m_ordner(ordner)
     {
+#ifndef _WIN32
         const std::string optionen = std::string("size=") + groesse;
         m_eingehaengt = ::geteuid() == 0 && ::mount("tmpfs", ordner.c_str(), "tmpfs", 0, optionen.c_str()) == 0;
+#else
+        static_cast<void>(groesse);
+#endif
     }
     ~Stick() { Abziehen(); }
     Stick(const Stick&) = delete;
@@ -114,8 +120,10 @@ public:
     bool Eingehaengt() const { return m_eingehaengt; }
     void Abziehen()
     {
+#ifndef _WIN32
         if (m_eingehaengt)
             ::umount2(m_ordner.c_str(), MNT_DETACH);
+#endif
         m_eingehaengt = false;
     }
 

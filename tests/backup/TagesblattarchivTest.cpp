@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 #include "backup/Backupfehler.h"
 #include "backup/SicherungHilfen.h"
@@ -202,7 +204,7 @@ TEST_F(Archiv, EachSheetIsCopiedIntoTheSecondFolderAndAFailedCopyCountsAsAFailed
     o.zweiter.Schreiben(L1("Tagesblätter"), "");
     EXPECT_FALSE(archiv.Pruefen());
     EXPECT_EQ(Archiviert(o.t.Ordner()), std::vector<std::string>{Tag("2026-12-13")});
-    const std::string kopie = PfadText(OrdnerPfad(TagesblattOrdner(o.zweiter.Ordner()), Tag("2026-12-13")));
+    const std::string kopie = PfadText(OrdnerPfad(TagesblattOrdner(TextPfad(o.ZweiterOrdner())), Tag("2026-12-13")));
     EXPECT_EQ(o.t.Lesen("Backupfehler.dat"), kopie + " Fehlercode:0\r\n");
     EXPECT_NE(o.Anzeige().text.find("Das zweite Tagesblatt vom 13.12.2026 konnte nicht erstellt werden!"),
               std::string::npos);
@@ -230,6 +232,9 @@ TEST_F(Archiv, AnUnreadableFirstDayMakesNoSheetUntilRepaired)
 // A full disk: a tmpfs too small for the sheet as the archive folder. Mounting needs root.
 TEST_F(Archiv, AFullDiskLeavesNoPartialSheetAndTheDayIsRetried)
 {
+#ifdef _WIN32
+    TW_NUR_UNTER_LINUX("a full disk is a small tmpfs mounted as root");
+#else
     if (::geteuid() != 0)
         GTEST_SKIP() << "mounting a small tmpfs as a full disk needs root";
     const fs::path ziel = TagesblattOrdner(o.t.Ordner());
@@ -253,6 +258,7 @@ TEST_F(Archiv, AFullDiskLeavesNoPartialSheetAndTheDayIsRetried)
     EXPECT_TRUE(archiv.Pruefen());
     EXPECT_EQ(Dateien(ziel), std::vector<std::string>{Tag("2026-12-13")});
     EXPECT_EQ(fs::file_size(Blatt("2026-12-13")), 200u * 1024);
+#endif
 }
 
 } // namespace

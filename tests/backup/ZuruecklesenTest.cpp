@@ -136,6 +136,7 @@ TEST(Zuruecklesen, AFullDiskKeepsNothingAndRestoresNothing)
     TestOrdner t;
     const std::filesystem::path voll = t.Ordner() / "voll";
     std::filesystem::create_directory(voll);
+    TW_NUR_UNTER_LINUX("a full disk is a small tmpfs mounted as root");
     Stick platte(voll, "64k");
     if (!platte.Eingehaengt())
         GTEST_SKIP() << "kein tmpfs einzuhängen (nur als root): die volle Platte bleibt ungeprüft";

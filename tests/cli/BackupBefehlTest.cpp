@@ -10,10 +10,10 @@ TEST(BackupBefehl, MakesTheDueBackupsOnceAndTellsAFailure)
     TestOrdner t;
     t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\nZeites Backup=\r\n");
     t.Schreiben("Adorf AfTagesweiser.dat", "eins\r\n");
-    const std::vector<std::string> aufruf{"--folder", t.Ordner().string(), "--now", "15.12.2026 09:00", "backup"};
+    const std::vector<std::string> aufruf{"--folder", t.Ordner().u8string(), "--now", "15.12.2026 09:00", "backup"};
     auto lauf = begleitprogramm::Ausfuehren(aufruf);
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-    const std::string ordner = t.Ordner().string() + "/";
+    const std::string ordner = (t.Ordner() / "").u8string();
     EXPECT_EQ(lauf.aus, ordner + "Backup_Adorf Af_t1Montag15.12.2026.bak\n" + ordner +
                             "Backup_Adorf Af_m11November15.12.2026.bak\n");
     EXPECT_EQ(t.Lesen("Backup_Adorf Af_t1Montag15.12.2026.bak"), "eins\r\n");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sys/wait.h>
 
 #include "cli/Befehlszeile.h"
+#include "store/Begleitprogramm.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -54,11 +54,7 @@ TEST(Befehlszeile, RefusesWrongUse)
 TEST(Befehlszeile, CompanionExitsWithTwoAndWritesNothingOnWrongUse)
 {
     TestOrdner t;
-    const std::string aufruf =
-        std::string(TW_CLI) + " --folder '" + t.Ordner().string() + "' kein-befehl > /dev/null 2>&1";
-    const int status = std::system(aufruf.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(begleitprogramm::Ausfuehren({"--folder", t.Ordner().u8string(), "kein-befehl"}).status, 2);
     EXPECT_TRUE(std::filesystem::is_empty(t.Ordner()));
 }
 

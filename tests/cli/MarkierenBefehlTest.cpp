@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include "store/Begleitprogramm.h"
 #include "store/DatenbankHilfen.h"
@@ -17,7 +16,7 @@ protected:
     MarkierenBefehl() : t(jetzt) { t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\n"); }
     std::vector<std::string> argumente(std::vector<std::string> a) const
     {
-        a.insert(a.begin(), {"--folder", t.Ordner().string(), "--now", jetzt});
+        a.insert(a.begin(), {"--folder", t.Ordner().u8string(), "--now", jetzt});
         return a;
     }
     begleitprogramm::Lauf cli(const std::vector<std::string>& a) const
@@ -67,15 +66,12 @@ TEST_F(MarkierenBefehl, ConcurrentSavesAndMarksLoseNothing)
 
     for (int i = 0; i < runden; ++i) {
         const Einlegung neu = R(std::to_string(5000 + i), "15.12.2026", "15.12.2026", "neu");
-        const pid_t speichern =
+        const begleitprogramm::Kind speichern =
             begleitprogramm::StartenMitAusgabe(argumente({"save", EinlegungZeile(neu)}), nullptr, nullptr);
-        const pid_t markieren = begleitprogramm::StartenMitAusgabe(
+        const begleitprogramm::Kind markieren = begleitprogramm::StartenMitAusgabe(
             argumente({"mark-run", "--train", std::to_string(1000 + i), "--day", "15.12.2026"}), nullptr, nullptr);
-        int status = 0;
-        ::waitpid(speichern, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "save " << i;
-        ::waitpid(markieren, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "mark-run " << i;
+        EXPECT_EQ(begleitprogramm::Warten(speichern), 0) << "save " << i;
+        EXPECT_EQ(begleitprogramm::Warten(markieren), 0) << "mark-run " << i;
     }
 
     const std::vector<std::string> zeilen = KurzZeilen(t.Lesen("Adorf AfTagesweiser.dat"));

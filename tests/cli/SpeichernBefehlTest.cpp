@@ -15,7 +15,7 @@ protected:
     SpeichernBefehl() : t(jetzt) { t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\n"); }
     begleitprogramm::Lauf cli(std::vector<std::string> argumente)
     {
-        argumente.insert(argumente.begin(), {"--folder", t.Ordner().string(), "--now", jetzt});
+        argumente.insert(argumente.begin(), {"--folder", t.Ordner().u8string(), "--now", jetzt});
         return begleitprogramm::Ausfuehren(argumente);
     }
     std::string einlegungen() const { return t.Lesen("Adorf AfTagesweiser.dat"); }

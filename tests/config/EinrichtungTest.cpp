@@ -82,9 +82,11 @@ TEST_F(Einrichtung, NurEinOrdnerOhneKonfigurationWirdEingerichtet)
     // A damaged, unreadable or dangling configuration is not a new folder.
     t.Schreiben("Tagesweiser.cfg", "");
     EXPECT_FALSE(EinrichtungNoetig(umgebung));
+#ifndef _WIN32 // Windows makes symbolic links for administrators only
     std::filesystem::remove(t.Ordner() / "Tagesweiser.cfg");
     std::filesystem::create_symlink(t.Ordner() / "fehlt.cfg", t.Ordner() / "Tagesweiser.cfg");
     EXPECT_FALSE(EinrichtungNoetig(umgebung));
+#endif
 
     EXPECT_EQ(EinrichtungAusfuehren(umgebung, dialog), Einrichtungsergebnis::nichtNoetig);
     EXPECT_EQ(dialog.geoeffnet, 0);

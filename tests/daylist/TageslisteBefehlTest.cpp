@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
+#include <sstream>
 
 #include "common/Latin1.h"
 #include "config/Konfiguration.h"
 #include "daylist/TageslistenHilfen.h"
+#include "store/Begleitprogramm.h"
 #include "support/TestUmgebung.h"
 
 using namespace tageslisten;
@@ -40,18 +40,13 @@ protected:
 
     Ergebnis Aufrufen(const std::string& argumente)
     {
-        const std::string aufruf = std::string(TW_CLI) + " --folder '" + t.Ordner().string() +
-                                   "' --now '03.07.2018 09:00' " + argumente + " 2>/dev/null";
-        FILE* rohr = popen(aufruf.c_str(), "r");
-        Ergebnis e{-1, {}};
-        if (!rohr)
-            return e;
-        std::string aus;
-        char puffer[4096];
-        for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;)
-            aus.append(puffer, n);
-        const int status = pclose(rohr);
-        e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> woerter{"--folder", t.Ordner().u8string(), "--now", "03.07.2018 09:00"};
+        std::istringstream zeile(argumente);
+        for (std::string wort; zeile >> wort;)
+            woerter.push_back(wort);
+        const begleitprogramm::Lauf lauf = begleitprogramm::Ausfuehren(woerter);
+        Ergebnis e{lauf.status, {}};
+        const std::string& aus = lauf.aus;
         for (size_t pos = 0; pos < aus.size();) {
             const size_t ende = aus.find('\n', pos);
             e.zeilen.push_back(aus.substr(pos, ende - pos));

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include "form/Zugmarkierung.h"
 #include "store/DatenbankHilfen.h"
 #include "support/TestUmgebung.h"
@@ -141,9 +137,8 @@ TEST(Zugmarkierung, AWriterThatCannotGetTheLockChangesNothing)
     const std::string datei = Datei({R("4711", "10.12.2026", "20.12.2026", "a")});
     ordner.Schreiben("Tagesweiser.dat", datei);
     // Another program holds the lock of the folder.
-    const int fd = ::open((ordner.Ordner() / "Tagesweiser.schreibsperre").c_str(), O_RDWR | O_CREAT, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    FremdeSperre fremd(ordner.Ordner());
+    ASSERT_TRUE(fremd.Gehalten());
 
     const Listenzeile z = Zeile("4711", "15.12.2026");
     EXPECT_EQ(ZugGefahren(ordner.umgebung, &z), Markierergebnis::Fehlgeschlagen);
@@ -151,6 +146,6 @@ TEST(Zugmarkierung, AWriterThatCannotGetTheLockChangesNothing)
     EXPECT_NE(ordner.meldungen.nachrichten[0].text.find("anderen Programm"), std::string::npos);
     EXPECT_EQ(ordner.Lesen("Tagesweiser.dat"), datei);
 
-    ::close(fd);
+    fremd.Freigeben();
     EXPECT_EQ(ZugGefahren(ordner.umgebung, &z), Markierergebnis::Geschrieben);
 }

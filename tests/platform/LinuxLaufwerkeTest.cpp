@@ -17,6 +17,9 @@ class Rechner : public ::testing::Test {
 protected:
     Rechner() : wurzel(fs::canonical(t.Ordner()))
     {
+#ifdef _WIN32
+        return; // the fake machine is made of symbolic links, as sysfs is; every test is skipped
+#endif
         for (const char* o :
              {"home/fdl/Tagesweiser", "media/stick/Backup", "media/karte", "media/nvme", "net/share", "media/leer"})
             fs::create_directories(wurzel / o);
@@ -36,6 +39,8 @@ protected:
         Datei(pci + "0000:00:1c.0/0000:04:00.0/removable", "removable\n");
         Datei(pci + "0000:00:17.0/removable", "fixed\n");
     }
+
+    void SetUp() override { TW_NUR_UNTER_LINUX("the drive query reads Linux's mount table and sysfs"); }
 
     std::string Punkt(const std::string& o) const
     {
@@ -141,6 +146,7 @@ TEST_F(Rechner, MountedRemovableDrivesWithTheirLabels)
 
 TEST(LinuxLaufwerkeSystem, TheRootFileSystemIsNoRemovableDrive)
 {
+    TW_NUR_UNTER_LINUX("the drive query reads Linux's mount table and sysfs");
     const LinuxLaufwerke laufwerke;
     EXPECT_FALSE(laufwerke.IstWechsellaufwerk("/"));
     EXPECT_FALSE(laufwerke.IstWechsellaufwerk("/gibt/es/nicht"));

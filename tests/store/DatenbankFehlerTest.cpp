@@ -21,6 +21,8 @@ Einlegung bedarfszug(Einlegung e)
 
 TEST(DatenbankFehler, DataFileThatCannotBeCreated)
 {
+    TW_NUR_UNTER_LINUX("the name that cannot be created is a dangling symbolic link; Windows makes those for "
+                       "administrators only");
     for (const bool bedarf : {false, true}) {
         TestOrdner t;
         t.umgebung.einstellungen.Stellwerk = "Adorf";
@@ -203,6 +205,7 @@ TEST(DatenbankFehler, DamagedLinesDoNotMakeOrdersVanish)
 TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas)
 {
     TestOrdner t;
+    TW_NUR_UNTER_LINUX("a full disk is a small tmpfs mounted as root");
     KleinesDateisystem platte(t.Ordner());
     if (!platte.Eingehaengt())
         GTEST_SKIP() << "no small file system can be mounted here (needs root)";

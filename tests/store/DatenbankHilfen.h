@@ -2,11 +2,14 @@
 
 #include <sstream>
 #include <string>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 #include <vector>
 
 #include "store/Einlegung.h"
+#include "store/Sperrdatei.h"
 #include "support/TestUmgebung.h"
 
 // Small records and a short form of them, so a table of cases shows files at a glance.
@@ -77,12 +80,16 @@ class KleinesDateisystem {
 public:
     explicit KleinesDateisystem(const std::filesystem::path& ordner) : m_ordner(ordner)
     {
+#ifndef _WIN32
         m_eingehaengt = ::geteuid() == 0 && ::mount("tmpfs", ordner.c_str(), "tmpfs", 0, "size=64k") == 0;
+#endif
     }
     ~KleinesDateisystem()
     {
+#ifndef _WIN32
         if (m_eingehaengt)
             ::umount(m_ordner.c_str());
+#endif
     }
     KleinesDateisystem(const KleinesDateisystem&) = delete;
     KleinesDateisystem& operator=(const KleinesDateisystem&) = delete;
@@ -91,6 +98,29 @@ public:
 private:
     std::filesystem::path m_ordner;
     bool m_eingehaengt = false;
+};
+
+// The writer lock of a program folder held as another program holds it: through a handle of its own.
+class FremdeSperre {
+public:
+    explicit FremdeSperre(const std::filesystem::path& ordner)
+    {
+        int fehler = 0;
+        m_handle = sperrdatei::Sperren(ordner / "Tagesweiser.schreibsperre", 0, fehler);
+    }
+    ~FremdeSperre() { Freigeben(); }
+    FremdeSperre(const FremdeSperre&) = delete;
+    FremdeSperre& operator=(const FremdeSperre&) = delete;
+    bool Gehalten() const { return m_handle >= 0; }
+    void Freigeben()
+    {
+        if (m_handle >= 0)
+            sperrdatei::Freigeben(m_handle);
+        m_handle = -1;
+    }
+
+private:
+    std::intptr_t m_handle = -1;
 };
 
 } // namespace datenbanktest

@@ -188,17 +188,17 @@ TEST(DatenbankAktualisieren, MissingDataFileIsCreatedAndLogged)
     TestOrdner t("05.03.2021 14:07");
     t.umgebung.einstellungen.Stellwerk = "Adorf Af";
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "05.03.2021", "05.03.2021", "")), 1);
-    const std::string ordner = PfadText(t.Ordner());
+    const std::string ordner = PfadText(t.Ordner() / "");
     EXPECT_EQ(LogTexte(t, "Adorf Af.log"),
-              (std::vector<std::string>{"Logfile angelegt", ordner + "/Adorf AfTagesweiser.dat angelegt"}));
+              (std::vector<std::string>{"Logfile angelegt", ordner + "Adorf AfTagesweiser.dat angelegt"}));
 
     Einlegung b = R("2", "05.03.2021", "05.03.2021", "");
     b.Bedarfszug = true;
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, b), 2);
     EXPECT_EQ(LogTexte(t, "Adorf Af.log"),
-              (std::vector<std::string>{"Logfile angelegt", ordner + "/Adorf AfTagesweiser.dat angelegt",
-                                        ordner + "/Adorf AfBedarfszug.dat angelegt",
-                                        ordner + "/Adorf AfBedarfszug.dat angelegt"}));
+              (std::vector<std::string>{"Logfile angelegt", ordner + "Adorf AfTagesweiser.dat angelegt",
+                                        ordner + "Adorf AfBedarfszug.dat angelegt",
+                                        ordner + "Adorf AfBedarfszug.dat angelegt"}));
     EXPECT_EQ(t.Lesen("Adorf Af.log").substr(0, 17), "05.03.2021 14:07 ");
 
     // An existing file is no event.

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include "store/Datenbank.h"
 #include "store/DatenbankHilfen.h"
 #include "store/Schreibsperre.h"
@@ -15,11 +11,7 @@ namespace {
 // Whether another program could take the folder's lock now.
 bool VonAussenFrei(const TestOrdner& t)
 {
-    const int fd = ::open((t.Ordner() / "Tagesweiser.schreibsperre").c_str(), O_RDWR | O_CREAT, 0644);
-    const bool frei = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return frei;
+    return FremdeSperre(t.Ordner()).Gehalten();
 }
 
 } // namespace

@@ -68,6 +68,7 @@ TEST(Zeilendatei, ZeileAnhaengenTellsWhenTheFileCannotBeCreated)
 TEST(Zeilendatei, ZeileAnhaengenTakesBackAHalfWrittenLine)
 {
     TestOrdner t;
+    TW_NUR_UNTER_LINUX("a full disk is a small tmpfs mounted as root");
     datenbanktest::KleinesDateisystem platte(t.Ordner());
     if (!platte.Eingehaengt())
         GTEST_SKIP() << "no small file system can be mounted here (needs root)";

@@ -3,14 +3,30 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 std::filesystem::path TestOrdner::neuerOrdner()
 {
+#ifdef _WIN32
+    // A new folder under a random name; create_directory is false for a name that exists already.
+    static std::mt19937_64 zufall(std::random_device{}());
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const std::filesystem::path ordner =
+            std::filesystem::temp_directory_path() / ("tagesweiser-test-" + std::to_string(zufall() % 1000000000));
+        std::error_code fehler;
+        if (std::filesystem::create_directory(ordner, fehler))
+            return ordner;
+    }
+    std::abort();
+#else
     std::string vorlage = (std::filesystem::temp_directory_path() / "tagesweiser-test-XXXXXX").string();
     if (!mkdtemp(vorlage.data()))
         std::abort();
     return vorlage;
+#endif
 }
 
 TestOrdner::TestOrdner(const std::string& jetzt)

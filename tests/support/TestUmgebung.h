@@ -7,6 +7,13 @@
 
 #include "common/Umgebung.h"
 
+// Skips a test whose subject exists on Linux only (tmpfs mounts, sysfs, root), with the reason.
+#ifdef _WIN32
+#define TW_NUR_UNTER_LINUX(grund) GTEST_SKIP() << "Linux only: " << grund
+#else
+#define TW_NUR_UNTER_LINUX(grund) static_cast<void>(0)
+#endif
+
 // Message boxes that are recorded instead of shown; questions get the answers queued beforehand (default "Ja").
 class FakeMeldungen : public Meldungen {
 public:
