@@ -70,7 +70,8 @@ bool SichereDatei::puffernLeeren()
 {
     size_t geschrieben = 0;
     while (m_fehlerfrei && geschrieben < m_puffer.size()) {
-        const ssize_t n = ::write(static_cast<int>(m_datei), m_puffer.data() + geschrieben, m_puffer.size() - geschrieben);
+        const ssize_t n =
+            ::write(static_cast<int>(m_datei), m_puffer.data() + geschrieben, m_puffer.size() - geschrieben);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -159,7 +160,6 @@ bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& feh
     ::close(fd);
     return true;
 }
-
 
 bool DateiNeuAnlegen(const std::filesystem::path& pfad, int& fehlercode)
 {

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <io.h>
@@ -40,8 +40,7 @@ bool voruebergehendBlockiert(DWORD fehler)
 }
 
 // Runs the step until it succeeds, fails for good, or the file stayed blocked for the whole waiting time.
-template <typename Schritt>
-DWORD wiederholen(Schritt schritt)
+template <typename Schritt> DWORD wiederholen(Schritt schritt)
 {
     const auto ende = std::chrono::steady_clock::now() + wiederholDauer;
     for (;;) {
@@ -85,49 +84,36 @@ int allesSchreiben(HANDLE h, const char* bytes, size_t anzahl, size_t& geschrieb
 int FehlercodeAusWindows(unsigned long windowsFehler)
 {
     switch (windowsFehler) {
-    case ERROR_SUCCESS:
-        return 0;
+    case ERROR_SUCCESS: return 0;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_BAD_PATHNAME:
-    case ERROR_INVALID_NAME:
-        return ENOENT;
+    case ERROR_INVALID_NAME: return ENOENT;
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return ENOSPC;
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_PRIVILEGE_NOT_HELD:
-    case ERROR_NETWORK_ACCESS_DENIED:
-        return EACCES;
-    case ERROR_WRITE_PROTECT:
-        return EROFS;
+    case ERROR_NETWORK_ACCESS_DENIED: return EACCES;
+    case ERROR_WRITE_PROTECT: return EROFS;
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
     case ERROR_DEVICE_NOT_CONNECTED:
     case ERROR_NO_MEDIA_IN_DRIVE:
-    case ERROR_UNRECOGNIZED_MEDIA:
-        return ENODEV;
+    case ERROR_UNRECOGNIZED_MEDIA: return ENODEV;
     case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-        return EEXIST;
-    case ERROR_DIRECTORY:
-        return ENOTDIR;
-    case ERROR_FILENAME_EXCED_RANGE:
-        return ENAMETOOLONG;
+    case ERROR_ALREADY_EXISTS: return EEXIST;
+    case ERROR_DIRECTORY: return ENOTDIR;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
     case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-        return ENOMEM;
-    case ERROR_INVALID_HANDLE:
-        return EBADF;
-    case ERROR_NOT_SAME_DEVICE:
-        return EXDEV;
-    default:
-        return EIO;
+    case ERROR_OUTOFMEMORY: return ENOMEM;
+    case ERROR_INVALID_HANDLE: return EBADF;
+    case ERROR_NOT_SAME_DEVICE: return EXDEV;
+    default: return EIO;
     }
 }
 
@@ -280,9 +266,8 @@ bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& feh
 bool DateiNeuAnlegen(const std::filesystem::path& pfad, int& fehlercode)
 {
     fehlercode = 0;
-    const HANDLE h =
-        CreateFileW(WindowsPfad(pfad).c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                    nullptr);
+    const HANDLE h = CreateFileW(WindowsPfad(pfad).c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE || !CloseHandle(h)) {
         fehlercode = letzterFehler();
         return false;

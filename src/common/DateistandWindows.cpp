@@ -19,15 +19,14 @@ Dateistand Dateistand::Lesen(const std::filesystem::path& pfad)
     if (!gelesen)
         return {};
     constexpr std::int64_t von1601bis1970 = 116444736000000000; // in 100 ns
-    const std::int64_t geschrieben =
-        static_cast<std::int64_t>((static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-                                  info.ftLastWriteTime.dwLowDateTime);
+    const std::int64_t geschrieben = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime);
     Dateistand stand;
     stand.vorhanden = true;
     stand.geraet = info.dwVolumeSerialNumber;
     stand.knoten = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    stand.groesse = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
-                                              info.nFileSizeLow);
+    stand.groesse =
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
     stand.geaendertNs = (geschrieben - von1601bis1970) * 100;
     return stand;
 }

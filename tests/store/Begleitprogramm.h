@@ -31,9 +31,9 @@ using Kind = HANDLE;
 
 inline std::wstring breit(const std::string& utf8)
 {
-    std::wstring text(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                                              nullptr, 0)),
-                      L'\0');
+    std::wstring text(
+        static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0)),
+        L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
                         static_cast<int>(text.size()));
     return text;
@@ -65,8 +65,8 @@ inline Kind StartenMitAusgabe(const std::vector<std::string>& argumente, int* au
     for (const std::string& a : argumente)
         zeile += L" " + zitiert(breit(a));
     SECURITY_ATTRIBUTES erben{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE nichts = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &erben, OPEN_EXISTING, 0,
-                                nullptr);
+    HANDLE nichts =
+        CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &erben, OPEN_EXISTING, 0, nullptr);
     HANDLE ausLesen = nullptr, ausSchreiben = nichts, fehlerLesen = nullptr, fehlerSchreiben = nichts;
     if (aus && !CreatePipe(&ausLesen, &ausSchreiben, &erben, 0))
         return nullptr;

@@ -44,8 +44,9 @@ inline std::string PdfText(const std::filesystem::path& pdf, int seite = 0)
         seiten = " -f " + std::to_string(seite) + " -l " + std::to_string(seite);
     const std::string unixPdf = UnixName(pdf), unixTxt = UnixName(txt);
     if (!unixPdf.empty() && !unixTxt.empty()) {
-        const std::string skript = "pdftotext -layout" + seiten + " '" + unixPdf + "' '" + unixTxt + ".tmp' 2>/dev/null; mv '" +
-                                   unixTxt + ".tmp' '" + unixTxt + "' || : > '" + unixTxt + "'";
+        const std::string skript = "pdftotext -layout" + seiten + " '" + unixPdf + "' '" + unixTxt +
+                                   ".tmp' 2>/dev/null; mv '" + unixTxt + ".tmp' '" + unixTxt + "' || : > '" + unixTxt +
+                                   "'";
         _wsystem((L"start /unix /bin/sh -c \"" + std::filesystem::u8path(skript).wstring() + L"\"").c_str());
         for (int i = 0; i < 300 && !std::filesystem::exists(txt, fehler); ++i)
             Sleep(100);
