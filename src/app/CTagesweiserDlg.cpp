@@ -179,7 +179,8 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
                                                                : uhr   ? static_cast<Dateiauswahl&>(m_keineAuswahl)
                                                                        : *m_dialogAuswahl),
       m_tagesblaetter(m_umgebung, m_sicherung, this),
-      m_fahrplanperiodeDialog(fahrplanperiode ? nullptr : std::make_unique<cFahrplanperiode>(m_heute, this)),
+      m_fahrplanperiodeDialog(fahrplanperiode ? nullptr
+                                              : std::make_unique<cFahrplanperiode>(m_heute, m_umgebung.uhr, this)),
       m_auswahl(m_umgebung, m_tagesblaetter, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
       m_texteditor(SystemTexteditor()), m_eigenerWarnton(std::move(eigenerWarnton)),
       m_warnton(warnton ? *warnton : *m_eigenerWarnton), m_einrichtung(einrichtung ? einrichtung

@@ -43,9 +43,9 @@ void aeltereEntfernen(Umgebung& umgebung, const fs::path& ziel)
         std::error_code loeschfehler;
         if (fs::remove(it->path(), loeschfehler) || !loeschfehler)
             continue;
-        const std::string text = PfadText(it->path()) + L1(" konnte nicht gelöscht werden: ") + loeschfehler.message();
-        Protokollieren(umgebung, L1("Die Datei ") + text);
-        umgebung.meldungen.Nachricht(L1("Das alte Backup ") + text, Programmname);
+        const std::string text = PfadText(it->path()) + L1(" konnte nicht gelöscht werden: ");
+        Protokollieren(umgebung, L1("Die Datei ") + text + loeschfehler.message());
+        umgebung.meldungen.Nachricht(L1("Das alte Backup ") + text + Meldungsgrund(loeschfehler.value()), Programmname);
     }
 }
 

@@ -95,7 +95,7 @@ void zurueckstellen(Umgebung& umgebung, const fs::path& backup, bool vorhanden, 
     } else {
         Protokollieren(umgebung, PfadText(register_) + " nicht wiederhergestellt: " + Fehlergrund(fehler));
         z.eintraegeGeaendert = true;
-        text += L1("\nDie bisherigen Eintragungen konnten nicht wiederhergestellt werden (") + Fehlergrund(fehler) +
+        text += L1("\nDie bisherigen Eintragungen konnten nicht wiederhergestellt werden (") + Meldungsgrund(fehler) +
                 L1(")!\nSie sind aufbewahrt als\n") + PfadText(z.aufbewahrt) +
                 L1("\nLesen Sie diese Datei mit \"Backup zurücklesen\" zurück.");
     }
@@ -121,7 +121,7 @@ Zuruecklesevorschau ZuruecklesenVorschau(const Umgebung& umgebung, const fs::pat
     std::string inhalt;
     int code = 0;
     if (!DateiLesen(backup, inhalt, code)) {
-        v.grund = Fehlergrund(code);
+        v.grund = Meldungsgrund(code);
         return v;
     }
     v.lesbar = true;
@@ -146,7 +146,7 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
     std::string inhalt;
     int code = 0;
     if (!DateiLesen(backup, inhalt, code)) {
-        z.fehler = L1("Das Backup ") + PfadText(backup) + L1(" kann nicht gelesen werden: ") + Fehlergrund(code) +
+        z.fehler = L1("Das Backup ") + PfadText(backup) + L1(" kann nicht gelesen werden: ") + Meldungsgrund(code) +
                    unveraendert;
         return z;
     }
@@ -155,7 +155,7 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
     const bool vorhanden = DateiLesen(register_, bisher, code);
     if (!vorhanden && code != ENOENT) {
         z.fehler = L1("Die Eintragungen ") + PfadText(register_) + L1(" können nicht gelesen werden: ") +
-                   Fehlergrund(code) + unveraendert;
+                   Meldungsgrund(code) + unveraendert;
         return z;
     }
     if (vorhanden) {
@@ -165,7 +165,7 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
             std::error_code loeschfehler;
             fs::remove(z.aufbewahrt, loeschfehler);
             z.fehler = L1("Die bisherigen Eintragungen konnten nicht aufbewahrt werden als\n") +
-                       PfadText(z.aufbewahrt) + "\n(" + Fehlergrund(fehler) + ")." + unveraendert +
+                       PfadText(z.aufbewahrt) + "\n(" + Meldungsgrund(fehler) + ")." + unveraendert +
                        L1("\nStellen Sie sicher, dass das Programm auf einem beschreibbaren Datenträger ausgeführt "
                           "wird und dieser nicht voll ist!");
             z.aufbewahrt.clear();
