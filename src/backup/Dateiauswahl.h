@@ -12,7 +12,7 @@ public:
     // The chosen folder as text (ISO 8859-1), without a separator at its end; empty when cancelled.
     virtual std::string OrdnerWaehlen() = 0;
     // An existing file chosen in a dialog that starts in `startordner` and shows the files matching `muster` under
-    // the filter name; nothing when cancelled.
+    // the filter name, newest backup first (NeuereSicherung) and each name whole; nothing when cancelled.
     virtual std::optional<std::filesystem::path> DateiWaehlen(const std::filesystem::path& startordner,
                                                               const std::string& filtername,
                                                               const std::string& muster) = 0;

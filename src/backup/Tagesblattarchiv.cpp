@@ -9,6 +9,7 @@
 #include "common/Datei.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
+#include "config/Konfiguration.h"
 #include "daylist/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
@@ -134,9 +135,13 @@ std::vector<COleDateTime> Tagesblattarchiv::FaelligeTage()
         m_beginn.reset();
         m_beginnLesen = true;
     }
+    std::vector<COleDateTime> tage;
+    // Under the placeholder name there is no signal box yet: no sheet and no first day, so the archive of the box
+    // starts on the day it gets its name.
+    if (OhneStellwerksnamen(e))
+        return tage;
     if (!m_beginn && m_beginnLesen)
         m_beginn = beginnLesen();
-    std::vector<COleDateTime> tage;
     if (!m_beginn)
         return tage;
     // Run marks are allowed for yesterday, today and tomorrow; the day before yesterday is final.
@@ -264,6 +269,8 @@ void Tagesblattarchiv::fehlerEntfernen(const std::string& name)
 
 bool Tagesblattarchiv::TagArchivieren(const COleDateTime& tag)
 {
+    if (OhneStellwerksnamen(m_umgebung.einstellungen))
+        return true; // nothing to archive under the placeholder name
     const std::string& stellwerk = m_umgebung.einstellungen.Stellwerk;
     const std::string name = Tagesblattname(stellwerk, tag);
     const fs::path blatt = OrdnerPfad(TagesblattOrdner(m_umgebung.Ordner()), name);

@@ -242,6 +242,11 @@ std::pair<std::string, std::string> SchluesselWert(const std::string& zeile)
     return {zeile.substr(0, p), zeile.substr(p + 1)};
 }
 
+bool OhneStellwerksnamen(const Einstellungen& einstellungen)
+{
+    return einstellungen.Stellwerk == Platzhalterstellwerk;
+}
+
 void KonfigurationLesen(Umgebung& umgebung)
 {
     const COleDateTime heute = umgebung.uhr.Heute();
@@ -252,7 +257,7 @@ void KonfigurationLesen(Umgebung& umgebung)
     const std::filesystem::path pfad = umgebung.Pfad(dateiname);
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) {
-        e.Stellwerk = "Konfiguration fehlerhaft";
+        e.Stellwerk = Platzhalterstellwerk;
         Protokollieren(umgebung, PfadText(pfad) + " Fehlercode: 0");
         return;
     }

@@ -9,7 +9,8 @@
 class QString;
 class QWidget;
 
-// The folder chooser and the open-file dialog of the desktop, over the main window.
+// The folder chooser of the desktop and Qt's open-file dialog, over the main window. The open-file dialog lists in
+// detail, newest backup first, with the name column fitted to the longest name and the dialog widened to show it.
 class DateiauswahlDialog : public Dateiauswahl {
 public:
     explicit DateiauswahlDialog(QWidget* besitzer) : m_besitzer(besitzer) {}

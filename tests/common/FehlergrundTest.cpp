@@ -42,11 +42,11 @@ TEST(Meldungsgrund, MeldungenNennenDenGrundAufDeutschDasProtokollWieBisher)
 
     const std::filesystem::path weg = t.Ordner() / "weg.bak";
     const Zuruecklesung z = BackupZuruecklesen(t.umgebung, weg);
-    EXPECT_EQ(z.fehler, L1("Das Backup ") + PfadText(weg) +
-                            L1(" kann nicht gelesen werden: Datei oder Ordner nicht gefunden\nEs wurde nichts "
-                               "zurückgelesen, die Eintragungen sind unverändert."));
+    EXPECT_EQ(z.fehler, L1("Die Datei ") + PfadText(weg) +
+                            L1(" gibt es nicht.\nEs wurde nichts zurückgelesen, die Eintragungen sind unverändert."));
     std::filesystem::create_directory(t.Ordner() / "Ordner.bak");
-    EXPECT_EQ(ZuruecklesenVorschau(t.umgebung, t.Ordner() / "Ordner.bak").grund, "ist ein Ordner");
+    EXPECT_EQ(ZuruecklesenVorschau(t.umgebung, t.Ordner() / "Ordner.bak").grund,
+              PfadText(t.Ordner() / "Ordner.bak") + L1(" ist ein Ordner, keine Datei."));
 
     // A copy into a folder that does not exist: the log line names the reason as the system gives it.
     const std::filesystem::path ziel = t.Ordner() / "fehlt" / "Kopie.bak";
