@@ -340,9 +340,12 @@ void Formular::RichtungVerlassen(Steuerelement feld)
     const std::string alterVon = m_satz.Von;
     const std::string alterNach = m_satz.Nach;
     Lesen();
-    const std::string& neu = feld == Steuerelement::Von ? m_satz.Von : m_satz.Nach;
-    // Entering the other field's old value (as after "Gegenrichtung") is the same route.
-    if (neu == alterVon || neu == alterNach || m_felderBehalten)
+    const bool von = feld == Steuerelement::Von;
+    const std::string& alt = von ? alterVon : alterNach;
+    const std::string& neu = von ? m_satz.Von : m_satz.Nach;
+    // A field that was empty held no old route: filling it in (the direction the save asked for) keeps what was
+    // typed. Entering the other field's old value (as after "Gegenrichtung") is the same route.
+    if (alt.empty() || neu == alterVon || neu == alterNach || m_felderBehalten)
         return;
     m_satz.AuSend = false;
     m_satz.Auslegung = false;

@@ -43,7 +43,8 @@ public:
     void ZugnummerVerlassen();
     // "Ankunft" or "Abfahrt" lost the focus: the time is cleaned (see ZeitEingabeNormieren in Zeiteingabe.h).
     void ZeitEingabeNormieren(Steuerelement feld);
-    // "von:" or "nach:" lost the focus: a new route clears the details of the old one.
+    // "von:" or "nach:" lost the focus: a new route clears the details of the old one. The field must have held a
+    // value that the new one replaces (differing from both old route values); filling in an empty field clears nothing.
     void RichtungVerlassen(Steuerelement feld);
     // "Gleis:" lost the focus: the track question of the signal box "Eschenau Ef".
     void GleisVerlassen();

@@ -186,6 +186,41 @@ TEST_F(FormularImFenster, EinGetipptesDatumZaehltSofortUndEinUnfertigesWirdNicht
     EXPECT_EQ(QApplication::focusWidget(), bis);
 }
 
+TEST_F(FormularImFenster, EinLeeresStreckenfeldAusfuellenLeertNichts)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("12348"));
+    Eintippen(Element<QLineEdit>("1030"), QStringLiteral("1200"));
+    Eintippen(Element<QLineEdit>("1031"), QStringLiteral("1205"));
+    Eintippen(Element<QLineEdit>("1015"), QStringLiteral("Testzug drei"));
+    QTest::mouseClick(Element<QPushButton>("1021"), Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Aus Richtung Eintragen oder als Betra kennzeichnen"));
+
+    // The direction asked for is added: times and remarks stay, and so they do for the other direction.
+    auto* von = Element<QComboBox>("1010");
+    auto* nach = Element<QComboBox>("1011");
+    Eintippen(von, QStringLiteral("Cedorf"));
+    QTest::keyClick(von, Qt::Key_Tab);
+    Eintippen(nach, QStringLiteral("Dorfen"));
+    QTest::keyClick(nach, Qt::Key_Tab);
+    EXPECT_EQ(Element<QLineEdit>("1030")->text(), QStringLiteral("12:00"));
+    EXPECT_EQ(Element<QLineEdit>("1031")->text(), QStringLiteral("12:05"));
+    EXPECT_EQ(Element<QLineEdit>("1015")->text(), QStringLiteral("Testzug drei"));
+    QTest::mouseClick(Element<QPushButton>("1021"), Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+    const std::vector<Einlegung> gespeichert = EintraegeDesZuges("12348");
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(gespeichert[0].Ankunft, "12:00");
+    EXPECT_EQ(gespeichert[0].Bemerkungen, "Testzug drei");
+
+    // A route that replaces another still clears the details of the old one.
+    Eintippen(von, QStringLiteral("Adorf"));
+    QTest::keyClick(von, Qt::Key_Tab);
+    EXPECT_TRUE(Element<QLineEdit>("1030")->text().isEmpty());
+    EXPECT_TRUE(Element<QLineEdit>("1015")->text().isEmpty());
+}
+
 TEST_F(FormularImFenster, ZeichenDieDieDateienNichtHaltenWerdenAbgelehnt)
 {
     CTagesweiserDlg& fenster = Zeigen(OeffnenMitWarnton());
