@@ -66,6 +66,32 @@ const char* const gleisfragen[] = {
     "Du meinst wirklich, dass es eingetragen werden muß?",
 };
 
+bool gleicherZeitpunkt(const COleDateTime& a, const COleDateTime& b)
+{
+    return a == b || (!a.IstGueltig() && !b.IstGueltig());
+}
+
+// Whether two readings of the controls show the same order. The text of the control left may have been cleaned (a
+// time, the train number) and a date picker that showed an unfinished date holds it now: that is what was shown.
+bool gleichGezeigt(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen)
+{
+    for (const Textfeld& feld : textfelder)
+        if (feld.element != verlassen && vorher.*feld.wert != nachher.*feld.wert)
+            return false;
+    if ((vorher.AmOffen.empty() && !gleicherZeitpunkt(vorher.Am, nachher.Am)) ||
+        (vorher.BisOffen.empty() && !gleicherZeitpunkt(vorher.Bis, nachher.Bis)))
+        return false;
+    const bool Formularwerte::*const kaestchen[] = {
+        &Formularwerte::Montag,  &Formularwerte::Dienstag, &Formularwerte::Mittwoch,   &Formularwerte::Donnerstag,
+        &Formularwerte::Freitag, &Formularwerte::Samstag,  &Formularwerte::Sonntag,    &Formularwerte::Auslegung,
+        &Formularwerte::Betra,   &Formularwerte::AuSend,   &Formularwerte::Bedarfszug, &Formularwerte::Richtungswechsel,
+    };
+    for (const bool Formularwerte::*k : kaestchen)
+        if (vorher.*k != nachher.*k)
+            return false;
+    return true;
+}
+
 std::string ohneRandLeerzeichen(const std::string& text)
 {
     const char* const leer = " \t\n\v\f\r";
@@ -340,9 +366,12 @@ void Formular::RichtungVerlassen(Steuerelement feld)
     const std::string alterVon = m_satz.Von;
     const std::string alterNach = m_satz.Nach;
     Lesen();
-    const std::string& neu = feld == Steuerelement::Von ? m_satz.Von : m_satz.Nach;
-    // Entering the other field's old value (as after "Gegenrichtung") is the same route.
-    if (neu == alterVon || neu == alterNach || m_felderBehalten)
+    const bool von = feld == Steuerelement::Von;
+    const std::string& alt = von ? alterVon : alterNach;
+    const std::string& neu = von ? m_satz.Von : m_satz.Nach;
+    // A field that was empty held no old route: filling it in (the direction the save asked for) keeps what was
+    // typed. Entering the other field's old value (as after "Gegenrichtung") is the same route.
+    if (alt.empty() || neu == alterVon || neu == alterNach || m_felderBehalten)
         return;
     m_satz.AuSend = false;
     m_satz.Auslegung = false;
@@ -492,6 +521,41 @@ void Formular::BedarfszugGeklickt()
 
 // --- Save and delete ---
 
+void Formular::KlickVorbereiten(Steuerelement verlassen, const std::function<void()>& vorbereitung)
+{
+    if (gesperrt()) {
+        vorbereitung();
+        return;
+    }
+    Formularwerte vorher;
+    {
+        Sperre sperre(m_sperre);
+        vorher = m_oberflaeche.FormularLesen();
+    }
+    vorbereitung();
+    Formularwerte nachher;
+    {
+        Sperre sperre(m_sperre);
+        nachher = m_oberflaeche.FormularLesen();
+    }
+    if (!gleichGezeigt(vorher, nachher, verlassen))
+        m_vorDemKlickGeaendert = true;
+}
+
+void Formular::KlickEntfallen()
+{
+    m_vorDemKlickGeaendert = false;
+}
+
+bool Formular::klickVerworfen(const char* folge)
+{
+    if (!m_vorDemKlickGeaendert)
+        return false;
+    m_vorDemKlickGeaendert = false;
+    statusZeigen(std::string("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut ") + folge + ".");
+    return true;
+}
+
 std::optional<Formular::Befund> Formular::nichtSpeicherbaresFeld(bool nurZugnummer) const
 {
     const std::size_t anzahl = nurZugnummer ? zugnummerFeld + 1 : textfelder.size();
@@ -529,7 +593,7 @@ void Formular::stammlistenErgaenzen()
 
 void Formular::Speichern()
 {
-    if (gesperrt())
+    if (gesperrt() || klickVerworfen("speichern"))
         return;
     Lesen();
     if (!datenVollstaendig("Die Eintragung wurde nicht gespeichert."))
@@ -658,7 +722,7 @@ void Formular::speichernAbschliessen()
 
 void Formular::Loeschen()
 {
-    if (gesperrt())
+    if (gesperrt() || klickVerworfen("löschen"))
         return;
     Lesen();
     if (!datenVollstaendig("Es wurde nichts gelöscht."))

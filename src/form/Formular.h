@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ public:
     void ZugnummerVerlassen();
     // "Ankunft" or "Abfahrt" lost the focus: the time is cleaned (see ZeitEingabeNormieren in Zeiteingabe.h).
     void ZeitEingabeNormieren(Steuerelement feld);
-    // "von:" or "nach:" lost the focus: a new route clears the details of the old one.
+    // "von:" or "nach:" lost the focus: a new route clears the details of the old one. The field must have held a
+    // value that the new one replaces (differing from both old route values); filling in an empty field clears nothing.
     void RichtungVerlassen(Steuerelement feld);
     // "Gleis:" lost the focus: the track question of the signal box "Eschenau Ef".
     void GleisVerlassen();
@@ -58,6 +60,14 @@ public:
     bool Entertaste(Steuerelement fokus);
     // Check box "Bedarfszug" clicked.
     void BedarfszugGeklickt();
+    // A press on "speichern" or "löschen" that is about to click it. `vorbereitung` is what comes first: the control
+    // that had the focus (`verlassen`, Sonstiges for none) is left and its handler runs, the typing in the date
+    // pickers ends. When that changes what the form shows, apart from the left control's own text and a date picker's
+    // unfinished date taken as typed, the click saves or deletes nothing and says so: the user sees the form as it now
+    // is, and what is written is always what the form showed at the press.
+    void KlickVorbereiten(Steuerelement verlassen, const std::function<void()>& vorbereitung);
+    // The press ended without a click; a later one is judged anew.
+    void KlickEntfallen();
     // Button "speichern".
     void Speichern();
     // Button "löschen". After the store update the train-number check runs again for the form's period.
@@ -107,6 +117,8 @@ private:
     };
 
     bool gesperrt() const { return m_sperre > 0; }
+    // True, with the status text, when the form changed as the click that runs save or delete was prepared.
+    bool klickVerworfen(const char* folge);
     void statusZeigen(const std::string& utf8);
     void zugnummerPruefen();
     void stammlisteLaden(Stammliste liste);
@@ -135,6 +147,7 @@ private:
     std::string m_amOffen; // UTF-8, see Formularwerte
     std::string m_bisOffen;
     int m_sperre = 0;
+    bool m_vorDemKlickGeaendert = false;
 };
 
 // The index of the first row whose date cell holds the day ("%d.%m.%Y") and whose column 1 or 2 is the train number;
