@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Meldungen.h"
+#include "common/Meldungen.h"
 #include "widgets/Umwandlung.h"
 #include "widgets/ZahlenfeldView.h"
 

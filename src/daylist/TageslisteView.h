@@ -4,8 +4,8 @@
 
 #include <QTableView>
 
+#include "common/Einstellungen.h"
 #include "common/Geometrie.h"
-#include "config/Einstellungen.h"
 #include "daylist/Listenzeile.h"
 #include "print/Formkopf.h"
 

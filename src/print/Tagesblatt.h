@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/COleDateTime.h"
-#include "config/Einstellungen.h"
+#include "common/Einstellungen.h"
 #include "daylist/Listenzeile.h"
 #include "print/Drucker.h"
 #include "print/Zeichenflaeche.h"

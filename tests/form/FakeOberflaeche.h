@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "form/Formular.h"
