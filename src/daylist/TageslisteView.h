@@ -7,7 +7,7 @@
 #include "common/Einstellungen.h"
 #include "common/Geometrie.h"
 #include "daylist/Listenzeile.h"
-#include "print/Formkopf.h"
+#include "zeichnen/Formkopf.h"
 
 class TageslisteDelegate;
 
