@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "common/Meldungen.h"
+#include "config/ZahlenfeldView.h"
 #include "widgets/Umwandlung.h"
-#include "widgets/ZahlenfeldView.h"
 
 GanzzahlDialog::GanzzahlDialog(const Aufbau& aufbau, Meldungen& meldungen, QWidget* parent)
     : QDialog(parent), m_meldungen(meldungen)

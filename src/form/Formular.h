@@ -10,10 +10,10 @@
 #include "daylist/Listenzeile.h"
 #include "form/Formularoberflaeche.h"
 #include "form/Formularwerte.h"
-#include "form/Zeichenpruefung.h"
 #include "form/Zugnummernhaken.h"
 #include "masterlists/Stammlisten.h"
 #include "store/Einlegung.h"
+#include "store/Zeichenpruefung.h"
 
 class Umgebung;
 
