@@ -67,6 +67,11 @@ COleDateTime ZeitpunktAusName(const std::string& name)
     return ungueltig;
 }
 
+std::string Tagesblattfehlermarke(const std::string& stellwerk)
+{
+    return L1("Tagesblätter/") + (stellwerk.empty() ? std::string() : stellwerk + " ");
+}
+
 bool PasstZuMuster(const std::string& name, const std::string& muster)
 {
     // Greedy match with backtracking to the last "*".

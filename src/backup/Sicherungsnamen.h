@@ -31,5 +31,9 @@ std::string Aufbewahrungsname(const std::string& stellwerk, const COleDateTime& 
 // register); an invalid date when the name carries none.
 COleDateTime ZeitpunktAusName(const std::string& name);
 
+// What every error-file entry of an archived day sheet of this signal box contains: the archive folder and the box's
+// name.
+std::string Tagesblattfehlermarke(const std::string& stellwerk);
+
 // Whether a file name matches a pattern in which "*" stands for any run of characters (case counts).
 bool PasstZuMuster(const std::string& name, const std::string& muster);
