@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/Einstellungen.h"
+#include "common/Farbe.h"
 #include "common/Geometrie.h"
 
 struct Schrift {
