@@ -70,11 +70,9 @@ public:
     // line as a warning.
     void ZeichenAbgelehnt(const std::string& grundUtf8);
 
-    // --- Operations for the train-number check, the on-demand tick box and loading from the list ---
+    // --- Operations for the window and the tests ---
     void Lesen();
     void Zeigen();
-    // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
-    void VerkehrstageSetzen();
     // The status line; a new warning sounds once (setting Sound), the success messages never. ISO 8859-1.
     void StatusMelden(const std::string& text);
     void SpeichernBeschriftungSetzen(const std::string& text);
@@ -82,16 +80,10 @@ public:
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
     // that train brings it back. Both day 0 until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
-    // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
-    // row), if there is one.
-    void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
 
-    Einlegung& Satz() { return m_satz; }
     const Einlegung& Satz() const { return m_satz; }
     bool FelderBehalten() const { return m_felderBehalten; }
     const Auswahllisten& Auswahl() const { return m_auswahl; }
-    Formularoberflaeche& Oberflaeche() { return m_oberflaeche; }
-    Umgebung& Arbeitsumgebung() { return m_umgebung; }
 
 private:
     // A text that the last read could not take into ISO 8859-1: kept as typed, so that showing the record again
@@ -108,6 +100,12 @@ private:
 
     bool gesperrt() const { return m_sperre > 0; }
     void statusZeigen(const std::string& utf8);
+    // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
+    void VerkehrstageSetzen();
+    // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
+    // row), if there is one.
+    void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
+    // The train-number check for the record read from the controls, and what it found applied.
     void zugnummerPruefen();
     void stammlisteLaden(Stammliste liste);
     void stammlistenErgaenzen();
