@@ -44,12 +44,12 @@
 #include "ondemand/Bedarfszuegeanzeigen.h"
 #include "platform/LaufwerkswechselView.h"
 #include "print/DruckDialog.h"
-#include "print/Formkopf.h"
-#include "print/QtZeichenflaeche.h"
 #include "print/Tagesblattdruck.h"
 #include "widgets/DateiauswahlDialog.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
+#include "zeichnen/Formkopf.h"
+#include "zeichnen/QtZeichenflaeche.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
-#include "backup/Dateiauswahl.h"
 #include "backup/GepruefteKopie.h"
 #include "backup/Sicherungsnamen.h"
 #include "backup/Zuruecklesen.h"
+#include "common/Dateiauswahl.h"
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
-#include "platform/Meldungen.h"
 #include "store/Protokoll.h"
 
 namespace fs = std::filesystem;

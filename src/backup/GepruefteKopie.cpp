@@ -6,8 +6,8 @@
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
-#include "platform/Meldungen.h"
 #include "store/Protokoll.h"
 #include "store/Schreibsperre.h"
 

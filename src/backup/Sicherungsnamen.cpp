@@ -95,6 +95,11 @@ bool NeuereSicherung(const std::string& nameA, const COleDateTime& aenderungA, c
     return nameA < nameB;
 }
 
+std::string Tagesblattfehlermarke(const std::string& stellwerk)
+{
+    return L1("Tagesblätter/") + (stellwerk.empty() ? std::string() : stellwerk + " ");
+}
+
 bool PasstZuMuster(const std::string& name, const std::string& muster)
 {
     // Greedy match with backtracking to the last "*".

@@ -35,5 +35,9 @@ COleDateTime ZeitpunktAusName(const std::string& name);
 bool NeuereSicherung(const std::string& nameA, const COleDateTime& aenderungA, const std::string& nameB,
                      const COleDateTime& aenderungB);
 
+// What every error-file entry of an archived day sheet of this signal box contains: the archive folder and the box's
+// name.
+std::string Tagesblattfehlermarke(const std::string& stellwerk);
+
 // Whether a file name matches a pattern in which "*" stands for any run of characters (case counts).
 bool PasstZuMuster(const std::string& name, const std::string& muster);

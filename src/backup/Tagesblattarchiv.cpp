@@ -4,16 +4,17 @@
 #include <string_view>
 #include <system_error>
 
+#include "backup/Backupfehler.h"
 #include "backup/GepruefteKopie.h"
 #include "backup/Zweitsicherung.h"
 #include "common/Datei.h"
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "config/Konfiguration.h"
-#include "daylist/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
-#include "platform/Meldungen.h"
 #include "platform/Texteditor.h"
 #include "print/Archivdrucker.h"
 #include "print/Tagesblattdruck.h"
@@ -63,11 +64,6 @@ std::string Tagesblattname(const std::string& stellwerk, const COleDateTime& tag
 std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& tag)
 {
     return L1("Anordnungen über den Zugverkehr ") + stellwerk + " " + tag.Format("%d.%m.%Y");
-}
-
-std::string Tagesblattfehlermarke(const std::string& stellwerk)
-{
-    return L1("Tagesblätter/") + (stellwerk.empty() ? std::string() : stellwerk + " ");
 }
 
 fs::path ArchivbeginnPfad(const Umgebung& umgebung)
@@ -261,9 +257,7 @@ void Tagesblattarchiv::fehlerMelden(const fs::path& pfad, int code, const std::s
 void Tagesblattarchiv::fehlerEntfernen(const std::string& name)
 {
     // Only a day that failed before has entries; the error state is taken anew only then.
-    std::string inhalt;
-    int code = 0;
-    if (DateiLesen(m_umgebung.Pfad("Backupfehler.dat"), inhalt, code) && inhalt.find(name) != std::string::npos)
+    if (BackupfehlerEnthaelt(m_umgebung, name))
         m_zweites.FehlerEntfernen(name);
 }
 

@@ -65,7 +65,5 @@ std::filesystem::path TagesblattOrdner(const std::filesystem::path& ordner);
 std::string Tagesblattname(const std::string& stellwerk, const COleDateTime& tag);
 // "Anordnungen über den Zugverkehr <signal box> DD.MM.YYYY".
 std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& tag);
-// What every error-file entry of a sheet of this signal box contains: the archive folder and the box's name.
-std::string Tagesblattfehlermarke(const std::string& stellwerk);
 // The file that holds the first day of the archive of the signal box in use.
 std::filesystem::path ArchivbeginnPfad(const Umgebung& umgebung);

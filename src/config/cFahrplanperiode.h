@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
 
 class QDateTimeEdit;
 class QLabel;

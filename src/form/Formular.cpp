@@ -303,7 +303,25 @@ void Formular::ZugInTageslisteAuswaehlen(const COleDateTime& tag)
 
 void Formular::zugnummerPruefen()
 {
-    m_haken.ZugnummerPruefen(*this);
+    Lesen();
+    const std::optional<Zugnummernbefund> befund = m_haken.ZugnummerPruefen(m_umgebung, m_satz);
+    if (!befund)
+        return;
+    m_satz = befund->satz;
+    SpeichernBeschriftungSetzen(befund->beschriftung);
+    if (befund->eintragGefunden) {
+        // The list goes to the period's start, is built for it and shows the train selected.
+        const COleDateTime tag = m_satz.Am;
+        m_oberflaeche.GewaehltenTagSetzen(tag);
+        if (!m_oberflaeche.VorschauAn())
+            m_oberflaeche.VorschauendeSetzen(tag);
+        Zeigen();
+        m_oberflaeche.TageslisteAufbauen();
+        ZugInTageslisteAuswaehlen(tag);
+    }
+    ZeitraumLabelsSetzen(befund->labelAm, befund->labelBis);
+    StatusMelden(befund->meldung);
+    Zeigen();
 }
 
 // --- Events ---
@@ -516,7 +534,21 @@ void Formular::BedarfszugGeklickt()
 {
     if (gesperrt())
         return;
-    m_haken.BedarfszugAnkreuzen(*this);
+    Lesen();
+    const std::optional<Ankreuzbefund> befund = m_haken.BedarfszugAnkreuzen(m_umgebung, m_satz);
+    if (!befund)
+        return;
+    if (befund->meldung)
+        StatusMelden(*befund->meldung);
+    SpeichernBeschriftungSetzen(befund->beschriftung);
+    if (befund->fahrplanspanne) {
+        GespeichertenZeitraumSetzen(m_satz.Am, m_satz.Bis);
+        m_satz.Am = befund->spanneAm;
+        m_satz.Bis = befund->spanneBis;
+        VerkehrstageSetzen();
+    }
+    Zeigen();
+    m_oberflaeche.TageslisteAufbauen();
 }
 
 // --- Save and delete ---

@@ -11,10 +11,10 @@
 #include "daylist/Listenzeile.h"
 #include "form/Formularoberflaeche.h"
 #include "form/Formularwerte.h"
-#include "form/Zeichenpruefung.h"
 #include "form/Zugnummernhaken.h"
 #include "masterlists/Stammlisten.h"
 #include "store/Einlegung.h"
+#include "store/Zeichenpruefung.h"
 
 class Umgebung;
 
@@ -80,11 +80,9 @@ public:
     // line as a warning.
     void ZeichenAbgelehnt(const std::string& grundUtf8);
 
-    // --- Operations for the train-number check, the on-demand tick box and loading from the list ---
+    // --- Operations for the window and the tests ---
     void Lesen();
     void Zeigen();
-    // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
-    void VerkehrstageSetzen();
     // The status line; a new warning sounds once (setting Sound), the success messages never. ISO 8859-1.
     void StatusMelden(const std::string& text);
     void SpeichernBeschriftungSetzen(const std::string& text);
@@ -92,16 +90,10 @@ public:
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
     // that train brings it back. Both day 0 until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
-    // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
-    // row), if there is one.
-    void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
 
-    Einlegung& Satz() { return m_satz; }
     const Einlegung& Satz() const { return m_satz; }
     bool FelderBehalten() const { return m_felderBehalten; }
     const Auswahllisten& Auswahl() const { return m_auswahl; }
-    Formularoberflaeche& Oberflaeche() { return m_oberflaeche; }
-    Umgebung& Arbeitsumgebung() { return m_umgebung; }
 
 private:
     // A text that the last read could not take into ISO 8859-1: kept as typed, so that showing the record again
@@ -120,6 +112,12 @@ private:
     // True, with the status text, when the form changed as the click that runs save or delete was prepared.
     bool klickVerworfen(const char* folge);
     void statusZeigen(const std::string& utf8);
+    // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
+    void VerkehrstageSetzen();
+    // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
+    // row), if there is one.
+    void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
+    // The train-number check for the record read from the controls, and what it found applied.
     void zugnummerPruefen();
     void stammlisteLaden(Stammliste liste);
     void stammlistenErgaenzen();

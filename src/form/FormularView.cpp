@@ -23,8 +23,8 @@
 #include "common/Umgebung.h"
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslisteView.h"
-#include "form/Zeichenpruefung.h"
 #include "platform/Warnton.h"
+#include "store/Zeichenpruefung.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
 

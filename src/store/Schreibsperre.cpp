@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
-#include "platform/Meldungen.h"
 #include "store/Protokoll.h"
 
 namespace {

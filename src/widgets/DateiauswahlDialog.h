@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "backup/Dateiauswahl.h"
-#include "platform/Laufwerke.h"
+#include "common/Dateiauswahl.h"
+#include "common/Laufwerke.h"
 
 class QString;
 class QWidget;

@@ -9,8 +9,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include "backup/Dateiauswahl.h"
 #include "backup/Datensicherung.h"
+#include "common/Dateiauswahl.h"
 #include "common/Latin1.h"
 #include "config/Konfiguration.h"
 #include "support/TestUmgebung.h"
