@@ -26,6 +26,7 @@
 #include "app/Fensteraufteilung.h"
 #include "app/Menuebefehle.h"
 #include "app/TexteinpassungView.h"
+#include "backup/Sicherungsnamen.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
 #include "config/CHintergrundfarbe.h"
@@ -170,7 +171,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
                                  Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton,
                                  Warnton* warnton, Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent,
                                  Einrichtungsdialog* einrichtung)
-    : QWidget(parent), m_qtMeldungen(this), m_dialogAuswahl(std::make_unique<DateiauswahlDialog>(this)),
+    : QWidget(parent), m_qtMeldungen(this), m_dialogAuswahl(std::make_unique<DateiauswahlDialog>(this, NeuereSicherung)),
       m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen,
                  laufwerke ? *laufwerke
                  : uhr     ? static_cast<const Laufwerke&>(m_keineLaufwerke)

@@ -1,6 +1,7 @@
 #include "widgets/DateiauswahlDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include "backup/Sicherungsnamen.h"
 #include "widgets/Umwandlung.h"
 
 namespace {
@@ -30,7 +30,7 @@ constexpr int datumSpalte = 3;
 // last change), the size column by size, the others by name; folders stay before the files in either order.
 class SicherungenSortiert : public QSortFilterProxyModel {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    SicherungenSortiert(QObject* eltern, NeuereDatei neuer) : QSortFilterProxyModel(eltern), m_neuer(std::move(neuer)) {}
 
 protected:
     bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override
@@ -43,12 +43,15 @@ protected:
         const QString nameLinks = dateien->fileName(links.siblingAtColumn(nameSpalte));
         const QString nameRechts = dateien->fileName(rechts.siblingAtColumn(nameSpalte));
         if (links.column() == datumSpalte)
-            return NeuereSicherung(Latin1Text(nameRechts), OleDatumZeit(dateien->lastModified(rechts)),
+            return m_neuer(Latin1Text(nameRechts), OleDatumZeit(dateien->lastModified(rechts)),
                                    Latin1Text(nameLinks), OleDatumZeit(dateien->lastModified(links)));
         if (links.column() == groessenSpalte && dateien->size(links) != dateien->size(rechts))
             return dateien->size(links) < dateien->size(rechts);
         return QString::compare(nameLinks, nameRechts, Qt::CaseInsensitive) < 0;
     }
+
+private:
+    NeuereDatei m_neuer;
 };
 
 // Fits every column to its contents (the name column to the longest name shown) and widens the dialog, as far as
@@ -110,7 +113,7 @@ std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std:
     dialog.setDirectory(QFile::decodeName(startordner.c_str()));
     dialog.setNameFilter(QText(filtername) + QStringLiteral(" (") + QText(muster) + QStringLiteral(")"));
 
-    auto* sortiert = new SicherungenSortiert(&dialog);
+    auto* sortiert = new SicherungenSortiert(&dialog, m_neuer);
     dialog.setProxyModel(sortiert);
     if (auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         liste->setTextElideMode(Qt::ElideRight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Dateiauswahl.h"
@@ -13,7 +14,8 @@ class QWidget;
 // detail, newest backup first, with the name column fitted to the longest name and the dialog widened to show it.
 class DateiauswahlDialog : public Dateiauswahl {
 public:
-    explicit DateiauswahlDialog(QWidget* besitzer) : m_besitzer(besitzer) {}
+    // neuer: the order of the open-file dialog's list, newest first.
+    DateiauswahlDialog(QWidget* besitzer, NeuereDatei neuer) : m_besitzer(besitzer), m_neuer(std::move(neuer)) {}
     std::string OrdnerWaehlen() override;
     std::optional<std::filesystem::path> DateiWaehlen(const std::filesystem::path& startordner,
                                                       const std::string& filtername,
@@ -21,6 +23,7 @@ public:
 
 private:
     QWidget* m_besitzer;
+    NeuereDatei m_neuer;
 };
 
 // The desktop's folder chooser for a folder on a removable drive: it starts in `start` (else the home folder) and

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "backup/Sicherungsnamen.h"
 #include "common/Latin1.h"
 #include "support/TestUmgebung.h"
 #include "widgets/DateiauswahlDialog.h"
@@ -58,7 +59,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        DateiauswahlDialog auswahl(nullptr);
+        DateiauswahlDialog auswahl(nullptr, NeuereSicherung);
         return auswahl.DateiWaehlen(t.Ordner(), "Backups", "*.bak");
     }
 
