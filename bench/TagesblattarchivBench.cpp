@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 
 #include "Benchordner.h"
-#include "backup/Dateiauswahl.h"
 #include "backup/Datensicherung.h"
 #include "backup/Tagesblattarchiv.h"
 #include "common/Datei.h"
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "common/Dateiauswahl.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Tagesauswahl.h"
 #include "print/PdfArchivdrucker.h"
 

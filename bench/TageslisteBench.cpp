@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "Benchordner.h"
-#include "backup/Dateiauswahl.h"
 #include "backup/Datensicherung.h"
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "common/Dateiauswahl.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 

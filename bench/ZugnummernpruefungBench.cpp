@@ -5,7 +5,7 @@
 
 #include "Benchordner.h"
 #include "Registergenerator.h"
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "form/Formular.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/Meldungen.h"
+#include "common/Meldungen.h"
 
 // Message boxes that nobody sees.
 class StilleMeldungen : public Meldungen {

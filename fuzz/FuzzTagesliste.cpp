@@ -4,7 +4,7 @@
 
 #include "FuzzHilfen.h"
 #include "common/Umgebung.h"
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "store/Datenbank.h"

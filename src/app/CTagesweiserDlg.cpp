@@ -26,6 +26,7 @@
 #include "app/Fensteraufteilung.h"
 #include "app/Menuebefehle.h"
 #include "app/TexteinpassungView.h"
+#include "backup/Sicherungsnamen.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
 #include "config/CHintergrundfarbe.h"
@@ -44,12 +45,12 @@
 #include "ondemand/Bedarfszuegeanzeigen.h"
 #include "platform/LaufwerkswechselView.h"
 #include "print/DruckDialog.h"
-#include "print/Formkopf.h"
-#include "print/QtZeichenflaeche.h"
 #include "print/Tagesblattdruck.h"
 #include "widgets/DateiauswahlDialog.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
+#include "zeichnen/Formkopf.h"
+#include "zeichnen/QtZeichenflaeche.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
                                  Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton,
                                  Warnton* warnton, Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent,
                                  Einrichtungsdialog* einrichtung)
-    : QWidget(parent), m_qtMeldungen(this), m_dialogAuswahl(std::make_unique<DateiauswahlDialog>(this)),
+    : QWidget(parent), m_qtMeldungen(this), m_dialogAuswahl(std::make_unique<DateiauswahlDialog>(this, NeuereSicherung)),
       m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen,
                  laufwerke ? *laufwerke
                  : uhr     ? static_cast<const Laufwerke&>(m_keineLaufwerke)
@@ -179,7 +180,8 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr*
                                                                : uhr   ? static_cast<Dateiauswahl&>(m_keineAuswahl)
                                                                        : *m_dialogAuswahl),
       m_tagesblaetter(m_umgebung, m_sicherung, this),
-      m_fahrplanperiodeDialog(fahrplanperiode ? nullptr : std::make_unique<cFahrplanperiode>(m_heute, this)),
+      m_fahrplanperiodeDialog(fahrplanperiode ? nullptr
+                                              : std::make_unique<cFahrplanperiode>(m_heute, m_umgebung.uhr, this)),
       m_auswahl(m_umgebung, m_tagesblaetter, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
       m_texteditor(SystemTexteditor()), m_eigenerWarnton(std::move(eigenerWarnton)),
       m_warnton(warnton ? *warnton : *m_eigenerWarnton), m_einrichtung(einrichtung ? einrichtung

@@ -11,9 +11,9 @@
 #include <QWidget>
 
 #include "app/QtMeldungen.h"
-#include "backup/Dateiauswahl.h"
 #include "backup/Datensicherung.h"
 #include "backup/TagesblattarchivView.h"
+#include "common/Dateiauswahl.h"
 #include "common/Umgebung.h"
 #include "config/Einrichtung.h"
 #include "daylist/Listenzeile.h"

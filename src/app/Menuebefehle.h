@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "config/Einstellungen.h"
+#include "common/Einstellungen.h"
 
 // The menu commands that change a display setting, and the check marks that follow the settings. The window only
 // wires the menu to these decisions.

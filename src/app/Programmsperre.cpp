@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "common/Latin1.h"
-#include "platform/Meldungen.h"
+#include "common/Meldungen.h"
 
 Programmsperre::Programmsperre(const std::filesystem::path& ordner)
 #ifdef _WIN32

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Meldungen.h"
+#include "common/Meldungen.h"
 
 class QWidget;
 

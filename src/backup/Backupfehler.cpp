@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "backup/Sicherungsnamen.h"
-#include "backup/Tagesblattarchiv.h"
 #include "common/Datei.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
@@ -62,6 +61,13 @@ void BackupfehlerEntfernen(Umgebung& umgebung, const std::string& text)
         neu.Schreiben(bleibt);
         neu.Abschliessen();
     }
+}
+
+bool BackupfehlerEnthaelt(const Umgebung& umgebung, const std::string& text)
+{
+    std::string inhalt;
+    int code = 0;
+    return DateiLesen(umgebung.Pfad(dateiname), inhalt, code) && inhalt.find(text) != std::string::npos;
 }
 
 int BackupfehlerPruefen(Umgebung& umgebung)

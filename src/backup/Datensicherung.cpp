@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
-#include "backup/Dateiauswahl.h"
 #include "backup/GepruefteKopie.h"
 #include "backup/Sicherungsnamen.h"
 #include "backup/Zuruecklesen.h"
+#include "common/Dateiauswahl.h"
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
-#include "platform/Meldungen.h"
 #include "store/Protokoll.h"
 
 namespace fs = std::filesystem;
@@ -193,9 +193,8 @@ bool Datensicherung::Zuruecklesen()
     }
     const Zuruecklesevorschau vorschau = ZuruecklesenVorschau(m_umgebung, *datei);
     if (!vorschau.lesbar) {
-        m.Nachricht(L1("Das Backup ") + PfadText(*datei) + L1(" kann nicht gelesen werden: ") + vorschau.grund +
-                        L1("\nNichts passiert!"),
-                    Programmname);
+        // No register of orders (or none at all): refused before the question, nothing changes.
+        m.Nachricht(vorschau.grund + L1("\nNichts passiert!"), Programmname);
         return false;
     }
     if (!m.Frage(zuruecklesenFrage(*datei, vorschau), Programmname)) {

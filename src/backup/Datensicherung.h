@@ -42,8 +42,8 @@ public:
     void TagesbackupErstellen();
     // "Backup zurücklesen": after the warning, the file dialog and one question (Nein by default) that names the
     // backup with its date and the orders it holds against those of the register now, the chosen backup replaces the
-    // entries file; the register it replaces is kept first (BackupZuruecklesen). True when the day list must be
-    // rebuilt.
+    // entries file byte for byte; the register it replaces is kept first (BackupZuruecklesen). A file that is no
+    // register is refused with its reason before the question. True when the day list must be rebuilt.
     bool Zuruecklesen();
     // "Backups auf Externes Laufwerk kopieren" and "Backups vom Externen Laufwerk kopieren".
     void AufExternesKopieren();

@@ -6,8 +6,8 @@
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
-#include "platform/Meldungen.h"
 #include "store/Protokoll.h"
 #include "store/Schreibsperre.h"
 
@@ -43,9 +43,9 @@ void aeltereEntfernen(Umgebung& umgebung, const fs::path& ziel)
         int loeschfehler = 0;
         if (DateiLoeschen(it->path(), loeschfehler))
             continue;
-        const std::string text = PfadText(it->path()) + L1(" konnte nicht gelöscht werden: ") + Fehlergrund(loeschfehler);
-        Protokollieren(umgebung, L1("Die Datei ") + text);
-        umgebung.meldungen.Nachricht(L1("Das alte Backup ") + text, Programmname);
+        const std::string text = PfadText(it->path()) + L1(" konnte nicht gelöscht werden: ");
+        Protokollieren(umgebung, L1("Die Datei ") + text + Fehlergrund(loeschfehler));
+        umgebung.meldungen.Nachricht(L1("Das alte Backup ") + text + Meldungsgrund(loeschfehler), Programmname);
     }
 }
 

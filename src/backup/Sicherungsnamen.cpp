@@ -1,6 +1,7 @@
 #include "backup/Sicherungsnamen.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "common/Latin1.h"
 
@@ -65,6 +66,38 @@ COleDateTime ZeitpunktAusName(const std::string& name)
     if (std::sscanf(stamm.c_str() + stamm.size() - 10, "%2d.%2d.%4d%c", &t, &mo, &j, &rest) == 3)
         return COleDateTime::Datum(j, mo, t);
     return ungueltig;
+}
+
+namespace {
+
+double tageOderAeltester(const COleDateTime& zeitpunkt)
+{
+    return zeitpunkt.IstGueltig() ? zeitpunkt.Tage() : -std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+bool NeuereSicherung(const std::string& nameA, const COleDateTime& aenderungA, const std::string& nameB,
+                     const COleDateTime& aenderungB)
+{
+    auto gemacht = [](const std::string& name, const COleDateTime& aenderung) {
+        const COleDateTime ausName = ZeitpunktAusName(name);
+        return tageOderAeltester(ausName.IstGueltig() ? ausName : aenderung);
+    };
+    const double a = gemacht(nameA, aenderungA);
+    const double b = gemacht(nameB, aenderungB);
+    if (a != b)
+        return a > b;
+    const double ga = tageOderAeltester(aenderungA);
+    const double gb = tageOderAeltester(aenderungB);
+    if (ga != gb)
+        return ga > gb;
+    return nameA < nameB;
+}
+
+std::string Tagesblattfehlermarke(const std::string& stellwerk)
+{
+    return L1("Tagesblätter/") + (stellwerk.empty() ? std::string() : stellwerk + " ");
 }
 
 bool PasstZuMuster(const std::string& name, const std::string& muster)

@@ -30,6 +30,14 @@ std::string Aufbewahrungsname(const std::string& stellwerk, const COleDateTime& 
 // When a backup was made, as its name tells it ("dd.mm.yyyy" of a daily or monthly backup, date and time of a kept
 // register); an invalid date when the name carries none.
 COleDateTime ZeitpunktAusName(const std::string& name);
+// Whether file a was made after file b, for lists of backups newest first: by the moment its name tells, else by its
+// last change; the same moment is decided by the last change, then by name. Invalid dates count as oldest.
+bool NeuereSicherung(const std::string& nameA, const COleDateTime& aenderungA, const std::string& nameB,
+                     const COleDateTime& aenderungB);
+
+// What every error-file entry of an archived day sheet of this signal box contains: the archive folder and the box's
+// name.
+std::string Tagesblattfehlermarke(const std::string& stellwerk);
 
 // Whether a file name matches a pattern in which "*" stands for any run of characters (case counts).
 bool PasstZuMuster(const std::string& name, const std::string& muster);

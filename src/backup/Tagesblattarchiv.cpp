@@ -4,15 +4,17 @@
 #include <string_view>
 #include <system_error>
 
+#include "backup/Backupfehler.h"
 #include "backup/GepruefteKopie.h"
 #include "backup/Zweitsicherung.h"
 #include "common/Datei.h"
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
+#include "config/Konfiguration.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
-#include "platform/Meldungen.h"
 #include "platform/Texteditor.h"
 #include "print/Archivdrucker.h"
 #include "print/Tagesblattdruck.h"
@@ -62,11 +64,6 @@ std::string Tagesblattname(const std::string& stellwerk, const COleDateTime& tag
 std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& tag)
 {
     return L1("Anordnungen über den Zugverkehr ") + stellwerk + " " + tag.Format("%d.%m.%Y");
-}
-
-std::string Tagesblattfehlermarke(const std::string& stellwerk)
-{
-    return L1("Tagesblätter/") + (stellwerk.empty() ? std::string() : stellwerk + " ");
 }
 
 fs::path ArchivbeginnPfad(const Umgebung& umgebung)
@@ -134,9 +131,13 @@ std::vector<COleDateTime> Tagesblattarchiv::FaelligeTage()
         m_beginn.reset();
         m_beginnLesen = true;
     }
+    std::vector<COleDateTime> tage;
+    // Under the placeholder name there is no signal box yet: no sheet and no first day, so the archive of the box
+    // starts on the day it gets its name.
+    if (OhneStellwerksnamen(e))
+        return tage;
     if (!m_beginn && m_beginnLesen)
         m_beginn = beginnLesen();
-    std::vector<COleDateTime> tage;
     if (!m_beginn)
         return tage;
     // Run marks are allowed for yesterday, today and tomorrow; the day before yesterday is final.
@@ -257,14 +258,14 @@ void Tagesblattarchiv::fehlerMelden(const fs::path& pfad, int code, const std::s
 void Tagesblattarchiv::fehlerEntfernen(const std::string& name)
 {
     // Only a day that failed before has entries; the error state is taken anew only then.
-    std::string inhalt;
-    int code = 0;
-    if (DateiLesen(m_umgebung.Pfad("Backupfehler.dat"), inhalt, code) && inhalt.find(name) != std::string::npos)
+    if (BackupfehlerEnthaelt(m_umgebung, name))
         m_zweites.FehlerEntfernen(name);
 }
 
 bool Tagesblattarchiv::TagArchivieren(const COleDateTime& tag)
 {
+    if (OhneStellwerksnamen(m_umgebung.einstellungen))
+        return true; // nothing to archive under the placeholder name
     const std::string& stellwerk = m_umgebung.einstellungen.Stellwerk;
     const std::string name = Tagesblattname(stellwerk, tag);
     const fs::path blatt = OrdnerPfad(TagesblattOrdner(m_umgebung.Ordner()), name);

@@ -22,10 +22,11 @@ public:
     Tagesblattarchiv(Umgebung& umgebung, Archivdruckerwahl& drucker, Zweitsicherung& zweites);
 
     // The days whose sheet, or its copy in the second folder, is missing, in date order. The first check of a signal
-    // box notes today as the archive's first day, so a new folder makes no sheets for the past.
+    // box notes today as the archive's first day, so a new folder makes no sheets for the past. Under the placeholder
+    // name of a folder without configuration nothing is due and no first day is noted.
     std::vector<COleDateTime> FaelligeTage();
-    // Makes the sheet of one day (and its second copy). A failure is logged, recorded in the error file and shown in
-    // the warning line; the day stays due and is tried again at the next check.
+    // Makes the sheet of one day (and its second copy); nothing under the placeholder name. A failure is logged,
+    // recorded in the error file and shown in the warning line; the day stays due and is tried again at the next check.
     bool TagArchivieren(const COleDateTime& tag);
     // Every due day in date order; stops at the first failure.
     bool Pruefen();
@@ -64,7 +65,5 @@ std::filesystem::path TagesblattOrdner(const std::filesystem::path& ordner);
 std::string Tagesblattname(const std::string& stellwerk, const COleDateTime& tag);
 // "Anordnungen über den Zugverkehr <signal box> DD.MM.YYYY".
 std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& tag);
-// What every error-file entry of a sheet of this signal box contains: the archive folder and the box's name.
-std::string Tagesblattfehlermarke(const std::string& stellwerk);
 // The file that holds the first day of the archive of the signal box in use.
 std::filesystem::path ArchivbeginnPfad(const Umgebung& umgebung);

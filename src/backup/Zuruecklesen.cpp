@@ -61,6 +61,56 @@ int bytegenauSchreiben(const fs::path& ziel, const std::string& inhalt)
     return zurueck == inhalt ? 0 : EIO;
 }
 
+// The backup's bytes as the entries file: written through "tempfile.bak" beside it, flushed and renamed, then read
+// back and compared byte for byte. A line-by-line rewrite would change the line ends of the register restored.
+int bytegenauKopieren(Umgebung& umgebung, const std::string& inhalt, const fs::path& backup, const fs::path& ziel)
+{
+    SichereDatei kopie(ziel, ziel.parent_path() / "tempfile.bak");
+    if (!kopie.Oeffnen()) {
+        Protokollieren(umgebung, PfadText(kopie.Temporaer()) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
+        return KopieNichtAngelegt;
+    }
+    kopie.Schreiben(inhalt);
+    if (!kopie.Abschliessen() && !kopie.Ersetzt()) {
+        Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + Fehlergrund(kopie.Fehlercode()));
+        return KopieNichtAngelegt;
+    }
+    std::string zurueck;
+    int code = 0;
+    if (!DateiLesen(ziel, zurueck, code)) {
+        Protokollieren(umgebung, PfadText(ziel) + " Fehlercode: 0");
+        return KopieNichtAngelegt;
+    }
+    if (zurueck != inhalt) {
+        Protokollieren(umgebung, PfadText(backup) + " und " + PfadText(ziel) + " nicht indentisch!");
+        return KopieAbweichend;
+    }
+    return KopieGleich;
+}
+
+// Why a content is no register of orders (the end of a sentence about the file), empty when it is one.
+std::string keinRegister(const std::string& inhalt)
+{
+    if (inhalt.empty())
+        return L1("ist leer.");
+    size_t anfang = 0;
+    size_t nummer = 0;
+    size_t eintraege = 0;
+    std::string_view zeile;
+    while (NaechsteZeile(inhalt, anfang, zeile)) {
+        ++nummer;
+        const std::string zeilennummer = "Zeile " + std::to_string(nummer);
+        if (zeile.find('\0') != std::string_view::npos)
+            return L1("ist kein Backup der Anordnungen: ") + zeilennummer + L1(" enthält Binärdaten.");
+        if (zeile.empty())
+            continue;
+        if (EinlegungAusZeile(std::string(zeile)).Zugnummer.empty())
+            return L1("ist kein Backup der Anordnungen: ") + zeilennummer + L1(" ist keine Eintragung.");
+        ++eintraege;
+    }
+    return eintraege == 0 ? L1("enthält keine Eintragung, nur Leerzeilen.") : std::string();
+}
+
 const char* const unvollstaendig = " konnte nicht vollständig zurückgelesen werden! Näheres steht in der Logdatei.";
 
 // A copy that failed: the register as it was is put back (or, when there was none, the copy removed again).
@@ -89,7 +139,7 @@ void zurueckstellen(Umgebung& umgebung, const fs::path& backup, bool vorhanden, 
     } else {
         Protokollieren(umgebung, PfadText(register_) + " nicht wiederhergestellt: " + Fehlergrund(fehler));
         z.eintraegeGeaendert = true;
-        text += L1("\nDie bisherigen Eintragungen konnten nicht wiederhergestellt werden (") + Fehlergrund(fehler) +
+        text += L1("\nDie bisherigen Eintragungen konnten nicht wiederhergestellt werden (") + Meldungsgrund(fehler) +
                 L1(")!\nSie sind aufbewahrt als\n") + PfadText(z.aufbewahrt) +
                 L1("\nLesen Sie diese Datei mit \"Backup zurücklesen\" zurück.");
     }
@@ -109,15 +159,28 @@ size_t AnordnungenZaehlen(const std::string& inhalt)
     return anzahl;
 }
 
+std::string BackupdateiPruefen(const fs::path& datei, std::string& inhalt)
+{
+    int code = 0;
+    if (!DateiLesen(datei, inhalt, code)) {
+        if (code == ENOENT)
+            return L1("Die Datei ") + PfadText(datei) + L1(" gibt es nicht.");
+        if (code == EISDIR)
+            return PfadText(datei) + L1(" ist ein Ordner, keine Datei.");
+        return L1("Die Datei ") + PfadText(datei) + L1(" kann nicht gelesen werden: ") + Meldungsgrund(code) + ".";
+    }
+    const std::string grund = keinRegister(inhalt);
+    return grund.empty() ? grund : L1("Die Datei ") + PfadText(datei) + " " + grund;
+}
+
 Zuruecklesevorschau ZuruecklesenVorschau(const Umgebung& umgebung, const fs::path& backup)
 {
     Zuruecklesevorschau v;
     std::string inhalt;
     int code = 0;
-    if (!DateiLesen(backup, inhalt, code)) {
-        v.grund = Fehlergrund(code);
+    v.grund = BackupdateiPruefen(backup, inhalt);
+    if (!v.grund.empty())
         return v;
-    }
     v.lesbar = true;
     v.imBackup = AnordnungenZaehlen(inhalt);
     v.erstellt = ZeitpunktAusName(PfadText(backup.filename()));
@@ -138,18 +201,18 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
     }
     const std::string unveraendert = L1("\nEs wurde nichts zurückgelesen, die Eintragungen sind unverändert.");
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(backup, inhalt, code)) {
-        z.fehler = L1("Das Backup ") + PfadText(backup) + L1(" kann nicht gelesen werden: ") + Fehlergrund(code) +
-                   unveraendert;
+    const std::string grund = BackupdateiPruefen(backup, inhalt);
+    if (!grund.empty()) {
+        z.fehler = grund + unveraendert;
         return z;
     }
+    int code = 0;
     const fs::path register_ = eintragsdatei(umgebung);
     std::string bisher;
     const bool vorhanden = DateiLesen(register_, bisher, code);
     if (!vorhanden && code != ENOENT) {
         z.fehler = L1("Die Eintragungen ") + PfadText(register_) + L1(" können nicht gelesen werden: ") +
-                   Fehlergrund(code) + unveraendert;
+                   Meldungsgrund(code) + unveraendert;
         return z;
     }
     if (vorhanden) {
@@ -159,7 +222,7 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
             int loeschfehler = 0;
             DateiLoeschen(z.aufbewahrt, loeschfehler);
             z.fehler = L1("Die bisherigen Eintragungen konnten nicht aufbewahrt werden als\n") +
-                       PfadText(z.aufbewahrt) + "\n(" + Fehlergrund(fehler) + ")." + unveraendert +
+                       PfadText(z.aufbewahrt) + "\n(" + Meldungsgrund(fehler) + ")." + unveraendert +
                        L1("\nStellen Sie sicher, dass das Programm auf einem beschreibbaren Datenträger ausgeführt "
                           "wird und dieser nicht voll ist!");
             z.aufbewahrt.clear();
@@ -169,7 +232,7 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
     }
 
     const int ergebnis =
-        kopieren ? kopieren(umgebung, backup, register_) : GepruefteKopie(umgebung, backup, register_, false);
+        kopieren ? kopieren(umgebung, backup, register_) : bytegenauKopieren(umgebung, inhalt, backup, register_);
     if (ergebnis != KopieGleich) {
         zurueckstellen(umgebung, backup, vorhanden, bisher, z);
         return z;

@@ -1,11 +1,11 @@
 #include "backup/Zweitsicherung.h"
 
 #include "backup/Backupfehler.h"
-#include "backup/Dateiauswahl.h"
+#include "common/Dateiauswahl.h"
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
 #include "config/Konfiguration.h"
-#include "platform/Meldungen.h"
 
 Zweitsicherung::Zweitsicherung(Umgebung& umgebung, Dateiauswahl& auswahl) : m_umgebung(umgebung), m_auswahl(auswahl) {}
 

@@ -5,10 +5,10 @@
 
 #include <QGuiApplication>
 
-#include "backup/Dateiauswahl.h"
 #include "backup/Tagesblattarchiv.h"
 #include "backup/Zweitsicherung.h"
 #include "cli/QtAnwendung.h"
+#include "common/Dateiauswahl.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "print/PdfArchivdrucker.h"

@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "backup/Dateiauswahl.h"
 #include "backup/Datensicherung.h"
 #include "backup/GepruefteKopie.h"
+#include "common/Dateiauswahl.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 

@@ -10,7 +10,7 @@
 
 #include "cli/QtAnwendung.h"
 #include "common/Umgebung.h"
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "print/PdfDrucker.h"

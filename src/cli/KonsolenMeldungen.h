@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Meldungen.h"
+#include "common/Meldungen.h"
 
 // Message boxes of the companion command: the text goes to standard error; questions are answered "Nein".
 class KonsolenMeldungen : public Meldungen {

@@ -7,7 +7,7 @@
 
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 

@@ -3,6 +3,35 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/Latin1.h"
+
+namespace {
+
+// The reasons that messages tell in German, by error number; every other number keeps the system's text.
+struct Meldungsgrundtext {
+    int code;
+    const char* text; // UTF-8
+};
+const Meldungsgrundtext meldungsgruende[] = {
+    {ENOENT, "Datei oder Ordner nicht gefunden"},
+    {EISDIR, "ist ein Ordner"},
+    {EACCES, "keine Berechtigung"},
+    {EPERM, "keine Berechtigung"},
+    {ENOSPC, "Datenträger voll"},
+#ifdef EDQUOT
+    {EDQUOT, "Datenträger voll"}, // the user's share of the disk is used up
+#endif
+    {EROFS, "Datenträger schreibgeschützt"},
+    {EIO, "Gerät nicht bereit oder Ein-/Ausgabefehler"},
+    {ENXIO, "Gerät nicht bereit oder Ein-/Ausgabefehler"},
+    {ENODEV, "Gerät nicht bereit oder Ein-/Ausgabefehler"},
+#ifdef ENOMEDIUM
+    {ENOMEDIUM, "Gerät nicht bereit oder Ein-/Ausgabefehler"}, // a card reader without its card
+#endif
+};
+
+} // namespace
+
 bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt)
 {
     std::filesystem::path temporaer = ziel;
@@ -41,4 +70,16 @@ bool NaechsteZeile(const std::string& inhalt, size_t& anfang, std::string_view& 
 std::string Fehlergrund(int fehlercode)
 {
     return std::strerror(fehlercode != 0 ? fehlercode : EIO);
+}
+
+std::string Meldungsgrund(int fehlercode)
+{
+    const int code = fehlercode != 0 ? fehlercode : EIO;
+    for (const Meldungsgrundtext& g : meldungsgruende)
+        if (g.code == code)
+            return L1(g.text);
+    // The system's text is in the encoding of the user's locale (UTF-8 as a rule); the messages hold ISO 8859-1.
+    const std::string system = Fehlergrund(code);
+    std::string latin1;
+    return Latin1AusUtf8(system, latin1) ? latin1 : system;
 }

@@ -121,8 +121,15 @@ int FehlercodeAusWindows(unsigned long windowsFehler);
 std::wstring WindowsPfad(const std::filesystem::path& pfad);
 #endif
 
-// The system's reason for an error number, as the messages and the log tell it (that of EIO for 0).
+// The system's reason for an error number as the log writes it: the system's own text (that of EIO for 0). Log lines
+// keep these bytes; messages tell the reason with Meldungsgrund.
 std::string Fehlergrund(int fehlercode);
+
+// The reason for an error number as a message tells it (ISO 8859-1): the common reasons in German ("Datei oder Ordner
+// nicht gefunden", "ist ein Ordner", "keine Berechtigung", "Datenträger voll", "Datenträger schreibgeschützt",
+// "Gerät nicht bereit oder Ein-/Ausgabefehler", the last also for 0), any other by the system's text. The numbers
+// are those of <cerrno>; a port to another system maps its own error codes onto them.
+std::string Meldungsgrund(int fehlercode);
 
 // The next line of a file's content from position `anfang` on, without its line end (CR LF or LF); moves `anfang`
 // past it. False at the end of the content.

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "common/Einstellungen.h"
+#include "common/Laufwerke.h"
+#include "common/Meldungen.h"
 #include "common/Uhr.h"
-#include "config/Einstellungen.h"
-#include "platform/Laufwerke.h"
-#include "platform/Meldungen.h"
 
 // What every operation of the logic works with: the program folder, the clock, the message boxes, the drive
 // queries and the settings of this run.

@@ -6,8 +6,8 @@
 
 #include <QDialog>
 
+#include "common/Laufwerke.h"
 #include "config/Einrichtung.h"
-#include "platform/Laufwerke.h"
 
 class QCheckBox;
 class QComboBox;

@@ -79,18 +79,19 @@ Einrichtungswerte EinrichtungVorschlag(const Umgebung& umgebung)
 Einrichtungspruefung EinrichtungPruefen(const Umgebung& umgebung, const Einrichtungswerte& werte)
 {
     Einrichtungspruefung p;
-    if (werte.stellwerk.find_first_not_of(' ') == std::string::npos)
+    const std::string name = StellwerksnameBereinigen(werte.stellwerk);
+    if (name.empty())
         p.stellwerk = L1("Bitte geben Sie die Bezeichnung der Betriebsstelle an. Sie wird Teil der Dateinamen.");
-    else if (const auto fehler = StellwerksnameFehler(werte.stellwerk))
+    else if (const auto fehler = StellwerksnameFehler(name))
         p.stellwerk = *fehler;
 
-    const COleDateTime frueheste = umgebung.uhr.Heute() + Erinnerungstage;
+    const COleDateTime heute = umgebung.uhr.Heute();
+    const COleDateTime frueheste = heute + Erinnerungstage;
     if (!werte.fahrplanende.IstGueltig())
         p.fahrplanende = L1("Bitte geben Sie ein gültiges Datum an.");
     else if (werte.fahrplanende.Mitternacht() < frueheste)
-        p.fahrplanende = L1("Das Ende der Fahrplanperiode liegt dicht am aktuellen Datum. Bitte geben Sie einen Tag "
-                            "ab dem ") +
-                         frueheste.Format("%d.%m.%Y") + L1(" an.");
+        p.fahrplanende = "Das Ende der Fahrplanperiode " + FahrplanperiodeLage(werte.fahrplanende, heute) +
+                         " Bitte geben Sie einen Tag ab dem " + frueheste.Format("%d.%m.%Y") + " an.";
 
     if (werte.keinZweitesBackup)
         return p;
@@ -127,7 +128,7 @@ Einrichtungsergebnis EinrichtungAusfuehren(Umgebung& umgebung, Einrichtungsdialo
 
     Einstellungen& e = umgebung.einstellungen;
     e = Einstellungen();
-    e.Stellwerk = Latin1AusUtf8(werte->stellwerk);
+    e.Stellwerk = Latin1AusUtf8(StellwerksnameBereinigen(werte->stellwerk));
     e.Fahrplanperiode = werte->fahrplanende.Mitternacht();
     e.ZeitesBackup = !werte->keinZweitesBackup;
     e.Backupverzeichniss = werte->keinZweitesBackup ? std::string() : ordnerMitTrenner(werte->backupordner);

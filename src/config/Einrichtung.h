@@ -47,8 +47,9 @@ COleDateTime FahrplanperiodenendeVorschlag(const COleDateTime& heute);
 // What the dialog shows first: no name, the proposed end of the period, no folder.
 Einrichtungswerte EinrichtungVorschlag(const Umgebung& umgebung);
 
-// The checks of the dialog: the name as "Stellwerk angeben" checks it and not empty; the end of the period at least
-// three days ahead; a folder on a removable drive other than the program's, unless no second backup is wanted.
+// The checks of the dialog: the name, without blanks at its ends, as "Stellwerk angeben" checks it and not empty;
+// the end of the period at least three days ahead (an end in the past is told as such); a folder on a removable
+// drive other than the program's, unless no second backup is wanted.
 Einrichtungspruefung EinrichtungPruefen(const Umgebung& umgebung, const Einrichtungswerte& werte);
 
 // The short text of the dialog that says what the program keeps where (ISO 8859-1).
@@ -62,6 +63,7 @@ enum class Einrichtungsergebnis {
 };
 
 // At the start, before the configuration is read: in a folder without a configuration the dialog is asked, and its
-// answers are written at once as a whole configuration in which every other key has its default. The settings in
+// answers are written at once as a whole configuration in which every other key has its default; the name is taken
+// without blanks at its ends. The settings in
 // `umgebung` then hold what was written.
 Einrichtungsergebnis EinrichtungAusfuehren(Umgebung& umgebung, Einrichtungsdialog& dialog);

@@ -104,23 +104,55 @@ std::optional<std::string> StellwerksnameFehler(const std::string& utf8)
     return std::nullopt;
 }
 
+std::string StellwerksnameBereinigen(const std::string& utf8)
+{
+    const std::string nbsp = "\xC2\xA0";
+    size_t anfang = 0;
+    size_t ende = utf8.size();
+    for (;;) {
+        if (anfang < ende && utf8[anfang] == ' ')
+            ++anfang;
+        else if (ende - anfang >= 2 && utf8.compare(anfang, 2, nbsp) == 0)
+            anfang += 2;
+        else
+            break;
+    }
+    for (;;) {
+        if (ende > anfang && utf8[ende - 1] == ' ')
+            --ende;
+        else if (ende - anfang >= 2 && utf8.compare(ende - 2, 2, nbsp) == 0)
+            ende -= 2;
+        else
+            break;
+    }
+    return utf8.substr(anfang, ende - anfang);
+}
+
 Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, const std::function<void()>& zeigen)
 {
     Einstellungen& e = umgebung.einstellungen;
+    auto istDerNameInGebrauch = [&e](const std::string& utf8) {
+        std::string name;
+        return Latin1AusUtf8(utf8, name) && name == e.Stellwerk;
+    };
     std::string text = Utf8AusLatin1(e.Stellwerk);
-    std::string name;
+    std::string neu;
     for (;;) {
         if (!dialog.Oeffnen(text))
             return Stellwerkergebnis::unveraendert;
-        // The name in use is never refused, even one written by an older version.
-        if (Latin1AusUtf8(text, name) && name == e.Stellwerk)
+        // The name in use is never refused or trimmed, even one written by an older version: its files keep their
+        // names.
+        if (istDerNameInGebrauch(text))
             return Stellwerkergebnis::unveraendert;
-        const auto fehler = StellwerksnameFehler(text);
+        neu = StellwerksnameBereinigen(text);
+        if (istDerNameInGebrauch(neu))
+            return Stellwerkergebnis::unveraendert;
+        const auto fehler = StellwerksnameFehler(neu);
         if (!fehler)
             break;
         umgebung.meldungen.Nachricht(*fehler, Programmname);
     }
-    e.Stellwerk = name;
+    e.Stellwerk = Latin1AusUtf8(neu);
     zeigen();
     if (KonfigurationSchreiben(umgebung))
         return Stellwerkergebnis::neuinitialisieren;
@@ -136,6 +168,13 @@ bool SchriftgroesseAendern(Umgebung& umgebung, Zahlendialog& dialog)
     umgebung.einstellungen.Schriftgroesse = wert;
     KonfigurationSchreiben(umgebung);
     return true;
+}
+
+std::string FahrplanperiodeLage(const COleDateTime& ende, const COleDateTime& heute)
+{
+    if (ende.IstGueltig() && ende.Mitternacht() < heute.Mitternacht())
+        return "liegt in der Vergangenheit.";
+    return "liegt dicht am aktuellen Datum.";
 }
 
 void FahrplanendeUebernehmen(Umgebung& umgebung, const COleDateTime& ende)

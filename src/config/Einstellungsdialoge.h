@@ -55,6 +55,10 @@ void AufbewahrungsdauerAendern(Umgebung& umgebung, Zahlendialog& dialog, int& di
 // Nothing when it can be used; the empty name can. `utf8` is the text as typed.
 std::optional<std::string> StellwerksnameFehler(const std::string& utf8);
 
+// A new signal-box name as it is taken: without blanks (and no-break spaces) at its ends, which would stand unseen
+// in the file names. `utf8` is the text as typed; so is the result.
+std::string StellwerksnameBereinigen(const std::string& utf8);
+
 // What the window does after the menu "Stellwerksbezeichnung".
 enum class Stellwerkergebnis {
     unveraendert,      // cancelled or the same name: nothing happened
@@ -63,13 +67,19 @@ enum class Stellwerkergebnis {
 };
 
 // Menu "Stellwerksbezeichnung": opens the dialog with the current name; a name that cannot be used is refused with
-// its reason and the dialog opens again with the typed text. A new name is set, `zeigen` shows it in the window,
-// and the configuration is written.
+// its reason and the dialog opens again with the typed text. A new name is taken without blanks at its ends; the
+// name in use, confirmed as it stands, stays as it is. A new name is set, `zeigen` shows it in the window, and the
+// configuration is written.
 Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, const std::function<void()>& zeigen);
 
 // Menu "Schriftgröße anpassen": opens the dialog with the setting; after OK the setting is changed and written,
 // and the result is true: the window starts again with fonts of the new size.
 bool SchriftgroesseAendern(Umgebung& umgebung, Zahlendialog& dialog);
+
+// Where the end of the timetable period lies, as the reminder "Fahrplanperiode" says it below "Das Ende der
+// Fahrplanperiode": "liegt in der Vergangenheit." for an end before `heute` (whole days), else "liegt dicht am
+// aktuellen Datum.".
+std::string FahrplanperiodeLage(const COleDateTime& ende, const COleDateTime& heute);
 
 // The picker "Ende der Fahrplanperiode" of the window changed: the setting takes its date and is written.
 void FahrplanendeUebernehmen(Umgebung& umgebung, const COleDateTime& ende);

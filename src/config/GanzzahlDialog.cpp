@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Meldungen.h"
+#include "common/Meldungen.h"
+#include "config/ZahlenfeldView.h"
 #include "widgets/Umwandlung.h"
-#include "widgets/ZahlenfeldView.h"
 
 GanzzahlDialog::GanzzahlDialog(const Aufbau& aufbau, Meldungen& meldungen, QWidget* parent)
     : QDialog(parent), m_meldungen(meldungen)

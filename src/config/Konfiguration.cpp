@@ -241,6 +241,11 @@ std::pair<std::string, std::string> SchluesselWert(const std::string& zeile)
     return {zeile.substr(0, p), zeile.substr(p + 1)};
 }
 
+bool OhneStellwerksnamen(const Einstellungen& einstellungen)
+{
+    return einstellungen.Stellwerk == Platzhalterstellwerk;
+}
+
 void KonfigurationLesen(Umgebung& umgebung)
 {
     const COleDateTime heute = umgebung.uhr.Heute();
@@ -251,7 +256,7 @@ void KonfigurationLesen(Umgebung& umgebung)
     const std::filesystem::path pfad = umgebung.Pfad(dateiname);
     Lesestrom datei(pfad);
     if (!datei) {
-        e.Stellwerk = "Konfiguration fehlerhaft";
+        e.Stellwerk = Platzhalterstellwerk;
         Protokollieren(umgebung, PfadText(pfad) + " Fehlercode: 0");
         return;
     }

@@ -4,6 +4,13 @@
 #include <utility>
 
 class Umgebung;
+struct Einstellungen;
+
+// The signal-box name while the program folder has no configuration (a new folder whose set-up was cancelled, a
+// file that cannot be read): a placeholder, no signal box.
+inline constexpr const char* Platzhalterstellwerk = "Konfiguration fehlerhaft";
+// True while the signal-box name is the placeholder.
+bool OhneStellwerksnamen(const Einstellungen& einstellungen);
 
 // Reads "Tagesweiser.cfg" of the program folder into umgebung.einstellungen: defaults first, then the key=value
 // form headed "Version2" or the older headerless form, then the corrections. Never fails: without a file the

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/Einstellungen.h"
+#include "common/Einstellungen.h"
 
 class Umgebung;
 

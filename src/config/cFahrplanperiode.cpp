@@ -5,16 +5,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Uhr.h"
+#include "config/Einstellungsdialoge.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
 
-cFahrplanperiode::cFahrplanperiode(const COleDateTime& anfang, QWidget* parent) : QDialog(parent)
+cFahrplanperiode::cFahrplanperiode(const COleDateTime& anfang, const Uhr& uhr, QWidget* parent)
+    : QDialog(parent), m_uhr(uhr)
 {
     setObjectName(QStringLiteral("145"));
     setWindowTitle(QStringLiteral("Fahrplanperiode"));
     auto* spalte = new QVBoxLayout(this);
-    for (const char* text : {"Das Ende der Fahrplanperiode", "liegt dicht am aktuellen Datum.", "Bitte aktualisieren."})
-        spalte->addWidget(new QLabel(QString::fromUtf8(text), this));
+    spalte->addWidget(new QLabel(QStringLiteral("Das Ende der Fahrplanperiode"), this));
+    m_lage = new QLabel(QText(FahrplanperiodeLage(anfang, m_uhr.Heute())), this);
+    m_lage->setObjectName(QStringLiteral("Lage"));
+    spalte->addWidget(m_lage);
+    spalte->addWidget(new QLabel(QStringLiteral("Bitte aktualisieren."), this));
     m_datum = new DatumsfeldView(this);
     m_datum->setObjectName(QStringLiteral("1035"));
     m_datum->setAccessibleName(QStringLiteral("Ende der Fahrplanperiode"));
@@ -29,8 +35,9 @@ cFahrplanperiode::cFahrplanperiode(const COleDateTime& anfang, QWidget* parent) 
     spalte->addWidget(knoepfe);
 }
 
-std::optional<COleDateTime> cFahrplanperiode::NeuesEnde(const COleDateTime&)
+std::optional<COleDateTime> cFahrplanperiode::NeuesEnde(const COleDateTime& bisher)
 {
+    m_lage->setText(QText(FahrplanperiodeLage(bisher, m_uhr.Heute())));
     const QDateTime vorher = m_datum->dateTime();
     if (exec() != QDialog::Accepted) {
         m_datum->setDateTime(vorher);

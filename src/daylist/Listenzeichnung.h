@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "common/Einstellungen.h"
 #include "common/Geometrie.h"
-#include "config/Einstellungen.h"
 #include "daylist/Listenzeile.h"
 
 // What the day list paints over its cells, decided from the cell texts and the colour settings alone, so the paper

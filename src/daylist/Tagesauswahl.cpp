@@ -4,9 +4,9 @@
 
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "config/Konfiguration.h"
 #include "daylist/Einlegungsregister.h"
-#include "daylist/Fahrplanperiodenfrage.h"
 #include "daylist/Listenaufbau.h"
 #include "daylist/Sicherungspruefung.h"
 

@@ -4,7 +4,7 @@
 
 #include <QStyledItemDelegate>
 
-#include "config/Einstellungen.h"
+#include "common/Einstellungen.h"
 #include "daylist/Listenzeile.h"
 
 // Paints a cell of the day list with the text and background colours the list drawing rules give its row. It reads

@@ -8,7 +8,7 @@
 
 #include "daylist/Listenzeichnung.h"
 #include "daylist/TageslisteDelegate.h"
-#include "print/QtZeichenflaeche.h"
+#include "zeichnen/QtZeichenflaeche.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <QTableView>
 
+#include "common/Einstellungen.h"
 #include "common/Geometrie.h"
-#include "config/Einstellungen.h"
 #include "daylist/Listenzeile.h"
-#include "print/Formkopf.h"
+#include "zeichnen/Formkopf.h"
 
 class TageslisteDelegate;
 

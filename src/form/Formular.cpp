@@ -66,6 +66,32 @@ const char* const gleisfragen[] = {
     "Du meinst wirklich, dass es eingetragen werden muß?",
 };
 
+bool gleicherZeitpunkt(const COleDateTime& a, const COleDateTime& b)
+{
+    return a == b || (!a.IstGueltig() && !b.IstGueltig());
+}
+
+// Whether two readings of the controls show the same order. The text of the control left may have been cleaned (a
+// time, the train number) and a date picker that showed an unfinished date holds it now: that is what was shown.
+bool gleichGezeigt(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen)
+{
+    for (const Textfeld& feld : textfelder)
+        if (feld.element != verlassen && vorher.*feld.wert != nachher.*feld.wert)
+            return false;
+    if ((vorher.AmOffen.empty() && !gleicherZeitpunkt(vorher.Am, nachher.Am)) ||
+        (vorher.BisOffen.empty() && !gleicherZeitpunkt(vorher.Bis, nachher.Bis)))
+        return false;
+    const bool Formularwerte::*const kaestchen[] = {
+        &Formularwerte::Montag,  &Formularwerte::Dienstag, &Formularwerte::Mittwoch,   &Formularwerte::Donnerstag,
+        &Formularwerte::Freitag, &Formularwerte::Samstag,  &Formularwerte::Sonntag,    &Formularwerte::Auslegung,
+        &Formularwerte::Betra,   &Formularwerte::AuSend,   &Formularwerte::Bedarfszug, &Formularwerte::Richtungswechsel,
+    };
+    for (const bool Formularwerte::*k : kaestchen)
+        if (vorher.*k != nachher.*k)
+            return false;
+    return true;
+}
+
 std::string ohneRandLeerzeichen(const std::string& text)
 {
     const char* const leer = " \t\n\v\f\r";
@@ -277,7 +303,25 @@ void Formular::ZugInTageslisteAuswaehlen(const COleDateTime& tag)
 
 void Formular::zugnummerPruefen()
 {
-    m_haken.ZugnummerPruefen(*this);
+    Lesen();
+    const std::optional<Zugnummernbefund> befund = m_haken.ZugnummerPruefen(m_umgebung, m_satz);
+    if (!befund)
+        return;
+    m_satz = befund->satz;
+    SpeichernBeschriftungSetzen(befund->beschriftung);
+    if (befund->eintragGefunden) {
+        // The list goes to the period's start, is built for it and shows the train selected.
+        const COleDateTime tag = m_satz.Am;
+        m_oberflaeche.GewaehltenTagSetzen(tag);
+        if (!m_oberflaeche.VorschauAn())
+            m_oberflaeche.VorschauendeSetzen(tag);
+        Zeigen();
+        m_oberflaeche.TageslisteAufbauen();
+        ZugInTageslisteAuswaehlen(tag);
+    }
+    ZeitraumLabelsSetzen(befund->labelAm, befund->labelBis);
+    StatusMelden(befund->meldung);
+    Zeigen();
 }
 
 // --- Events ---
@@ -340,9 +384,12 @@ void Formular::RichtungVerlassen(Steuerelement feld)
     const std::string alterVon = m_satz.Von;
     const std::string alterNach = m_satz.Nach;
     Lesen();
-    const std::string& neu = feld == Steuerelement::Von ? m_satz.Von : m_satz.Nach;
-    // Entering the other field's old value (as after "Gegenrichtung") is the same route.
-    if (neu == alterVon || neu == alterNach || m_felderBehalten)
+    const bool von = feld == Steuerelement::Von;
+    const std::string& alt = von ? alterVon : alterNach;
+    const std::string& neu = von ? m_satz.Von : m_satz.Nach;
+    // A field that was empty held no old route: filling it in (the direction the save asked for) keeps what was
+    // typed. Entering the other field's old value (as after "Gegenrichtung") is the same route.
+    if (alt.empty() || neu == alterVon || neu == alterNach || m_felderBehalten)
         return;
     m_satz.AuSend = false;
     m_satz.Auslegung = false;
@@ -487,10 +534,59 @@ void Formular::BedarfszugGeklickt()
 {
     if (gesperrt())
         return;
-    m_haken.BedarfszugAnkreuzen(*this);
+    Lesen();
+    const std::optional<Ankreuzbefund> befund = m_haken.BedarfszugAnkreuzen(m_umgebung, m_satz);
+    if (!befund)
+        return;
+    if (befund->meldung)
+        StatusMelden(*befund->meldung);
+    SpeichernBeschriftungSetzen(befund->beschriftung);
+    if (befund->fahrplanspanne) {
+        GespeichertenZeitraumSetzen(m_satz.Am, m_satz.Bis);
+        m_satz.Am = befund->spanneAm;
+        m_satz.Bis = befund->spanneBis;
+        VerkehrstageSetzen();
+    }
+    Zeigen();
+    m_oberflaeche.TageslisteAufbauen();
 }
 
 // --- Save and delete ---
+
+void Formular::KlickVorbereiten(Steuerelement verlassen, const std::function<void()>& vorbereitung)
+{
+    if (gesperrt()) {
+        vorbereitung();
+        return;
+    }
+    Formularwerte vorher;
+    {
+        Sperre sperre(m_sperre);
+        vorher = m_oberflaeche.FormularLesen();
+    }
+    vorbereitung();
+    Formularwerte nachher;
+    {
+        Sperre sperre(m_sperre);
+        nachher = m_oberflaeche.FormularLesen();
+    }
+    if (!gleichGezeigt(vorher, nachher, verlassen))
+        m_vorDemKlickGeaendert = true;
+}
+
+void Formular::KlickEntfallen()
+{
+    m_vorDemKlickGeaendert = false;
+}
+
+bool Formular::klickVerworfen(const char* folge)
+{
+    if (!m_vorDemKlickGeaendert)
+        return false;
+    m_vorDemKlickGeaendert = false;
+    statusZeigen(std::string("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut ") + folge + ".");
+    return true;
+}
 
 std::optional<Formular::Befund> Formular::nichtSpeicherbaresFeld(bool nurZugnummer) const
 {
@@ -529,7 +625,7 @@ void Formular::stammlistenErgaenzen()
 
 void Formular::Speichern()
 {
-    if (gesperrt())
+    if (gesperrt() || klickVerworfen("speichern"))
         return;
     Lesen();
     if (!datenVollstaendig("Die Eintragung wurde nicht gespeichert."))
@@ -658,7 +754,7 @@ void Formular::speichernAbschliessen()
 
 void Formular::Loeschen()
 {
-    if (gesperrt())
+    if (gesperrt() || klickVerworfen("löschen"))
         return;
     Lesen();
     if (!datenVollstaendig("Es wurde nichts gelöscht."))

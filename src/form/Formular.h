@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +11,10 @@
 #include "daylist/Listenzeile.h"
 #include "form/Formularoberflaeche.h"
 #include "form/Formularwerte.h"
-#include "form/Zeichenpruefung.h"
 #include "form/Zugnummernhaken.h"
 #include "masterlists/Stammlisten.h"
 #include "store/Einlegung.h"
+#include "store/Zeichenpruefung.h"
 
 class Umgebung;
 
@@ -43,7 +44,8 @@ public:
     void ZugnummerVerlassen();
     // "Ankunft" or "Abfahrt" lost the focus: the time is cleaned (see ZeitEingabeNormieren in Zeiteingabe.h).
     void ZeitEingabeNormieren(Steuerelement feld);
-    // "von:" or "nach:" lost the focus: a new route clears the details of the old one.
+    // "von:" or "nach:" lost the focus: a new route clears the details of the old one. The field must have held a
+    // value that the new one replaces (differing from both old route values); filling in an empty field clears nothing.
     void RichtungVerlassen(Steuerelement feld);
     // "Gleis:" lost the focus: the track question of the signal box "Eschenau Ef".
     void GleisVerlassen();
@@ -58,6 +60,14 @@ public:
     bool Entertaste(Steuerelement fokus);
     // Check box "Bedarfszug" clicked.
     void BedarfszugGeklickt();
+    // A press on "speichern" or "löschen" that is about to click it. `vorbereitung` is what comes first: the control
+    // that had the focus (`verlassen`, Sonstiges for none) is left and its handler runs, the typing in the date
+    // pickers ends. When that changes what the form shows, apart from the left control's own text and a date picker's
+    // unfinished date taken as typed, the click saves or deletes nothing and says so: the user sees the form as it now
+    // is, and what is written is always what the form showed at the press.
+    void KlickVorbereiten(Steuerelement verlassen, const std::function<void()>& vorbereitung);
+    // The press ended without a click; a later one is judged anew.
+    void KlickEntfallen();
     // Button "speichern".
     void Speichern();
     // Button "löschen". After the store update the train-number check runs again for the form's period.
@@ -70,11 +80,9 @@ public:
     // line as a warning.
     void ZeichenAbgelehnt(const std::string& grundUtf8);
 
-    // --- Operations for the train-number check, the on-demand tick box and loading from the list ---
+    // --- Operations for the window and the tests ---
     void Lesen();
     void Zeigen();
-    // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
-    void VerkehrstageSetzen();
     // The status line; a new warning sounds once (setting Sound), the success messages never. ISO 8859-1.
     void StatusMelden(const std::string& text);
     void SpeichernBeschriftungSetzen(const std::string& text);
@@ -82,16 +90,10 @@ public:
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
     // that train brings it back. Both day 0 until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
-    // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
-    // row), if there is one.
-    void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
 
-    Einlegung& Satz() { return m_satz; }
     const Einlegung& Satz() const { return m_satz; }
     bool FelderBehalten() const { return m_felderBehalten; }
     const Auswahllisten& Auswahl() const { return m_auswahl; }
-    Formularoberflaeche& Oberflaeche() { return m_oberflaeche; }
-    Umgebung& Arbeitsumgebung() { return m_umgebung; }
 
 private:
     // A text that the last read could not take into ISO 8859-1: kept as typed, so that showing the record again
@@ -107,7 +109,15 @@ private:
     };
 
     bool gesperrt() const { return m_sperre > 0; }
+    // True, with the status text, when the form changed as the click that runs save or delete was prepared.
+    bool klickVerworfen(const char* folge);
     void statusZeigen(const std::string& utf8);
+    // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
+    void VerkehrstageSetzen();
+    // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
+    // row), if there is one.
+    void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
+    // The train-number check for the record read from the controls, and what it found applied.
     void zugnummerPruefen();
     void stammlisteLaden(Stammliste liste);
     void stammlistenErgaenzen();
@@ -135,6 +145,7 @@ private:
     std::string m_amOffen; // UTF-8, see Formularwerte
     std::string m_bisOffen;
     int m_sperre = 0;
+    bool m_vorDemKlickGeaendert = false;
 };
 
 // The index of the first row whose date cell holds the day ("%d.%m.%Y") and whose column 1 or 2 is the train number;

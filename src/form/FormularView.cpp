@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
@@ -21,8 +23,8 @@
 #include "common/Umgebung.h"
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslisteView.h"
-#include "form/Zeichenpruefung.h"
 #include "platform/Warnton.h"
+#include "store/Zeichenpruefung.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
 
@@ -126,6 +128,10 @@ FormularView::FormularView(QWidget* fenster, const Formularsteuerelemente& eleme
     m_felderNichtZuruecksetzen = m_kontextmenue->addAction(QString::fromUtf8("Felder NICHT zurücksetzen"));
     m_felderNichtZuruecksetzen->setObjectName(QStringLiteral("32815"));
 
+    // A new date in "am:" or "bis:" moves "bis:", the running days and the lookup at once, not only when the typing
+    // ends: the form never shows a period other than the one it would write.
+    m_e.am->SofortMelden(true);
+    m_e.bis->SofortMelden(true);
     zeichenfilterSetzen();
     verbinden();
     // The Enter key of every control of the window and the focus changes pass here before the controls see them.
@@ -164,11 +170,11 @@ void FormularView::verbinden()
     // A button may be pressed while a picker still has the focus (a shortcut, a screen reader): the typed date is
     // taken and handled first, as leaving the picker would.
     connect(m_e.speichern, &QPushButton::clicked, this, [this, f] {
-        datumseingabenAbschliessen();
+        f->KlickVorbereiten(Steuerelement::Sonstiges, [this] { datumseingabenAbschliessen(); });
         f->Speichern();
     });
     connect(m_e.loeschen, &QPushButton::clicked, this, [this, f] {
-        datumseingabenAbschliessen();
+        f->KlickVorbereiten(Steuerelement::Sonstiges, [this] { datumseingabenAbschliessen(); });
         f->Loeschen();
     });
     connect(m_felderNichtZuruecksetzen, &QAction::triggered, this, [f] { f->FelderNichtZuruecksetzen(); });
@@ -212,8 +218,19 @@ bool FormularView::eventFilter(QObject* objekt, QEvent* ereignis)
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
         // Opening a drop-down list or another window (a message box, another program) does not leave the field; the
         // handler runs when the user really moves on.
-        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
+        if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason)
+            return QObject::eventFilter(objekt, ereignis);
+        // A mouse press on "speichern" or "löschen" takes the focus before the button sees the press: what leaving
+        // the field does comes before the click, and the form logic judges it.
+        QWidget* ziel = QApplication::focusWidget();
+        if (grund == Qt::MouseFocusReason && objekt->isWidgetType() && (ziel == m_e.speichern || ziel == m_e.loeschen))
+            m_formular.KlickVorbereiten(steuerelementVon(static_cast<QWidget*>(objekt)),
+                                        [this, objekt] { fokusVerloren(objekt); });
+        else
             fokusVerloren(objekt);
+    } else if (ereignis->type() == QEvent::MouseButtonRelease && (objekt == m_e.speichern || objekt == m_e.loeschen)) {
+        // A press released beside the button clicks nothing; a click has been handled by the time this runs.
+        QTimer::singleShot(0, this, [this] { m_formular.KlickEntfallen(); });
     }
     return QObject::eventFilter(objekt, ereignis);
 }
@@ -226,8 +243,9 @@ void FormularView::fokusVerloren(QObject* objekt)
         m_e.am->Uebernehmen();
         m_formular.AmGeaendert();
     } else if (objekt == m_e.bis) {
-        // Its change handler runs as the picker takes the date.
-        m_e.bis->KurzesJahrUebernehmen();
+        // Its change handler runs as the picker takes the date (here, not after the filter: a click on "speichern"
+        // must see what it changes).
+        m_e.bis->Abschliessen();
     } else if (objekt == m_e.ankunft) {
         m_formular.ZeitEingabeNormieren(Steuerelement::Ankunft);
     } else if (objekt == m_e.abfahrt) {

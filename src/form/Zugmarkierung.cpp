@@ -4,9 +4,9 @@
 
 #include "common/COleDateTime.h"
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
 #include "form/EinlegungSuchen.h"
-#include "platform/Meldungen.h"
 #include "store/Datenbank.h"
 #include "store/Schreibsperre.h"
 

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "ondemand/CEditableListCtrl.h"
-#include "ondemand/ZellenModel.h"
+#include "widgets/CEditableListCtrl.h"
+#include "widgets/ZellenModel.h"
 
 namespace {
 

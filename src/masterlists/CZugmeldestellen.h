@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "masterlists/Stammlisteneditor.h"
-#include "ondemand/EditorrahmenView.h"
+#include "widgets/EditorrahmenView.h"
 
 class CEditableListCtrl;
 class Umgebung;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "form/Zeichenpruefung.h"
 #include "masterlists/Stammlisten.h"
 #include "store/Editordatei.h"
+#include "store/Zeichenpruefung.h"
 
 class Umgebung;
 

@@ -11,9 +11,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "ondemand/CEditableListCtrl.h"
-#include "ondemand/EditorrahmenView.h"
-#include "ondemand/ZellenModel.h"
+#include "widgets/CEditableListCtrl.h"
+#include "widgets/EditorrahmenView.h"
+#include "widgets/ZellenModel.h"
 
 Bedarfszuegeanzeigen::Bedarfszuegeanzeigen(Umgebung& umgebung, QWidget* eltern)
     : QDialog(eltern), m_tabelle(umgebung), m_liste(new CEditableListCtrl(this))

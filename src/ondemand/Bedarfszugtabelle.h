@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "form/Zeichenpruefung.h"
 #include "store/Editordatei.h"
 #include "store/Einlegung.h"
+#include "store/Zeichenpruefung.h"
 
 class Umgebung;
 

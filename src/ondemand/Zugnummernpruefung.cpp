@@ -6,8 +6,6 @@
 #include "common/Umgebung.h"
 #include "daylist/Verkehrstage.h"
 #include "form/EinlegungSuchen.h"
-#include "form/Formular.h"
-#include "form/Formularoberflaeche.h"
 
 namespace {
 
@@ -38,84 +36,63 @@ std::string BedarfszugAnlegenHinweis()
 
 } // namespace
 
-void Zugnummernpruefung::ZugnummerPruefen(Formular& formular)
+std::optional<Zugnummernbefund> Zugnummernpruefung::ZugnummerPruefen(const Umgebung& umgebung, const Einlegung& satz)
 {
-    formular.Lesen();
-    Einlegung& satz = formular.Satz();
-    const Umgebung& umgebung = formular.Arbeitsumgebung();
-    std::string meldung;
-    std::string labelAm;
-    std::string labelBis;
+    Zugnummernbefund befund;
+    befund.satz = satz;
+    Einlegung& neu = befund.satz;
 
-    const Einlegung vorlage = EinlegungSuchen(umgebung.StellwerkPfad("Bedarfszug.dat"), satz);
+    const Einlegung vorlage = EinlegungSuchen(umgebung.StellwerkPfad("Bedarfszug.dat"), neu);
     if (vorlage.Gefunden) {
-        InFormularUebernehmen(satz, vorlage);
+        InFormularUebernehmen(neu, vorlage);
         // Only a warning: the dispatcher may order the train for such a period all the same.
-        if (!VerkehrtZwischen(vorlage, satz.Am.Mitternacht(), satz.Bis.Mitternacht()))
-            meldung += L1("Laut Fahrplan in gewählten Zeitraum kein Verkehrstag!");
-        formular.SpeichernBeschriftungSetzen("Bedarfszug einlegen");
-        labelAm = InKlammern(vorlage.Am);
-        labelBis = InKlammern(vorlage.Bis);
-        formular.Zeigen();
+        if (!VerkehrtZwischen(vorlage, neu.Am.Mitternacht(), neu.Bis.Mitternacht()))
+            befund.meldung += L1("Laut Fahrplan in gewählten Zeitraum kein Verkehrstag!");
+        befund.beschriftung = "Bedarfszug einlegen";
+        befund.labelAm = InKlammern(vorlage.Am);
+        befund.labelBis = InKlammern(vorlage.Bis);
     } else {
         // A new on-demand train being set up keeps its box: only the user's click or a record found clears it.
-        satz.Gefahren.clear();
-        formular.SpeichernBeschriftungSetzen(satz.Bedarfszug ? "Bedarfszug anlegen" : "Speichern");
+        neu.Gefahren.clear();
+        befund.beschriftung = neu.Bedarfszug ? "Bedarfszug anlegen" : "Speichern";
     }
 
-    const Einlegung eintrag = EinlegungSuchen(umgebung.StellwerkPfad("Tagesweiser.dat"), satz);
+    const Einlegung eintrag = EinlegungSuchen(umgebung.StellwerkPfad("Tagesweiser.dat"), neu);
     if (eintrag.Gefunden) {
         // The form now holds the existing entry with its run marks, ready to be changed.
-        InFormularUebernehmen(satz, eintrag);
-        meldung += "Zug im Zeitraum bereits eingelegt";
-        formular.SpeichernBeschriftungSetzen(L1("Einlegung ändern"));
-        Formularoberflaeche& fenster = formular.Oberflaeche();
-        const COleDateTime tag = satz.Am;
-        fenster.GewaehltenTagSetzen(tag);
-        if (!fenster.VorschauAn())
-            fenster.VorschauendeSetzen(tag);
-        labelAm = InKlammern(eintrag.Am);
-        labelBis = InKlammern(eintrag.Bis);
-        formular.Zeigen();
-        fenster.TageslisteAufbauen();
-        formular.ZugInTageslisteAuswaehlen(tag);
+        InFormularUebernehmen(neu, eintrag);
+        befund.meldung += "Zug im Zeitraum bereits eingelegt";
+        befund.beschriftung = L1("Einlegung ändern");
+        befund.labelAm = InKlammern(eintrag.Am);
+        befund.labelBis = InKlammern(eintrag.Bis);
+        befund.eintragGefunden = true;
     } else {
-        satz.Gefahren.clear();
+        neu.Gefahren.clear();
     }
     // Still ticked: nothing was found, and the first save will store the template.
-    if (satz.Bedarfszug)
-        meldung = BedarfszugAnlegenHinweis();
-
-    formular.ZeitraumLabelsSetzen(labelAm, labelBis);
-    formular.StatusMelden(meldung);
-    formular.Zeigen();
+    if (neu.Bedarfszug)
+        befund.meldung = BedarfszugAnlegenHinweis();
+    return befund;
 }
 
-void Zugnummernpruefung::BedarfszugAnkreuzen(Formular& formular)
+std::optional<Ankreuzbefund> Zugnummernpruefung::BedarfszugAnkreuzen(const Umgebung& umgebung, const Einlegung& satz)
 {
-    formular.Lesen();
-    Einlegung& satz = formular.Satz();
-    const Umgebung& umgebung = formular.Arbeitsumgebung();
-    const COleDateTime heute = umgebung.uhr.Heute();
-
+    Ankreuzbefund befund;
     if (satz.Bedarfszug) {
         const Einlegung vorlage = EinlegungSuchen(umgebung.StellwerkPfad("Bedarfszug.dat"), satz);
         if (vorlage.Gefunden) {
-            formular.SpeichernBeschriftungSetzen("Bedarfszug einlegen");
+            befund.beschriftung = "Bedarfszug einlegen";
         } else {
-            formular.StatusMelden(BedarfszugAnlegenHinweis());
-            formular.SpeichernBeschriftungSetzen("Bedarfszug anlegen");
+            befund.meldung = BedarfszugAnlegenHinweis();
+            befund.beschriftung = "Bedarfszug anlegen";
             // The first save stores the template for the timetable span and then returns to this period.
-            formular.GespeichertenZeitraumSetzen(satz.Am, satz.Bis);
-            satz.Am = heute;
-            satz.Bis = umgebung.einstellungen.Fahrplanperiode;
-            formular.VerkehrstageSetzen();
+            befund.fahrplanspanne = true;
+            befund.spanneAm = umgebung.uhr.Heute();
+            befund.spanneBis = umgebung.einstellungen.Fahrplanperiode;
         }
     } else {
-        formular.SpeichernBeschriftungSetzen("Speichern");
-        formular.StatusMelden(std::string());
+        befund.beschriftung = "Speichern";
+        befund.meldung = std::string();
     }
-
-    formular.Zeigen();
-    formular.Oberflaeche().TageslisteAufbauen();
+    return befund;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Laufwerke.h"
+#include "common/Laufwerke.h"
 
 // The drive queries on Linux, from the kernel's mount table and the device tree in sysfs; both are read anew at
 // every query, so a stick plugged in or pulled out counts at once. The paths are handed in so that tests can use a

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "print/Drucker.h"
-#include "print/QtZeichenflaeche.h"
+#include "zeichnen/QtZeichenflaeche.h"
 
 class QPagedPaintDevice;
 

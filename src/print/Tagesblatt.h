@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/COleDateTime.h"
-#include "config/Einstellungen.h"
+#include "common/Einstellungen.h"
 #include "daylist/Listenzeile.h"
 #include "print/Drucker.h"
-#include "print/Zeichenflaeche.h"
+#include "zeichnen/Zeichenflaeche.h"
 
 // One page of the paper form "Anordnungen über den Zugverkehr" for a chosen day. The form is designed on A4
 // portrait in 0.1 mm (x 0..2100, y 0..2970) and scaled onto the printable area; the output is in 0.1 mm from the

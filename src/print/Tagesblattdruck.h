@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/COleDateTime.h"
-#include "config/Einstellungen.h"
+#include "common/Einstellungen.h"
 #include "daylist/Listenzeile.h"
 #include "print/Drucker.h"
 

@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
-#include "platform/Meldungen.h"
 #include "store/Protokoll.h"
 #include "store/Sperrdatei.h"
 

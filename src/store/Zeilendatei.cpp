@@ -2,8 +2,8 @@
 
 #include "common/Datei.h"
 #include "common/Latin1.h"
+#include "common/Meldungen.h"
 #include "common/Umgebung.h"
-#include "platform/Meldungen.h"
 #include "store/Datenbank.h"
 #include "store/Protokoll.h"
 #include "store/Schreibsperre.h"

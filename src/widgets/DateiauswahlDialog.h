@@ -1,18 +1,21 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "backup/Dateiauswahl.h"
-#include "platform/Laufwerke.h"
+#include "common/Dateiauswahl.h"
+#include "common/Laufwerke.h"
 
 class QString;
 class QWidget;
 
-// The folder chooser and the open-file dialog of the desktop, over the main window.
+// The folder chooser of the desktop and Qt's open-file dialog, over the main window. The open-file dialog lists in
+// detail, newest backup first, with the name column fitted to the longest name and the dialog widened to show it.
 class DateiauswahlDialog : public Dateiauswahl {
 public:
-    explicit DateiauswahlDialog(QWidget* besitzer) : m_besitzer(besitzer) {}
+    // neuer: the order of the open-file dialog's list, newest first.
+    DateiauswahlDialog(QWidget* besitzer, NeuereDatei neuer) : m_besitzer(besitzer), m_neuer(std::move(neuer)) {}
     std::string OrdnerWaehlen() override;
     std::optional<std::filesystem::path> DateiWaehlen(const std::filesystem::path& startordner,
                                                       const std::string& filtername,
@@ -20,6 +23,7 @@ public:
 
 private:
     QWidget* m_besitzer;
+    NeuereDatei m_neuer;
 };
 
 // The desktop's folder chooser for a folder on a removable drive: it starts in `start` (else the home folder) and

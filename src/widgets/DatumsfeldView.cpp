@@ -54,6 +54,8 @@ void DatumsfeldView::vollstaendigesDatumUebernehmen(const QString& text)
         lineEdit()->setSelection(auswahlAnfang, auswahlLaenge);
     else
         lineEdit()->setCursorPosition(stelle);
+    if (m_sofortMelden)
+        aenderungMelden();
 }
 
 void DatumsfeldView::aenderungMelden()

@@ -7,7 +7,8 @@
 // - a typed date counts as the picker's value as soon as it is complete ("dd.mm.yyyy", a date that exists), so that
 //   whatever reads the picker gets what it shows; the change is announced (dateTimeChanged) when the typing ends
 //   (Enter, leaving the field, arrows, calendar, or Abschliessen), so that the handlers do not run on the half-typed
-//   dates on the way;
+//   dates on the way; with SofortMelden it is announced as soon as it is complete, for a picker whose change moves
+//   other things on screen that the user must see before going on;
 // - a click into the text selects the part under it (Qt would otherwise take it for its "down" button and step
 //   the date back, or put a caret there that refuses digits);
 // - the "." typed by habit after a complete day or month does not skip the next part;
@@ -27,6 +28,9 @@ public:
     void Abschliessen();
     // The text shown when it is not the picker's value (an incomplete or impossible date being typed), else empty.
     QString OffeneEingabe() const;
+    // A typed date is announced the moment it is complete (a Tab into the next part ends nothing), not only when
+    // the typing ends.
+    void SofortMelden(bool an) { m_sofortMelden = an; }
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
@@ -41,4 +45,5 @@ private:
     void aenderungMelden();
 
     QDateTime m_gemeldet; // the last value announced
+    bool m_sofortMelden = false;
 };

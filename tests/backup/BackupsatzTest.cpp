@@ -83,13 +83,13 @@ TEST(Zuruecklesen, ABackupReplacesEveryEntry)
     EXPECT_EQ(s.auswahl.dateiGefragt, Namen{PfadText(s.t.Ordner()) + "|Backups|*.bak"});
     EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), "eins\r\nzwei\r\n");
 
-    s.zweiter.Schreiben("Backup_Adorf Af_t1Montag14.12.2026.bak", "alt\r\n");
+    s.zweiter.Schreiben("Backup_Adorf Af_t1Montag14.12.2026.bak", "815#alt\r\n");
     s.auswahl.datei = s.zweiter.Ordner() / "Backup_Adorf Af_t1Montag14.12.2026.bak";
     EXPECT_TRUE(s.sicherung.Zuruecklesen());
     ASSERT_EQ(s.t.meldungen.nachrichten.size(), 4u);
     EXPECT_EQ(s.t.meldungen.fragen.size(), 1u);
     EXPECT_TRUE(BeginntMit(s.t.meldungen.nachrichten[3].text, "Das Backup\n" + PfadText(*s.auswahl.datei)));
-    EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), "alt\r\n");
+    EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), "815#alt\r\n");
     // Nothing beside the entries file was touched but for the kept register.
     EXPECT_EQ(Backups(s.zweiter.Ordner()), Namen{"Backup_Adorf Af_t1Montag14.12.2026.bak"});
     EXPECT_EQ(Backups(s.t.Ordner()), Namen{L1("Backup_Adorf Af_vor Zurücklesen_2026-12-15_09-00-00.bak")});
@@ -97,9 +97,9 @@ TEST(Zuruecklesen, ABackupReplacesEveryEntry)
     // A backup that cannot be read leaves the entries and says so, before any question.
     s.auswahl.datei = s.zweiter.Ordner() / "weg.bak";
     s.sicherung.Zuruecklesen();
-    EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), "alt\r\n");
-    EXPECT_TRUE(BeginntMit(s.t.meldungen.nachrichten.back().text,
-                           "Das Backup " + PfadText(*s.auswahl.datei) + " kann nicht gelesen werden"));
+    EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), "815#alt\r\n");
+    EXPECT_EQ(s.t.meldungen.nachrichten.back().text,
+              "Die Datei " + PfadText(*s.auswahl.datei) + " gibt es nicht.\nNichts passiert!");
     EXPECT_EQ(s.t.meldungen.fragen.size(), 1u);
 }
 

@@ -11,8 +11,8 @@
 #include <unistd.h>
 #endif
 
-#include "backup/Dateiauswahl.h"
 #include "backup/Datensicherung.h"
+#include "common/Dateiauswahl.h"
 #include "common/Latin1.h"
 #include "config/Konfiguration.h"
 #include "support/TestUmgebung.h"

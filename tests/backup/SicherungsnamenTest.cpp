@@ -41,3 +41,34 @@ TEST(Sicherungsnamen, RotationPatternMatchesOnlyOlderBackupsOfTheSameKind)
     EXPECT_FALSE(PasstZuMuster("Backup_Bedorf Bf_t1Montag15.12.2026.bak", satz));
     EXPECT_FALSE(PasstZuMuster("tempfile.bak", satz));
 }
+
+TEST(Sicherungsnamen, NewerByTheMomentInTheNameElseByTheLastChange)
+{
+    const COleDateTime ohne(0.0, COleDateTime::invalid);
+    const COleDateTime frueh = COleDateTime::Datum(2026, 12, 15, 8, 0, 0);
+    const COleDateTime spaet = COleDateTime::Datum(2026, 12, 15, 20, 0, 0);
+    const struct {
+        std::string a;
+        COleDateTime aenderungA;
+        std::string b;
+        COleDateTime aenderungB;
+    } neuerAlsB[] = {
+        // The date in the name counts, not when the file was last written (a set copied back from the stick).
+        {"Backup_A_t1Montag15.12.2026.bak", frueh, "Backup_A_t7Sonntag14.12.2026.bak", spaet},
+        {"Backup_A_t1Montag15.12.2026.bak", ohne, "Backup_A_m10Oktober01.11.2026.bak", ohne},
+        // A kept register carries its time: later on the same day than that day's backup.
+        {L1("Backup_A_vor Zurücklesen_2026-12-15_09-14-05.bak"), ohne, "Backup_A_t1Montag15.12.2026.bak", spaet},
+        // A name without a date is placed by its last change.
+        {"eigenes.bak", spaet, "Backup_A_t1Montag15.12.2026.bak", ohne},
+        {"Backup_A_t7Sonntag14.12.2026.bak", ohne, "eigenes.bak", COleDateTime::Datum(2026, 12, 13, 23, 0, 0)},
+        // The same moment: the later change, then the name.
+        {"Backup_B_t1Montag15.12.2026.bak", spaet, "Backup_A_t1Montag15.12.2026.bak", frueh},
+        {"Backup_A_t1Montag15.12.2026.bak", frueh, "Backup_B_t1Montag15.12.2026.bak", frueh},
+        // Without any date: oldest.
+        {"eigenes.bak", frueh, "anderes.bak", ohne},
+    };
+    for (const auto& f : neuerAlsB) {
+        EXPECT_TRUE(NeuereSicherung(f.a, f.aenderungA, f.b, f.aenderungB)) << f.a << " / " << f.b;
+        EXPECT_FALSE(NeuereSicherung(f.b, f.aenderungB, f.a, f.aenderungA)) << f.b << " / " << f.a;
+    }
+}

@@ -14,6 +14,7 @@
 #include "backup/SicherungHilfen.h"
 #include "backup/Tagesblattarchiv.h"
 #include "common/Datei.h"
+#include "config/Konfiguration.h"
 #include "daylist/TageslistenHilfen.h"
 #include "print/Archivdrucker.h"
 #include "print/Druckaufzeichnung.h"
@@ -259,6 +260,38 @@ TEST_F(Archiv, AFullDiskLeavesNoPartialSheetAndTheDayIsRetried)
     EXPECT_EQ(Dateien(ziel), std::vector<std::string>{Tag("2026-12-13")});
     EXPECT_EQ(fs::file_size(Blatt("2026-12-13")), 200u * 1024);
 #endif
+}
+
+TEST(ArchivOhneStellwerksnamen, MakesNothingUnderThePlaceholderAndStartsOnTheDayANameIsSet)
+{
+    // A new folder whose set-up was cancelled: no configuration, so the placeholder name, and orders saved under it.
+    TestOrdner t("10.12.2026 08:00");
+    KonfigurationLesen(t.umgebung);
+    ASSERT_TRUE(OhneStellwerksnamen(t.umgebung.einstellungen));
+    t.Schreiben(std::string(Platzhalterstellwerk) + "Tagesweiser.dat",
+                tageslisten::Datei({Zug("4711", "01.10.2026", "31.01.2027", "", "06:10")}));
+    KeineDateiauswahl auswahl;
+    Zweitsicherung zweites(t.umgebung, auswahl);
+    FakeArchivdruckerwahl drucker;
+    Tagesblattarchiv archiv(t.umgebung, drucker, zweites);
+    for (int tag = 0; tag < 6; ++tag, t.uhr.Vorstellen(1))
+        EXPECT_TRUE(archiv.Pruefen());
+    EXPECT_TRUE(drucker.titel_.empty());
+    EXPECT_FALSE(t.Existiert(std::string(Platzhalterstellwerk) + "Tagesblattarchiv.dat"));
+    EXPECT_FALSE(fs::exists(TagesblattOrdner(t.Ordner())));
+    // A first day noted under the placeholder by an older version makes no sheet either.
+    t.Schreiben(std::string(Platzhalterstellwerk) + "Tagesblattarchiv.dat", "10.12.2026\r\n");
+    EXPECT_TRUE(archiv.FaelligeTage().empty());
+    EXPECT_TRUE(archiv.TagArchivieren(Datum("10.12.2026")));
+    EXPECT_FALSE(fs::exists(TagesblattOrdner(t.Ordner())));
+
+    // 16.12.: the signal box gets its name; its archive starts that day, its first sheet is due two days later.
+    t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\nFahrplanperiode=01.01.2100\r\n");
+    KonfigurationLesen(t.umgebung);
+    EXPECT_TRUE(archiv.FaelligeTage().empty());
+    EXPECT_EQ(t.Lesen("Adorf AfTagesblattarchiv.dat"), "16.12.2026\r\n");
+    t.uhr.Vorstellen(2);
+    EXPECT_EQ(archiv.FaelligeTage(), std::vector<COleDateTime>{Datum("16.12.2026")});
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "backup/GepruefteKopie.h"
 #include "backup/SicherungHilfen.h"
 #include "backup/Sicherungsnamen.h"
@@ -100,7 +103,7 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
 TEST(Zuruecklesen, AFailedCopyOrComparisonPutsTheRegisterBack)
 {
     Sicherungsordner s;
-    s.t.Schreiben("Backup_Adorf Af_t1Montag14.12.2026.bak", "alt\r\n");
+    s.t.Schreiben("Backup_Adorf Af_t1Montag14.12.2026.bak", "815#alt\r\n");
     const std::filesystem::path backup = s.t.Ordner() / "Backup_Adorf Af_t1Montag14.12.2026.bak";
     // The copy came out different from the backup.
     const Rueckkopie abweichend = [](Umgebung&, const std::filesystem::path&, const std::filesystem::path& ziel) {
@@ -126,7 +129,7 @@ TEST(Zuruecklesen, AFailedCopyOrComparisonPutsTheRegisterBack)
     const size_t vorher = Backups(s.t.Ordner()).size();
     z = BackupZuruecklesen(s.umgebung, s.t.Ordner() / "weg.bak");
     EXPECT_FALSE(z.zurueckgelesen);
-    EXPECT_TRUE(Enthaelt(z.fehler, "kann nicht gelesen werden")) << z.fehler;
+    EXPECT_TRUE(Enthaelt(z.fehler, "weg.bak gibt es nicht.")) << z.fehler;
     EXPECT_EQ(Backups(s.t.Ordner()).size(), vorher);
     EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), "eins\r\n");
 }
@@ -147,7 +150,7 @@ TEST(Zuruecklesen, AFullDiskKeepsNothingAndRestoresNothing)
     for (int i = 0; i < 600; ++i)
         gross += "4711#01.12.2026#31.12.2026#eine lange Zeile mit vielen Angaben#\r\n";
     ASSERT_TRUE(DateiErsetzen(voll / "Adorf AfTagesweiser.dat", gross));
-    t.Schreiben("Backup_Adorf Af_t1Montag14.12.2026.bak", "alt\r\n");
+    t.Schreiben("Backup_Adorf Af_t1Montag14.12.2026.bak", "815#alt\r\n");
 
     const Zuruecklesung z = BackupZuruecklesen(umgebung, t.Ordner() / "Backup_Adorf Af_t1Montag14.12.2026.bak");
     EXPECT_FALSE(z.zurueckgelesen);
@@ -180,6 +183,90 @@ TEST(Zuruecklesen, TheQuestionNamesTheDateOfAnyBackup)
     EXPECT_EQ(v.imBackup, 1u);
     EXPECT_EQ(v.imRegister, 0u);
     EXPECT_TRUE(v.registerVorhanden);
+}
+
+// 5,000 bytes as a file of another program would hold them: NUL bytes and lines without an entry among them.
+std::string Zufallsbytes()
+{
+    std::mt19937 zufall(21);
+    std::string bytes(5000, '\0');
+    for (char& b : bytes)
+        b = static_cast<char>(zufall() & 0xFF);
+    return bytes;
+}
+
+TEST(Zuruecklesen, AFileThatIsNoRegisterIsRefusedWithItsReasonAndNothingChanges)
+{
+    const std::string eintrag = "4711#01.12.2026#31.12.2026###Adorf#Bedorf\r\n";
+    const struct Fall {
+        const char* name;
+        std::string inhalt; // the file's bytes; "/" makes it a folder, "-" leaves it missing
+        std::string grund;  // what the message says after the file's path
+    } faelle[] = {
+        {"leer.bak", "", " ist leer."},
+        {"leerzeilen.bak", "\r\n\r\n", L1(" enthält keine Eintragung, nur Leerzeilen.")},
+        {"zufall.bak", Zufallsbytes(), " ist kein Backup der Anordnungen: Zeile "},
+        {"nullbyte.bak", eintrag + std::string("815#01.12.2026\0#", 16) + "\r\n",
+         L1(" ist kein Backup der Anordnungen: Zeile 2 enthält Binärdaten.")},
+        {"eine Zeile.bak", eintrag + eintrag + "kein Eintrag\r\n" + eintrag,
+         " ist kein Backup der Anordnungen: Zeile 3 ist keine Eintragung."},
+        {"ohne Zugnummer.bak", "#01.12.2026#31.12.2026\r\n" + eintrag,
+         " ist kein Backup der Anordnungen: Zeile 1 ist keine Eintragung."},
+        {"ordner.bak", "/", " ist ein Ordner, keine Datei."},
+        {"weg.bak", "-", " gibt es nicht."},
+    };
+    for (const Fall& f : faelle) {
+        Sicherungsordner s;
+        const std::filesystem::path datei = s.t.Ordner() / f.name;
+        if (f.inhalt == "/")
+            std::filesystem::create_directory(datei);
+        else if (f.inhalt != "-")
+            s.t.Schreiben(f.name, f.inhalt);
+        const std::vector<std::string> vorher = Dateien(s.t.Ordner());
+        const std::string erwartet = PfadText(datei) + f.grund;
+
+        // The companion's restore: the reason, and the register as it was.
+        const Zuruecklesung z = BackupZuruecklesen(s.umgebung, datei);
+        EXPECT_FALSE(z.zurueckgelesen) << f.name;
+        EXPECT_FALSE(z.eintraegeGeaendert) << f.name;
+        EXPECT_TRUE(Enthaelt(z.fehler, erwartet)) << z.fehler;
+        EXPECT_TRUE(Enthaelt(z.fehler, L1("die Eintragungen sind unverändert"))) << z.fehler;
+
+        // The window's: refused before the question, told through the message boxes.
+        s.auswahl.datei = datei;
+        EXPECT_FALSE(s.sicherung.Zuruecklesen()) << f.name;
+        EXPECT_TRUE(s.t.meldungen.fragen.empty()) << f.name;
+        ASSERT_EQ(s.t.meldungen.nachrichten.size(), 2u) << f.name; // the warning before the dialog, then:
+        EXPECT_TRUE(Enthaelt(s.t.meldungen.nachrichten[1].text, erwartet)) << s.t.meldungen.nachrichten[1].text;
+        EXPECT_TRUE(Enthaelt(s.t.meldungen.nachrichten[1].text, "\nNichts passiert!")) << f.name;
+
+        // Nothing kept, nothing written but the lock file.
+        EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), "eins\r\nzwei\r\n") << f.name;
+        std::vector<std::string> danach = Dateien(s.t.Ordner());
+        danach.erase(std::remove(danach.begin(), danach.end(), "Tagesweiser.schreibsperre"), danach.end());
+        EXPECT_EQ(danach, vorher) << f.name;
+    }
+}
+
+TEST(Zuruecklesen, ARegisterIsRestoredByteForByteWhateverItsLineEnds)
+{
+    // LF and CR LF mixed, an empty line, and a last line without a line end: the readers take all of them.
+    const std::string register_ = "4711#01.12.2026#31.12.2026#0610\n"
+                                  "815#01.12.2026#31.12.2026#0700\r\n"
+                                  "\r\n"
+                                  "4712#02.12.2026#02.12.2026###Adorf#Bedorf##########Lok 218#";
+    Sicherungsordner s;
+    s.t.Schreiben("eigenes.bak", register_);
+    s.auswahl.datei = s.t.Ordner() / "eigenes.bak";
+    EXPECT_TRUE(s.sicherung.Zuruecklesen());
+    ASSERT_EQ(s.t.meldungen.fragen.size(), 1u);
+    EXPECT_TRUE(Enthaelt(s.t.meldungen.fragen[0].text, ", 3 Anordnung(en)")) << s.t.meldungen.fragen[0].text;
+    EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), register_);
+    EXPECT_FALSE(s.t.Existiert("tempfile.bak"));
+    // The kept register is restored byte for byte as well.
+    const Namen aufbewahrt = Aufbewahrte(s.t);
+    ASSERT_EQ(aufbewahrt.size(), 1u);
+    EXPECT_EQ(s.t.Lesen(aufbewahrt[0]), "eins\r\nzwei\r\n");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "store/Begleitprogramm.h"
 #include "support/TestUmgebung.h"
@@ -36,10 +39,65 @@ TEST(ZuruecklesenBefehl, KeepsTheRegisterPrintsItsPathAndTellsAFailure)
     lauf = aufruf((t.Ordner() / "weg.bak").u8string());
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.aus, "");
-    EXPECT_NE(lauf.fehler.find("weg.bak kann nicht gelesen werden"), std::string::npos) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("weg.bak gibt es nicht."), std::string::npos) << lauf.fehler;
     EXPECT_EQ(t.Lesen("Adorf AfTagesweiser.dat"), "815#14.12.2026#14.12.2026\r\n");
 
     EXPECT_EQ(begleitprogramm::Ausfuehren({"--folder", t.Ordner().u8string(), "restore"}).status, 2);
+}
+
+TEST(ZuruecklesenBefehl, RefusesAFileThatIsNoRegisterAndRestoresARegisterByteForByte)
+{
+    TestOrdner t;
+    t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\n");
+    const std::string bisher = "4711#15.12.2026#15.12.2026\r\n";
+    t.Schreiben("Adorf AfTagesweiser.dat", bisher);
+    std::mt19937 zufall(7);
+    std::string zufallsbytes(5000, '\0');
+    for (char& b : zufallsbytes)
+        b = static_cast<char>(zufall() & 0xFF);
+    auto aufruf = [&](const std::string& name) {
+        return begleitprogramm::Ausfuehren(
+            {"--folder", t.Ordner().string(), "--now", "15.12.2026 09:00", "restore", (t.Ordner() / name).string()});
+    };
+    auto dateien = [&] {
+        std::vector<std::string> namen;
+        for (const auto& d : std::filesystem::directory_iterator(t.Ordner()))
+            if (d.path().filename() != "Tagesweiser.schreibsperre")
+                namen.push_back(d.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+
+    const struct {
+        const char* name;
+        std::string inhalt; // "/" makes a folder
+        const char* grund;  // UTF-8, as on standard error
+    } faelle[] = {
+        {"leer.bak", "", "leer.bak ist leer."},
+        {"zufall.bak", zufallsbytes, "zufall.bak ist kein Backup der Anordnungen: Zeile "},
+        {"zeile.bak", bisher + "Hallo\r\n", "zeile.bak ist kein Backup der Anordnungen: Zeile 2 ist keine Eintragung."},
+        {"ordner.bak", "/", "ordner.bak ist ein Ordner, keine Datei."},
+    };
+    for (const auto& f : faelle) {
+        if (f.inhalt == "/")
+            std::filesystem::create_directory(t.Ordner() / f.name);
+        else
+            t.Schreiben(f.name, f.inhalt);
+        const std::vector<std::string> vorher = dateien();
+        const auto lauf = aufruf(f.name);
+        EXPECT_EQ(lauf.status, 1) << f.name;
+        EXPECT_EQ(lauf.aus, "") << f.name;
+        EXPECT_NE(lauf.fehler.find(f.grund), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(t.Lesen("Adorf AfTagesweiser.dat"), bisher) << f.name;
+        EXPECT_EQ(dateien(), vorher) << f.name;
+    }
+
+    // LF and CR LF mixed and a last line without a line end: a register all the same, restored as it is.
+    const std::string eigen = "815#14.12.2026#14.12.2026\n816#14.12.2026#14.12.2026\r\n817#14.12.2026#14.12.2026";
+    t.Schreiben("eigen.bak", eigen);
+    const auto lauf = aufruf("eigen.bak");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(t.Lesen("Adorf AfTagesweiser.dat"), eigen);
 }
 
 } // namespace

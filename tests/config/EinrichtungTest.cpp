@@ -103,6 +103,9 @@ TEST_F(Einrichtung, PruefungNenntDenGrundJedesFeldes)
         {Werte(L1("Großenhain Süd"), "11.12.2027", "", true), false, false, false},
         {Werte("", "18.12.2026", "", true), true, false, false},
         {Werte("   ", "18.12.2026", "", true), true, false, false},
+        {Werte(" Eschenau Ef ", "18.12.2026", "", true), false, false, false},
+        // Blanks at the ends do not count for the length either.
+        {Werte(std::string(200, 'x') + "  ", "18.12.2026", "", true), false, false, false},
         {Werte("A/B", "18.12.2026", "", true), true, false, false},
         {Werte("..", "18.12.2026", "", true), true, false, false},
         {Werte("Eschenau Ef", "17.12.2026", "", true), false, true, false},
@@ -126,8 +129,13 @@ TEST_F(Einrichtung, PruefungNenntDenGrundJedesFeldes)
     // The name's reason is the one "Stellwerk angeben" gives.
     EXPECT_EQ(EinrichtungPruefen(umgebung, Werte("A/B", "18.12.2026", "", true)).stellwerk,
               *StellwerksnameFehler("A/B"));
-    EXPECT_NE(EinrichtungPruefen(umgebung, Werte("X", "17.12.2026", "", true)).fahrplanende.find("18.12.2026"),
-              std::string::npos);
+    // An end close to today and one in the past are told as what they are.
+    EXPECT_EQ(EinrichtungPruefen(umgebung, Werte("X", "17.12.2026", "", true)).fahrplanende,
+              "Das Ende der Fahrplanperiode liegt dicht am aktuellen Datum. Bitte geben Sie einen Tag ab dem "
+              "18.12.2026 an.");
+    EXPECT_EQ(EinrichtungPruefen(umgebung, Werte("X", "01.01.2020", "", true)).fahrplanende,
+              "Das Ende der Fahrplanperiode liegt in der Vergangenheit. Bitte geben Sie einen Tag ab dem "
+              "18.12.2026 an.");
 
     // A stick that holds the program itself would lose both copies at once.
     ProgrammAufStick aufStick;
@@ -163,6 +171,17 @@ TEST_F(Einrichtung, OkSchreibtDieAntwortenUndSonstAlleVorgaben)
     EXPECT_TRUE(t.Existiert(L1("Großenhain SüdTagesweiser.dat")));
     EXPECT_EQ(t.Lesen(L1("Großenhain SüdTagesweiser.dat")), "");
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
+}
+
+TEST_F(Einrichtung, DerNameWirdOhneLeerzeichenAnDenEndenGenommen)
+{
+    // The files carry the name as it is seen, so a later set-up with "Ölbach Süd" finds them.
+    dialog.antwort = Werte(" Ölbach Süd ", "11.12.2027", "", true);
+
+    EXPECT_EQ(EinrichtungAusfuehren(umgebung, dialog), Einrichtungsergebnis::eingerichtet);
+    EXPECT_EQ(umgebung.einstellungen.Stellwerk, L1("Ölbach Süd"));
+    EXPECT_NE(t.Lesen("Tagesweiser.cfg").find(L1("\r\nStellwerk=Ölbach Süd\r\n")), std::string::npos);
+    EXPECT_TRUE(t.Existiert(L1("Ölbach SüdTagesweiser.dat")));
 }
 
 TEST_F(Einrichtung, OrdnerAufDemStickWirdMitTrennerGespeichert)

@@ -157,6 +157,58 @@ TEST(Stellwerksname, DateinamenSicherWirdAbgewiesenAllesAndereAngenommen)
     }
 }
 
+TEST(Stellwerksname, LeerzeichenAnDenEndenFallenWeg)
+{
+    const std::string nbsp = "\xC2\xA0"; // the no-break space, as typed
+    const std::pair<std::string, std::string> faelle[] = {{"Ölbach Süd ", "Ölbach Süd"},
+                                                          {"  Adorf  Af  ", "Adorf  Af"},
+                                                          {nbsp + "Adorf" + nbsp + " ", "Adorf"},
+                                                          {"   ", ""},
+                                                          {"", ""},
+                                                          {"Adorf", "Adorf"}};
+    for (const auto& [getippt, name] : faelle)
+        EXPECT_EQ(StellwerksnameBereinigen(getippt), name) << getippt;
+}
+
+TEST(Stellwerksname, NeuerNameOhneLeerzeichenAnDenEndenDerNameInGebrauchBleibtWieErIst)
+{
+    TestOrdner o;
+    o.umgebung.einstellungen.Stellwerk = "Eschenau Ef";
+    FakeTextdialog dialog;
+    // The same name with blanks is no new name; a new one is taken without them, for the files and the caption.
+    dialog.antworten = {std::string(" Eschenau Ef "), std::string("Ölbach Süd ")};
+    std::vector<std::string> gezeigt;
+    auto zeigen = [&] { gezeigt.push_back(o.umgebung.einstellungen.Stellwerk); };
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, zeigen), Stellwerkergebnis::unveraendert);
+    EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, zeigen), Stellwerkergebnis::neuinitialisieren);
+    EXPECT_EQ(o.umgebung.einstellungen.Stellwerk, L1("Ölbach Süd"));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{L1("Ölbach Süd")});
+    EXPECT_TRUE(enthaeltZeile(o.Lesen("Tagesweiser.cfg"), L1("Stellwerk=Ölbach Süd")));
+
+    // A name with blanks from an existing configuration, confirmed as it stands, keeps its files.
+    o.umgebung.einstellungen.Stellwerk = L1("Ölbach Süd ");
+    std::filesystem::remove(o.Ordner() / "Tagesweiser.cfg");
+    dialog.antworten = {std::string("Ölbach Süd ")};
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, zeigen), Stellwerkergebnis::unveraendert);
+    EXPECT_EQ(dialog.gezeigt.back(), "Ölbach Süd ");
+    EXPECT_EQ(o.umgebung.einstellungen.Stellwerk, L1("Ölbach Süd "));
+    EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
+}
+
+TEST(Fahrplanperiode, EinVergangenesEndeWirdAlsVergangenGenannt)
+{
+    const COleDateTime heute = COleDateTime::Parse("15.12.2026 09:00");
+    const std::pair<const char*, const char*> faelle[] = {
+        {"01.01.2020", "liegt in der Vergangenheit."},
+        {"14.12.2026 23:59", "liegt in der Vergangenheit."},
+        {"15.12.2026", "liegt dicht am aktuellen Datum."},
+        {"17.12.2026", "liegt dicht am aktuellen Datum."},
+    };
+    for (const auto& [ende, lage] : faelle)
+        EXPECT_EQ(FahrplanperiodeLage(COleDateTime::Parse(ende), heute), lage) << ende;
+}
+
 TEST(Stellwerksname, UngueltigerNameWirdErklaertUndDerDialogOeffnetMitDemGetipptenText)
 {
     TestOrdner o;

@@ -135,6 +135,8 @@ TEST(Konfiguration, KeyValueLinesAndCorrections)
         {"Sound=\r\n", [](const Einstellungen& e) { EXPECT_FALSE(e.Sound); }},
         {"Stellwerk=X\r\n", [](const Einstellungen& e) { EXPECT_TRUE(e.Sound); }},
         {"Stellwerk=A=B\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Stellwerk, "A=B"); }},
+        // A name with blanks at its ends, as older versions took it, is used as it stands: its files keep their names.
+        {"Stellwerk=\326lbach S\374d \r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Stellwerk, L1("Ölbach Süd ")); }},
         {"Aufbewahrung=7\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Stellwerk, "Version2"); }},
         {"Aufbewahrung=20\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Aufbewahrung, 34); }},
         {"Aufbewahrung=33\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Aufbewahrung, 33); }},

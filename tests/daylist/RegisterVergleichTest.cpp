@@ -5,8 +5,8 @@
 #include <random>
 
 #include "common/Latin1.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Einlegungsregister.h"
-#include "daylist/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslistenHilfen.h"

@@ -3,9 +3,9 @@
 #include <deque>
 
 #include "common/Latin1.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "config/Konfiguration.h"
 #include "daylist/Einlegungsregister.h"
-#include "daylist/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslistenHilfen.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "form/Formular.h"
@@ -130,8 +130,16 @@ private:
 // Counts the calls of the train-number check and of the "Bedarfszug" box.
 class ZaehlHaken : public Zugnummernhaken {
 public:
-    void ZugnummerPruefen(Formular&) override { ++pruefungen; }
-    void BedarfszugAnkreuzen(Formular&) override { ++ankreuzen; }
+    std::optional<Zugnummernbefund> ZugnummerPruefen(const Umgebung&, const Einlegung&) override
+    {
+        ++pruefungen;
+        return std::nullopt;
+    }
+    std::optional<Ankreuzbefund> BedarfszugAnkreuzen(const Umgebung&, const Einlegung&) override
+    {
+        ++ankreuzen;
+        return std::nullopt;
+    }
     int pruefungen = 0;
     int ankreuzen = 0;
 };

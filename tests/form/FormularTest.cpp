@@ -267,6 +267,38 @@ TEST(FormularRichtung, ANewRouteClearsTheDetailsOfTheOldOne)
     }
 }
 
+TEST(FormularRichtung, FillingInAnEmptyFieldClearsNothing)
+{
+    struct Fall {
+        const char* name;
+        const char* alterVon;
+        const char* alterNach;
+        Steuerelement feld;
+        const char* neu;
+        bool geleert;
+    };
+    const Fall faelle[] = {
+        {"von into an empty route", "", "", Steuerelement::Von, "Cedorf", false},
+        {"von beside a nach", "", "Bedorf", Steuerelement::Von, "Cedorf", false},
+        {"nach beside a von", "Adorf", "", Steuerelement::Nach, "Cedorf", false},
+        {"von replaced while nach is empty", "Adorf", "", Steuerelement::Von, "Cedorf", true},
+        {"nach replaced while von is empty", "", "Bedorf", Steuerelement::Nach, "Cedorf", true},
+        {"an empty field left empty", "", "Bedorf", Steuerelement::Von, "", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Formularumgebung u(jetzt);
+        u.ansicht.werte = ausgefuellt();
+        u.ansicht.werte.Von = f.alterVon;
+        u.ansicht.werte.Nach = f.alterNach;
+        u.formular.Lesen();
+        (f.feld == Steuerelement::Von ? u.ansicht.werte.Von : u.ansicht.werte.Nach) = f.neu;
+        u.formular.RichtungVerlassen(f.feld);
+        EXPECT_EQ(detailsLeer(u.ansicht.werte), f.geleert);
+        EXPECT_EQ(f.feld == Steuerelement::Von ? u.ansicht.werte.Von : u.ansicht.werte.Nach, f.neu);
+    }
+}
+
 TEST(FormularRichtung, KeepFieldsModeLastsUntilTheNextSave)
 {
     Formularumgebung u(jetzt);

@@ -381,6 +381,86 @@ TEST(SpeichernStammlisten, AValueTheFileCannotTakeIsOfferedOnce)
 
 // --- Delete ---
 
+// --- What the press on "speichern" or "löschen" does before the click ---
+
+TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
+{
+    using Schritt = std::function<void(Formular&, Formularwerte&)>;
+    struct Fall {
+        const char* name;
+        Schritt vorher; // the form as the press finds it
+        Steuerelement verlassen;
+        Schritt vorbereitung; // what leaving the field does
+        bool verworfen;
+    };
+    const Schritt nichts = [](Formular&, Formularwerte&) {};
+    const Fall faelle[] = {
+        {"nothing changes", nichts, Steuerelement::Sonstiges, nichts, false},
+        {"leaving am resets the wider bis", nichts, Steuerelement::Am,
+         [](Formular& f, Formularwerte&) { f.AmGeaendert(); }, true},
+        {"the time left is cleaned", [](Formular&, Formularwerte& w) { w.Ankunft = "1200"; }, Steuerelement::Ankunft,
+         [](Formular& f, Formularwerte&) { f.ZeitEingabeNormieren(Steuerelement::Ankunft); }, false},
+        {"a new route clears the details",
+         [](Formular& f, Formularwerte& w) {
+             f.Lesen();
+             w.Von = "Cedorf";
+         },
+         Steuerelement::Von, [](Formular& f, Formularwerte&) { f.RichtungVerlassen(Steuerelement::Von); }, true},
+        {"an unfinished date is taken as typed", [](Formular&, Formularwerte& w) { w.AmOffen = "8.5.2026"; },
+         Steuerelement::Sonstiges, [](Formular&, Formularwerte& w) { w.AmOffen.clear(); }, false},
+        {"an unfinished date moves the running days", [](Formular&, Formularwerte& w) { w.BisOffen = "9.5.2026"; },
+         Steuerelement::Sonstiges,
+         [](Formular& f, Formularwerte& w) {
+             w.BisOffen.clear();
+             w.Bis = Tag("09.05.2026");
+             f.BisGeaendert();
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Formularumgebung u(jetzt);
+        Formularwerte& w = u.ansicht.werte;
+        w = zug4711();
+        f.vorher(u.formular, w);
+        u.formular.KlickVorbereiten(f.verlassen, [&] { f.vorbereitung(u.formular, w); });
+        u.formular.Speichern();
+        if (f.verworfen) {
+            EXPECT_EQ(u.ansicht.statuszeile,
+                      "Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern.");
+            EXPECT_FALSE(u.ordner.Existiert("Tagesweiser.dat"));
+            // The next click writes what the form shows now.
+            u.formular.Speichern();
+        }
+        EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gespeichert.");
+        const std::vector<Einlegung> saetze = datensaetze(u.ordner, "Tagesweiser.dat");
+        ASSERT_EQ(saetze.size(), 1u);
+        EXPECT_EQ(saetze[0].Bis.Mitternacht(), w.Bis.Mitternacht());
+        EXPECT_EQ(saetze[0].Ankunft, w.Ankunft);
+        EXPECT_EQ(saetze[0].Samstag, w.Samstag);
+        EXPECT_EQ(saetze[0].Sonntag, w.Sonntag);
+    }
+}
+
+TEST(SpeichernKlick, DeleteLikewiseAndAPressWithoutClickIsForgotten)
+{
+    Formularumgebung u(jetzt);
+    const std::string inhalt = eintrag("4711", "01.05.2026", "20.05.2026");
+    u.ordner.Schreiben("Tagesweiser.dat", inhalt);
+    u.ansicht.werte = zug4711();
+    u.formular.KlickVorbereiten(Steuerelement::Am, [&] { u.formular.AmGeaendert(); });
+    u.formular.Loeschen();
+    EXPECT_EQ(u.ansicht.statuszeile, "Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut löschen.");
+    EXPECT_EQ(u.ordner.Lesen("Tagesweiser.dat"), inhalt);
+
+    // Released beside the button: the next click is judged on its own.
+    u.ansicht.werte.Bis = Tag("10.05.2026");
+    u.formular.KlickVorbereiten(Steuerelement::Am, [&] { u.formular.AmGeaendert(); });
+    u.formular.KlickEntfallen();
+    u.formular.Loeschen();
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gelöscht.");
+}
+
 TEST(Loeschen, CutsTheDaysOutAndReports)
 {
     Formularumgebung u(jetzt);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "print/Drucker.h"
-#include "print/Zeichenflaeche.h"
+#include "zeichnen/Zeichenflaeche.h"
 
 // A printer that records what is drawn on which page instead of printing it.
 class Druckaufzeichnung : public Zeichenflaeche {

@@ -63,6 +63,27 @@ TEST_F(Datumsfeld, ACompleteTypedDateIsTheValueAtOnceAndAnnouncedWhenTheTypingEn
     EXPECT_EQ(feld->date(), QDate(2027, 1, 18));
 }
 
+TEST_F(Datumsfeld, AnnouncingAtOnceTellsEachCompleteDateWhileTheTypingGoesOn)
+{
+    feld->SofortMelden(true);
+    Tippen("1");
+    EXPECT_EQ(gemeldet, 0); // "1" may still become "18"
+    Tippen("8");
+    EXPECT_EQ(gemeldet, 1);
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_TRUE(feld->hasFocus());
+    EXPECT_EQ(gemeldet, 1);
+    // A half-typed year is not announced; the year complete is.
+    feld->setSelectedSection(QDateTimeEdit::YearSection);
+    Tippen("202");
+    EXPECT_EQ(gemeldet, 1);
+    Tippen("7");
+    EXPECT_EQ(feld->date(), QDate(2027, 12, 18));
+    EXPECT_EQ(gemeldet, 2);
+    anderes->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(gemeldet, 2);
+}
+
 TEST_F(Datumsfeld, EndingTheTypingTakesAOneDigitDayButNoIncompleteYear)
 {
     Tippen("1");

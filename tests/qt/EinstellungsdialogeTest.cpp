@@ -17,6 +17,7 @@
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CHintergrundfarbe.h"
 #include "config/Einstellungsdialoge.h"
+#include "config/cFahrplanperiode.h"
 #include "qt/Hauptfenster.h"
 
 namespace {
@@ -135,6 +136,23 @@ TEST(Einstellungsdialoge, FarbenUndRegelnTeilsSofortTeilsErstMitOk)
     EXPECT_TRUE(dialog.Oeffnen());
     EXPECT_EQ(e.KeyVia[1], "Bedorf");
     EXPECT_FALSE(e.auSendZugnummerrot);
+}
+
+TEST(Einstellungsdialoge, FahrplanperiodeNenntEinVergangenesEndeAlsVergangen)
+{
+    FesteUhr uhr(COleDateTime::Parse("15.12.2026 09:00"));
+    cFahrplanperiode dialog(uhr.Jetzt(), uhr, nullptr);
+    auto lage = [&dialog](const char* ende) {
+        QString text;
+        ImDialog([&text](QWidget* d) {
+            text = Kind<QLabel>(d, "Lage")->text();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(dialog.NeuesEnde(COleDateTime::Parse(ende)));
+        return text;
+    };
+    EXPECT_EQ(lage("01.01.2020"), QStringLiteral("liegt in der Vergangenheit."));
+    EXPECT_EQ(lage("16.12.2026"), QStringLiteral("liegt dicht am aktuellen Datum."));
 }
 
 using EinstellungenImFenster = Hauptfenster;

@@ -88,6 +88,60 @@ protected:
     }
 
     QString Status() const { return Element<QLabel>("1038")->text(); }
+
+    // The ticked running days as "MDMDFSS" with "-" for an unticked day.
+    std::string Verkehrstage() const
+    {
+        const char* const ids[] = {"1003", "1004", "1005", "1006", "1007", "1008", "1009"};
+        std::string tage;
+        for (int i = 0; i < 7; ++i)
+            tage += Element<QCheckBox>(ids[i])->isChecked() ? "MDMDFSS"[i] : '-';
+        return tage;
+    }
+
+    // The order as the form's controls show it.
+    Einlegung Angezeigt() const
+    {
+        auto text = [this](const char* id) -> std::string {
+            QWidget* w = Element<QWidget>(id);
+            if (auto* box = qobject_cast<QComboBox*>(w))
+                return Latin1AusUtf8(box->currentText().toStdString());
+            return Latin1AusUtf8(qobject_cast<QLineEdit*>(w)->text().toStdString());
+        };
+        auto datum = [this](const char* id) {
+            return COleDateTime::Parse(
+                Element<QDateTimeEdit>(id)->date().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+        };
+        auto haken = [this](const char* id) { return Element<QCheckBox>(id)->isChecked(); };
+        Einlegung e;
+        e.Zugnummer = text("1000");
+        e.Am = datum("1025");
+        e.Bis = datum("1026");
+        e.Von = text("1010");
+        e.Nach = text("1011");
+        e.Via = text("1024");
+        e.Ankunft = text("1030");
+        e.Abfahrt = text("1031");
+        e.Gleis = text("1039");
+        e.Geschwindigkeit = text("1014");
+        e.Laenge = text("1032");
+        e.Fahrzeug = text("1018");
+        e.Bemerkungen = text("1015");
+        e.Firma = text("1017");
+        e.Montag = haken("1003");
+        e.Dienstag = haken("1004");
+        e.Mittwoch = haken("1005");
+        e.Donnerstag = haken("1006");
+        e.Freitag = haken("1007");
+        e.Samstag = haken("1008");
+        e.Sonntag = haken("1009");
+        e.Auslegung = haken("1020");
+        e.Betra = haken("1022");
+        e.AuSend = haken("1013");
+        e.Bedarfszug = haken("1016");
+        e.Richtungswechsel = haken("1012");
+        return e;
+    }
 };
 
 TEST_F(FormularImFenster, EingetipptenAuftragSpeichernSchreibtIhnUndWaehltSeineZeile)
@@ -184,6 +238,107 @@ TEST_F(FormularImFenster, EinGetipptesDatumZaehltSofortUndEinUnfertigesWirdNicht
               L1("bis: 19.12.202 ist kein gültiges Datum.\nDie Eintragung wurde nicht gespeichert."));
     EXPECT_EQ(ordner.Lesen("Adorf AfTagesweiser.dat"), vorher);
     EXPECT_EQ(QApplication::focusWidget(), bis);
+}
+
+TEST_F(FormularImFenster, EinGetippterTagImAmFeldGiltSofortUndGespeichertWirdWasZuSehenIst)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    QTest::mouseClick(Element<QPushButton>("1040"), Qt::LeftButton);
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("55533"));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Cedorf"));
+    Eintippen(Element<QLineEdit>("1030"), QStringLiteral("1000"));
+    auto* am = Element<QDateTimeEdit>("1025");
+    auto* bis = Element<QDateTimeEdit>("1026");
+    Eintippen(am, QStringLiteral("17"));
+    QTest::keyClick(am, Qt::Key_Return);
+    Eintippen(bis, QStringLiteral("19"));
+    QTest::keyClick(bis, Qt::Key_Return);
+    EXPECT_EQ(Verkehrstage(), "---DFS-");
+
+    // A new day typed into "am:"; Tab goes on to another part of the date, the picker keeps the focus.
+    Eintippen(am, QStringLiteral("16"));
+    QTest::keyClick(am, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), am);
+    // "bis:" and the running days followed at once.
+    EXPECT_EQ(bis->date(), QDate(2026, 12, 16));
+    EXPECT_EQ(Verkehrstage(), "--M----");
+
+    const std::string gezeigt = EinlegungZeile(Angezeigt());
+    QTest::mouseClick(Element<QPushButton>("1021"), Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+    const std::vector<Einlegung> gespeichert = EintraegeDesZuges("55533");
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(EinlegungZeile(gespeichert[0]), gezeigt);
+    EXPECT_EQ(gezeigt.substr(0, 28), "55533#16.12.2026#16.12.2026#");
+    EXPECT_EQ(EinlegungZeile(Angezeigt()), gezeigt);
+}
+
+TEST_F(FormularImFenster, WasDasVerlassenDesFeldesBeimKlickAendertWirdErstGezeigt)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("55534"));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Cedorf"));
+    auto* am = Element<QDateTimeEdit>("1025");
+    auto* bis = Element<QDateTimeEdit>("1026");
+    Eintippen(am, QStringLiteral("17"));
+    QTest::keyClick(am, Qt::Key_Return);
+    Eintippen(bis, QStringLiteral("19"));
+    QTest::keyClick(bis, Qt::Key_Return);
+
+    // Only a click into "am:", then straight onto "speichern": leaving "am:" sets "bis:" to it as the button is
+    // pressed, so this click writes nothing.
+    Eintippen(am, QString());
+    QPushButton* speichern = Element<QPushButton>("1021");
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern."));
+    EXPECT_TRUE(EintraegeDesZuges("55534").empty());
+    EXPECT_EQ(bis->date(), QDate(2026, 12, 17));
+
+    const std::string gezeigt = EinlegungZeile(Angezeigt());
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+    const std::vector<Einlegung> gespeichert = EintraegeDesZuges("55534");
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(EinlegungZeile(gespeichert[0]), gezeigt);
+}
+
+TEST_F(FormularImFenster, EinLeeresStreckenfeldAusfuellenLeertNichts)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("12348"));
+    Eintippen(Element<QLineEdit>("1030"), QStringLiteral("1200"));
+    Eintippen(Element<QLineEdit>("1031"), QStringLiteral("1205"));
+    Eintippen(Element<QLineEdit>("1015"), QStringLiteral("Testzug drei"));
+    QTest::mouseClick(Element<QPushButton>("1021"), Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Aus Richtung Eintragen oder als Betra kennzeichnen"));
+
+    // The direction asked for is added: times and remarks stay, and so they do for the other direction.
+    auto* von = Element<QComboBox>("1010");
+    auto* nach = Element<QComboBox>("1011");
+    Eintippen(von, QStringLiteral("Cedorf"));
+    QTest::keyClick(von, Qt::Key_Tab);
+    Eintippen(nach, QStringLiteral("Dorfen"));
+    QTest::keyClick(nach, Qt::Key_Tab);
+    EXPECT_EQ(Element<QLineEdit>("1030")->text(), QStringLiteral("12:00"));
+    EXPECT_EQ(Element<QLineEdit>("1031")->text(), QStringLiteral("12:05"));
+    EXPECT_EQ(Element<QLineEdit>("1015")->text(), QStringLiteral("Testzug drei"));
+    QTest::mouseClick(Element<QPushButton>("1021"), Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+    const std::vector<Einlegung> gespeichert = EintraegeDesZuges("12348");
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(gespeichert[0].Ankunft, "12:00");
+    EXPECT_EQ(gespeichert[0].Bemerkungen, "Testzug drei");
+
+    // A route that replaces another still clears the details of the old one.
+    Eintippen(von, QStringLiteral("Adorf"));
+    QTest::keyClick(von, Qt::Key_Tab);
+    EXPECT_TRUE(Element<QLineEdit>("1030")->text().isEmpty());
+    EXPECT_TRUE(Element<QLineEdit>("1015")->text().isEmpty());
 }
 
 TEST_F(FormularImFenster, ZeichenDieDieDateienNichtHaltenWerdenAbgelehnt)

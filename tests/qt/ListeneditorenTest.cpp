@@ -9,11 +9,11 @@
 
 #include "masterlists/CZugmeldestellen.h"
 #include "ondemand/Bedarfszuegeanzeigen.h"
-#include "ondemand/CEditableListCtrl.h"
-#include "ondemand/CInPlaceEdit.h"
 #include "qt/Hauptfenster.h"
 #include "store/Einlegung.h"
 #include "support/TestUmgebung.h"
+#include "widgets/CEditableListCtrl.h"
+#include "widgets/CInPlaceEdit.h"
 
 namespace {
 

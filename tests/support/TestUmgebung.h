@@ -67,7 +67,7 @@ private:
 
 #include <optional>
 
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
 
 // The timetable-period reminder answered from a queue (default "Abbrechen"); counts how often it was asked.
 class FakeFahrplanperiode : public Fahrplanperiodenfrage {

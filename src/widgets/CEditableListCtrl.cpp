@@ -1,4 +1,4 @@
-#include "ondemand/CEditableListCtrl.h"
+#include "widgets/CEditableListCtrl.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "ondemand/CInPlaceEdit.h"
+#include "widgets/CInPlaceEdit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "form/Zeichenpruefung.h"
+#include "store/Zeichenpruefung.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/Farbe.h"
 #include "common/Geometrie.h"
-#include "config/Einstellungen.h"
 
 struct Schrift {
     std::string familie = "Arial";

@@ -1,4 +1,4 @@
-#include "print/Formkopf.h"
+#include "zeichnen/Formkopf.h"
 
 #include <initializer_list>
 

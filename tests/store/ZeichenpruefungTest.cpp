@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "form/Zeichenpruefung.h"
+#include "store/Zeichenpruefung.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "print/QtZeichenflaeche.h"
+#include "zeichnen/QtZeichenflaeche.h"
 
 #include <algorithm>
 

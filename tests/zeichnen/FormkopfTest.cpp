@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/Latin1.h"
-#include "print/Formkopf.h"
+#include "zeichnen/Formkopf.h"
 
 namespace {
 

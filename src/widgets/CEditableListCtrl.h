@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTableView>
 
-#include "ondemand/CInPlaceEdit.h"
+#include "widgets/CInPlaceEdit.h"
 
 // A list in report view whose single cells are edited in place: a click on a cell (or, with
 // BearbeitenBeiDoppelklick, a double click) lays a CInPlaceEdit over exactly that cell. F2 edits the current

@@ -1,4 +1,4 @@
-#include "ondemand/ZellenModel.h"
+#include "widgets/ZellenModel.h"
 
 ZellenModel::ZellenModel(QStringList ueberschriften, Zeilenzahl zeilenzahl, Zelle zelle, QObject* eltern)
     : QAbstractTableModel(eltern), m_ueberschriften(std::move(ueberschriften)), m_zeilenzahl(std::move(zeilenzahl)),

@@ -1,4 +1,4 @@
-#include "ondemand/CInPlaceEdit.h"
+#include "widgets/CInPlaceEdit.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,7 +13,7 @@
 #include <QToolTip>
 #include <QValidator>
 
-#include "form/Zeichenpruefung.h"
+#include "store/Zeichenpruefung.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "print/Zeichenflaeche.h"
+#include "zeichnen/Zeichenflaeche.h"
 
 // Where the list lies in the window and the edges of its columns, as the form heading above it needs them.
 struct Listenlage {

@@ -1,4 +1,4 @@
-#include "ondemand/EditorrahmenView.h"
+#include "widgets/EditorrahmenView.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "ondemand/CEditableListCtrl.h"
+#include "widgets/CEditableListCtrl.h"
 
 Editormenue EditormenueAnlegen(QDialog* dialog, std::function<void()> loeschen)
 {

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "print/Zeichenflaeche.h"
+#include "zeichnen/Zeichenflaeche.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "widgets/ZahlenfeldView.h"
+#include "config/ZahlenfeldView.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

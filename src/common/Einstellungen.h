@@ -3,17 +3,7 @@
 #include <string>
 
 #include "common/COleDateTime.h"
-
-struct Farbe {
-    int rot = 0;
-    int gruen = 0;
-    int blau = 0;
-    bool operator==(const Farbe& b) const { return rot == b.rot && gruen == b.gruen && blau == b.blau; }
-    bool operator!=(const Farbe& b) const { return !(*this == b); }
-};
-
-inline constexpr Farbe Weiss{255, 255, 255};
-inline constexpr Farbe Schwarz{0, 0, 0};
+#include "common/Farbe.h"
 
 // The sort order of the day list; keine only between clearing and reading the configuration.
 enum class Sortierung { keine, nachZugnummern, nachAnkunft, nachAbfahrt };

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "rechts/Rechts.h" // runs sideways

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "links/Links.h"
+#include "unten/Unten.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "oben/Oben.h" // runs up
