@@ -2,6 +2,18 @@
 
 #include "common/Latin1.h"
 
+namespace {
+
+// On Windows ":" names a drive ("D:" leads to another drive's current folder) or a second stream of a file; on
+// other systems it is a plain character, and the files of an existing name keep theirs.
+#ifdef _WIN32
+constexpr bool laufwerkstrenner = true;
+#else
+constexpr bool laufwerkstrenner = false;
+#endif
+
+} // namespace
+
 Umgebung::Umgebung(std::filesystem::path ordner, const Uhr& uhr_, Meldungen& meldungen_, const Laufwerke& laufwerke_)
     : uhr(uhr_), meldungen(meldungen_), laufwerke(laufwerke_), m_ordner(std::move(ordner))
 {
@@ -16,7 +28,7 @@ std::filesystem::path OrdnerPfad(const std::filesystem::path& ordner, const std:
 {
     std::string sicher = name;
     for (char& c : sicher)
-        if (c == '/' || c == '\\' || c == '\0')
+        if (c == '/' || c == '\\' || c == '\0' || (laufwerkstrenner && c == ':'))
             c = '_';
     if (sicher == "." || sicher == "..")
         sicher = "_";

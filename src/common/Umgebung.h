@@ -15,7 +15,8 @@ public:
     Umgebung(std::filesystem::path ordner, const Uhr& uhr, Meldungen& meldungen, const Laufwerke& laufwerke);
 
     // Program folder + name. The name is ISO 8859-1 and is converted to the file system's encoding; a separator
-    // or NUL in it becomes "_", so a name can never lead outside the program folder.
+    // or NUL in it (on Windows also ":", the drive's mark) becomes "_", and "." or ".." alone is "_", so a name can
+    // never lead outside the program folder.
     std::filesystem::path Pfad(const std::string& name) const;
     // Program folder + signal-box name + suffix, e.g. "Tagesweiser.dat".
     std::filesystem::path StellwerkPfad(const std::string& suffix) const

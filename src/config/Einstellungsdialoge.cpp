@@ -21,6 +21,33 @@ bool istSteuerzeichen(unsigned char c)
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
 }
 
+// Characters no file name may hold on Windows, the separators of both systems among them. A name is refused on every
+// system: the program folder may be carried to Windows.
+const char* const verboteneZeichen = "/\\:*?\"<>|";
+
+// The device name that a name (ISO 8859-1) stands for on Windows, as typed: the part before the first dot, without
+// blanks at its end, is CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to COM9 or LPT1 to LPT9 (also with the superscript
+// digits ¹ ² ³), in any case. "CON" becomes the file "CON.log", which Windows opens as the console. Empty for any
+// other name.
+std::string geraetename(const std::string& name)
+{
+    std::string teil = name.substr(0, name.find('.'));
+    while (!teil.empty() && teil.back() == ' ')
+        teil.pop_back();
+    std::string gross = teil;
+    for (char& c : gross)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    for (const char* geraet : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
+        if (gross == geraet)
+            return teil;
+    const std::string ziffern = "123456789\xB9\xB2\xB3";
+    if (gross.size() == 4 && (gross.compare(0, 3, "COM") == 0 || gross.compare(0, 3, "LPT") == 0) &&
+        ziffern.find(gross[3]) != std::string::npos)
+        return teil;
+    return {};
+}
+
 } // namespace
 
 std::optional<int> GanzzahlLesen(const std::string& text)
@@ -93,12 +120,20 @@ std::optional<std::string> StellwerksnameFehler(const std::string& utf8)
                L1("Sie enthält Zeichen, die die Datendateien nicht speichern können (erlaubt sind Buchstaben mit "
                   "Umlauten und Akzenten, Ziffern, Leer- und Satzzeichen).") +
                hinten;
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
-        return vorne + L1("Sie wird Teil der Dateinamen und darf deshalb weder \"/\" noch \"\\\" enthalten.") + hinten;
+    if (name.find_first_of(verboteneZeichen) != std::string::npos)
+        return vorne +
+               L1("Sie wird Teil der Dateinamen und darf deshalb keines der Zeichen \"/\", \"\\\", \":\", \"*\", "
+                  "\"?\", \"<\", \">\", \"|\" und kein Anführungszeichen (\") enthalten.") +
+               hinten;
     if (std::any_of(name.begin(), name.end(), [](char c) { return istSteuerzeichen(static_cast<unsigned char>(c)); }))
         return vorne + L1("Sie darf keine Steuerzeichen wie Zeilenumbrüche oder Tabulatoren enthalten.") + hinten;
     if (name == "." || name == "..")
         return vorne + L1("Sie wird Teil der Dateinamen und darf deshalb nicht nur \".\" oder \"..\" sein.") + hinten;
+    if (const std::string geraet = geraetename(name); !geraet.empty())
+        return vorne + L1("Sie wird Teil der Dateinamen, und \"") + geraet +
+               L1("\" ist unter Windows der Name eines Geräts: Die Bezeichnung darf weder so lauten noch damit vor "
+                  "einem Punkt beginnen.") +
+               hinten;
     if (utf8.size() > MaxStellwerkBytes)
         return vorne + L1("Sie ist zu lang für die Dateinamen des Programms.") + hinten;
     return std::nullopt;

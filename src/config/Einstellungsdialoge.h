@@ -50,9 +50,10 @@ int Drehschritt(const std::string& text, int bisher, int schritt, Drehbereich be
 // and the user is told which entries the next save purges. An unchanged value changes and writes nothing.
 void AufbewahrungsdauerAendern(Umgebung& umgebung, Zahlendialog& dialog, int& dialogwert);
 
-// Why a signal-box name cannot be used (it becomes part of the file names of the program folder): a character the
-// files cannot hold, "/" or "\", a control character, "." or ".." alone, or a name too long for a file name.
-// Nothing when it can be used; the empty name can. `utf8` is the text as typed.
+// Why a signal-box name cannot be used (it becomes part of the file names of the program folder, on Linux and on
+// Windows): a character the files cannot hold, one of / \ : * ? " < > |, a control character, "." or ".." alone, a
+// Windows device name (CON, NUL, COM1, ...) alone or before a dot, or a name too long for a file name. Nothing when
+// it can be used; the empty name can. `utf8` is the text as typed.
 std::optional<std::string> StellwerksnameFehler(const std::string& utf8);
 
 // A new signal-box name as it is taken: without blanks (and no-break spaces) at its ends, which would stand unseen

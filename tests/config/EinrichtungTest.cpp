@@ -129,6 +129,8 @@ TEST_F(Einrichtung, PruefungNenntDenGrundJedesFeldes)
     // The name's reason is the one "Stellwerk angeben" gives.
     EXPECT_EQ(EinrichtungPruefen(umgebung, Werte("A/B", "18.12.2026", "", true)).stellwerk,
               *StellwerksnameFehler("A/B"));
+    EXPECT_EQ(EinrichtungPruefen(umgebung, Werte("Con.Bf", "18.12.2026", "", true)).stellwerk,
+              *StellwerksnameFehler("Con.Bf"));
     // An end close to today and one in the past are told as what they are.
     EXPECT_EQ(EinrichtungPruefen(umgebung, Werte("X", "17.12.2026", "", true)).fahrplanende,
               "Das Ende der Fahrplanperiode liegt dicht am aktuellen Datum. Bitte geben Sie einen Tag ab dem "

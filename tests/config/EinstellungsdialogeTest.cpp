@@ -157,6 +157,29 @@ TEST(Stellwerksname, DateinamenSicherWirdAbgewiesenAllesAndereAngenommen)
     }
 }
 
+// Names that Windows cannot carry in a file name are refused on every system, with the reason; names that only look
+// alike are taken.
+TEST(Stellwerksname, WasWindowsNichtAlsDateinamenTraegtWirdAbgewiesen)
+{
+    const std::pair<std::string, bool> faelle[] = {
+        {"A:B", false},      {"D:", false},     {"Bf*", false},    {"Bf?", false},     {"\"Af\"", false},
+        {"<Af>", false},     {"A|B", false},    {"CON", false},    {"con", false},     {"Nul", false},
+        {"PRN", false},      {"aux", false},    {"COM1", false},   {"lpt9", false},    {"COM\xc2\xb9", false},
+        {"CON.txt", false},  {"NUL .x", false}, {"CONIN$", false}, {"conout$", false}, {"Con Bf", true},
+        {"Conz", true},      {"COM0", true},    {"COM10", true},   {"LPT", true},      {"Aux Af", true},
+        {"Adorf.CON", true}, {"Bf.", true},     {"Bf. Süd", true},
+    };
+    for (const auto& [name, erlaubt] : faelle) {
+        const auto fehler = StellwerksnameFehler(name);
+        EXPECT_EQ(!fehler.has_value(), erlaubt) << name;
+        if (fehler) {
+            EXPECT_TRUE(BeginntMit(*fehler, "Diese Stellwerksbezeichnung kann nicht verwendet werden.")) << name;
+        }
+    }
+    EXPECT_TRUE(Enthaelt(*StellwerksnameFehler("A:B"), L1("\"|\" und kein Anführungszeichen (\") enthalten.")));
+    EXPECT_TRUE(Enthaelt(*StellwerksnameFehler("nul.txt"), L1("\"nul\" ist unter Windows der Name eines Geräts")));
+}
+
 TEST(Stellwerksname, LeerzeichenAnDenEndenFallenWeg)
 {
     const std::string nbsp = "\xC2\xA0"; // the no-break space, as typed
