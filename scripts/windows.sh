@@ -83,9 +83,34 @@ $nurBauen && exit 0
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY wineboot -i > /dev/null 2>&1
 fi
-wineserver -p30 || true # one server for all test runs, ended 30 s after the last
+
+# Wine's own services (services.exe, rpcss, explorer, ...) start with the first Windows program of a session and keep
+# the Unix standard error they were started with. Were that a test's, ctest would wait for its output to end until
+# the session ends, and each test would start them anew. A keeper program started first gives them /dev/null and holds
+# the session for the whole run; it waits for input on a pipe that this script closes at its end.
+halter="$bau/wine-halter"
+rm -f "$halter"
+mkfifo "$halter"
+env -u DISPLAY -u WAYLAND_DISPLAY wine cmd /c "set /p halt=" < "$halter" > /dev/null 2>&1 &
+halterPid=$!
+exec 3> "$halter"
+# Whichever program comes first starts the services: this one, with /dev/null too, and the tests only once they run.
+env -u DISPLAY -u WAYLAND_DISPLAY wine cmd /c exit > /dev/null 2>&1 3>&- || true
+# At the end, whatever happened: the keeper is let go and every program of this prefix ended, then the server waited
+# for, so nothing of the run is left behind holding a pipe.
+aufraeumen() {
+    exec 3>&- || true
+    wineserver -k > /dev/null 2>&1 || true
+    timeout 30 wineserver -w > /dev/null 2>&1 || true
+    wait "$halterPid" 2> /dev/null || true
+    rm -f "$halter"
+}
+trap aufraeumen EXIT
+
+# Each test ends within its own timeout; the whole run within an hour (a test whose output stays held open past its
+# timeout cannot stop it).
 cd "$bau"
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j"$jobs" --timeout 600 || status=$?
-wineserver -k || true
+env -u DISPLAY -u WAYLAND_DISPLAY timeout -k 30 3600 ctest --output-on-failure -j"$jobs" --timeout 300 3>&- || status=$?
+[ $status -eq 124 ] && echo "windows.sh: ctest did not end within an hour" >&2
 exit $status

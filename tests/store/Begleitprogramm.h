@@ -84,7 +84,9 @@ inline Kind StartenMitAusgabe(const std::vector<std::string>& argumente, int* au
     start.hStdOutput = ausSchreiben;
     start.hStdError = fehlerSchreiben;
     PROCESS_INFORMATION prozess{};
-    const bool gestartet = CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+    // Without a console: the command writes to the handles given, and no console host is started for it (under Wine
+    // one outlives a killed child and keeps the test's standard error open).
+    const bool gestartet = CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr,
                                           nullptr, &start, &prozess) != 0;
     if (ausSchreiben != nichts)
         CloseHandle(ausSchreiben);

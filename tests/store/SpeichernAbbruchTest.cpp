@@ -20,10 +20,6 @@ const char* const daten = "Adorf AfTagesweiser.dat";
 // A save killed at any moment leaves the entries file with the complete old or the complete new register.
 TEST(SpeichernAbbruch, KilledSaveLeavesTheOldOrTheNewRegister)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "open on Windows: under Wine the test passes but its process does not end after the 30 killed "
-                    "companions";
-#endif
     std::vector<Einlegung> register_;
     for (int i = 0; i < 6000; ++i)
         register_.push_back(R(std::to_string(10000 + i), "01.01.2027", "31.12.2027", "Bemerkung " + std::to_string(i),
