@@ -64,7 +64,8 @@ TEST_F(ArchivKommando, MakesTheDueSheetsAsSearchablePdfA)
     EXPECT_EQ(pdf.find("<0009>"), std::string::npos) << "no glyph stands for a tab";
 
 #ifdef _WIN32
-    GTEST_SKIP() << "open on Windows: the companion finds no font yet, so its PDF carries no text";
+    GTEST_SKIP() << "open under Wine: the fonts are found, but Qt draws text of a font size first used on a page "
+                    "as outlines, so the PDF carries little text";
 #endif
     const std::string text = PdfText(Blatt("2026-12-13"));
     ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) missing or the PDF unreadable";

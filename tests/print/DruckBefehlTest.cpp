@@ -49,7 +49,8 @@ TEST_F(DruckKommando, PrintsTheDaySheetIntoAPdf)
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.fehler, "");
 #ifdef _WIN32
-    GTEST_SKIP() << "open on Windows: the companion finds no font yet, so its PDF carries no text";
+    GTEST_SKIP() << "open under Wine: the fonts are found, but Qt draws text of a font size first used on a page "
+                    "as outlines, so the PDF carries little text";
 #endif
     const std::string seite1 = PdfText(Pdf(), 1);
     ASSERT_FALSE(seite1.empty()) << "pdftotext (poppler-utils) missing or the PDF unreadable";
@@ -77,7 +78,8 @@ TEST_F(DruckKommando, EmptySheetLandscapeAndMonochrome)
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.fehler, "") << "an empty sheet never warns";
 #ifdef _WIN32
-    GTEST_SKIP() << "open on Windows: the companion finds no font yet, so its PDF carries no text";
+    GTEST_SKIP() << "open under Wine: the fonts are found, but Qt draws text of a font size first used on a page "
+                    "as outlines, so the PDF carries little text";
 #endif
     std::string text = PdfText(Pdf());
     EXPECT_NE(text.find("Adorf Af"), std::string::npos);

@@ -1,5 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
+#include "store/Begleitprogramm.h"
 #include "store/Datenbank.h"
 #include "store/DatenbankHilfen.h"
 #include "store/Schreibsperre.h"
@@ -43,4 +47,30 @@ TEST(Schreibsperre, WhereTheLockFileCannotBeMadeTheWriteItselfReports)
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "01.01.2027", "a")), 1);
     EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")), std::vector<std::string>{"1 01.01.2027-01.01.2027 a []"});
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
+}
+
+// The lock holds between programs: a companion that saves while another program holds the folder's lock waits for
+// it, and writes once it is released.
+TEST(Schreibsperre, AnotherProgramWaitsForTheLockAndThenWrites)
+{
+    TestOrdner t;
+    t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\n");
+    const std::string alt = Datei({R("4711", "10.12.2026", "20.12.2026", "alt")});
+    t.Schreiben("Adorf AfTagesweiser.dat", alt);
+
+    FremdeSperre fremd(t.Ordner());
+    ASSERT_TRUE(fremd.Gehalten());
+    const begleitprogramm::Kind kind =
+        begleitprogramm::StartenMitAusgabe({"--folder", t.Ordner().u8string(), "--now", "15.12.2026 09:00", "save",
+                                            EinlegungZeile(R("4712", "15.12.2026", "15.12.2026", "neu"))},
+                                           nullptr, nullptr);
+    ASSERT_TRUE(begleitprogramm::Gestartet(kind));
+    // Long enough for the companion to start and reach the lock, even under an emulator; shorter than its wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    EXPECT_EQ(t.Lesen("Adorf AfTagesweiser.dat"), alt) << "written while another program held the lock";
+    fremd.Freigeben();
+
+    EXPECT_EQ(begleitprogramm::Warten(kind), 0);
+    EXPECT_EQ(KurzZeilen(t.Lesen("Adorf AfTagesweiser.dat")),
+              (std::vector<std::string>{"4711 10.12.2026-20.12.2026 alt []", "4712 15.12.2026-15.12.2026 neu []"}));
 }

@@ -7,11 +7,14 @@
 
 #include "common/Umgebung.h"
 
-// Skips a test whose subject exists on Linux only (tmpfs mounts, sysfs, root), with the reason.
+// Skips a test whose subject exists on Linux only (tmpfs mounts, sysfs, root), or on Windows only (share modes,
+// Windows error codes), with the reason.
 #ifdef _WIN32
 #define TW_NUR_UNTER_LINUX(grund) GTEST_SKIP() << "Linux only: " << grund
+#define TW_NUR_UNTER_WINDOWS(grund) static_cast<void>(0)
 #else
 #define TW_NUR_UNTER_LINUX(grund) static_cast<void>(0)
+#define TW_NUR_UNTER_WINDOWS(grund) GTEST_SKIP() << "Windows only: " << grund
 #endif
 
 // Message boxes that are recorded instead of shown; questions get the answers queued beforehand (default "Ja").
