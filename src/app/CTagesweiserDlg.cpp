@@ -598,7 +598,7 @@ void CTagesweiserDlg::einrichten()
 void CTagesweiserDlg::Initialisieren()
 {
     anfangszustandAbgleichen();
-    konfigurationLesen();
+    einstellungenLesen();
     tagesauswahlStarten();
     kopfbereichEinrichten();
     // The form: master lists, period today with its weekday, status line and period labels empty, keep-fields mode
@@ -616,19 +616,19 @@ void CTagesweiserDlg::anfangszustandAbgleichen()
     DatenLesen();
 }
 
-void CTagesweiserDlg::konfigurationLesen()
+void CTagesweiserDlg::einstellungenLesen()
 {
     m_umgebung.einstellungen.sortierung = Sortierung::keine;
     KonfigurationLesen(m_umgebung);
     // The retention dialog starts from the days read.
     m_aufbewahrungstage = m_umgebung.einstellungen.Aufbewahrung;
+    // The backups themselves are made by the first rebuild.
+    m_sicherung.RegisterLesen();
 }
 
 void CTagesweiserDlg::tagesauswahlStarten()
 {
     m_heute = m_umgebung.uhr.Jetzt();
-    // The backups themselves are made by the first rebuild.
-    m_sicherung.RegisterLesen();
     // Preview days "0", yesterday's open trains on, late trains and combined Betras off; the chosen day is today.
     m_auswahl.Starten();
     m_auswahl.zustand.gewaehlterTag = m_heute;

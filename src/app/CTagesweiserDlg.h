@@ -136,9 +136,10 @@ private:
     void einrichten();
     // The controls show the state and are read back, as the dialog exchange does at every start.
     void anfangszustandAbgleichen();
-    // The configuration read anew (no sort order until it names one), and the retention dialog's value from it.
-    void konfigurationLesen();
-    // Today, the backup register, the chosen day and the list options as a start leaves them.
+    // The configuration read anew (no sort order until it names one) with the retention dialog's value from it, and
+    // the backup register.
+    void einstellungenLesen();
+    // Today, and the chosen day and the list options as a start leaves them.
     void tagesauswahlStarten();
     // The signal-box name, the placement of the controls with the heading fonts, and the hourly refresh.
     void kopfbereichEinrichten();
