@@ -7,6 +7,7 @@
 
 #include "app/CTagesweiserDlg.h"
 #include "app/Programmsperre.h"
+#include "app/QtFensterdienste.h"
 #include "app/QtMeldungen.h"
 
 CTagesweiserApp::CTagesweiserApp(int& argc, char** argv) : QApplication(argc, argv)
@@ -44,7 +45,8 @@ int CTagesweiserApp::Ausfuehren()
     QtMeldungen meldungen(nullptr);
     if (!sperre.Holen(meldungen))
         return 1;
-    CTagesweiserDlg fenster(ordner);
+    QtFensterdienste dienste;
+    CTagesweiserDlg fenster(ordner, dienste.Dienste());
     fenster.show();
     exec();
     // Every change was written when it was made; how the window was closed does not matter.
