@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/Fensterdienste.h"
-#include "backup/Dateiauswahl.h"
+#include "common/Dateiauswahl.h"
 #include "config/Einrichtung.h"
-#include "daylist/Fahrplanperiodenfrage.h"
+#include "config/Fahrplanperiodenfrage.h"
 #include "platform/Texteditor.h"
 #include "platform/Warnton.h"
 #include "support/TestUmgebung.h"
