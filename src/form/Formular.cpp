@@ -7,6 +7,7 @@
 #include "daylist/Zeilenaufbau.h"
 #include "daylist/ZeitNormieren.h"
 #include "form/EinlegungSuchen.h"
+#include "form/Ereignissperre.h"
 #include "form/Zeiteingabe.h"
 #include "store/Datenbank.h"
 
@@ -75,18 +76,6 @@ std::string ohneRandLeerzeichen(const std::string& text)
     return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
 }
 
-// Counts the form's own reading and showing, during which the controls' events are ignored.
-class Sperre {
-public:
-    explicit Sperre(int& zaehler) : m_zaehler(zaehler) { ++m_zaehler; }
-    ~Sperre() { --m_zaehler; }
-    Sperre(const Sperre&) = delete;
-    Sperre& operator=(const Sperre&) = delete;
-
-private:
-    int& m_zaehler;
-};
-
 } // namespace
 
 Formular::Formular(Umgebung& umgebung, Formularoberflaeche& oberflaeche, Zugnummernhaken& haken)
@@ -124,7 +113,7 @@ void Formular::StammlisteNeuLaden(Stammliste liste)
 
 void Formular::stammlisteLaden(Stammliste liste)
 {
-    Sperre sperre(m_sperre);
+    Ereignissperre sperre(m_sperre);
     m_auswahl.Laden(m_umgebung, liste);
     for (const Auswahlfeld feld : AuswahlfelderDerListe(liste)) {
         std::vector<std::string> utf8;
@@ -140,7 +129,7 @@ void Formular::Lesen()
 {
     Formularwerte w;
     {
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         w = m_oberflaeche.FormularLesen();
     }
     for (std::size_t i = 0; i < textfelder.size(); ++i) {
@@ -198,7 +187,7 @@ void Formular::Zeigen()
     w.AuSend = m_satz.AuSend;
     w.Bedarfszug = m_satz.Bedarfszug;
     w.Richtungswechsel = m_satz.Richtungswechsel;
-    Sperre sperre(m_sperre);
+    Ereignissperre sperre(m_sperre);
     m_oberflaeche.FormularZeigen(w);
 }
 
@@ -552,7 +541,7 @@ void Formular::stammlistenErgaenzen()
             continue;
         // The box gets the value even when the file could not take it (ZeileAnhaengen has told the user).
         ZeileAnhaengen(m_umgebung, datei, text);
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         for (const Auswahlfeld feld : AuswahlfelderDerListe(wert.liste))
             if (const std::optional<std::size_t> position = m_auswahl.Hinzufuegen(feld, text))
                 m_oberflaeche.AuswahleintragEinfuegen(feld, *position, Utf8AusLatin1(text));
