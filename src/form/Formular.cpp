@@ -598,13 +598,13 @@ void Formular::Speichern()
         m_satz.Abfahrt.clear();
     }
 
-    const int ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz);
-    if (ergebnis == 0) {
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz);
+    if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden("Daten konnten nicht gespeichert werden");
         speichernAbschliessen();
         return;
     }
-    if (ergebnis == 2)
+    if (ergebnis == DatenbankErgebnis::BedarfszuegeGeschrieben)
         SpeichernBeschriftungSetzen("Bedarfszug einlegen");
     StatusMelden("Eintrag gespeichert.");
     if (m_satz.Bedarfszug) {
@@ -615,7 +615,8 @@ void Formular::Speichern()
         }
         m_satz.Bedarfszug = false;
     }
-    if (m_satz.Bis > m_oberflaeche.Vorschauende() && ergebnis != 2 && m_oberflaeche.VorschauAn())
+    if (m_satz.Bis > m_oberflaeche.Vorschauende() && ergebnis != DatenbankErgebnis::BedarfszuegeGeschrieben &&
+        m_oberflaeche.VorschauAn())
         m_oberflaeche.VorschauendeSetzen(m_satz.Bis);
     speichernAbschliessen();
 }
@@ -702,12 +703,12 @@ void Formular::Loeschen()
         m_oberflaeche.Nachricht(feldZeichenMeldung(*befund, "Es wurde nichts gelöscht."));
         return;
     }
-    const int ergebnis = DatenbankAktualisieren(m_umgebung, true, m_satz);
-    if (ergebnis == 0) {
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, true, m_satz);
+    if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden(L1("Daten konnten nicht gelöscht werden"));
         return;
     }
-    if (ergebnis == 2)
+    if (ergebnis == DatenbankErgebnis::BedarfszuegeGeschrieben)
         SpeichernBeschriftungSetzen("Bedarfszug einlegen");
     m_oberflaeche.TageslisteAufbauen();
     // The caption and the period labels must tell what is left for the form's days, not what was deleted.
