@@ -174,9 +174,9 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
         Protokollieren(umgebung, PfadText(z.aufbewahrt) + " angelegt");
     }
 
-    const int ergebnis =
+    const Kopierergebnis ergebnis =
         kopieren ? kopieren(umgebung, backup, register_) : GepruefteKopie(umgebung, backup, register_, false);
-    if (ergebnis != KopieGleich) {
+    if (ergebnis != Kopierergebnis::Gleich) {
         zurueckstellen(umgebung, backup, vorhanden, bisher, z);
         return z;
     }

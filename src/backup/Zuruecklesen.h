@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "backup/GepruefteKopie.h"
 #include "common/COleDateTime.h"
 
 class Umgebung;
@@ -34,8 +35,8 @@ struct Zuruecklesung {
 };
 
 // The copy of the backup onto the entries file; a verified copy without rotation, replaceable in tests.
-using Rueckkopie =
-    std::function<int(Umgebung&, const std::filesystem::path& backup, const std::filesystem::path& eintragsdatei)>;
+using Rueckkopie = std::function<Kopierergebnis(Umgebung&, const std::filesystem::path& backup,
+                                                const std::filesystem::path& eintragsdatei)>;
 
 // Restores a backup in place of the entries file. The register it replaces is first kept byte for byte as a file of
 // its own in the program folder (Aufbewahrungsname); when that fails nothing is restored. A copy or comparison that

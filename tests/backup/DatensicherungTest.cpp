@@ -49,7 +49,7 @@ TEST(Datensicherung, WithoutSecondFolderTheDailyBackupIsMadeAgainAtEveryRebuild)
     s.sicherung.RegisterLesen();
     s.sicherung.SicherungenPruefen(s.umgebung);
     ASSERT_EQ(s.sicherung.Kopien().size(), 1u);
-    EXPECT_EQ(s.sicherung.Kopien()[0].ergebnis, KopieGleich);
+    EXPECT_EQ(s.sicherung.Kopien()[0].ergebnis, Kopierergebnis::Gleich);
 
     s.t.Schreiben("Adorf AfTagesweiser.dat", "neu\r\n");
     s.sicherung.SicherungenPruefen(s.umgebung);

@@ -106,7 +106,7 @@ TEST(Zuruecklesen, AFailedCopyOrComparisonPutsTheRegisterBack)
     // The copy came out different from the backup.
     const Rueckkopie abweichend = [](Umgebung&, const std::filesystem::path&, const std::filesystem::path& ziel) {
         DateiErsetzen(ziel, "halb\r\n");
-        return KopieAbweichend;
+        return Kopierergebnis::Abweichend;
     };
     Zuruecklesung z = BackupZuruecklesen(s.umgebung, backup, abweichend);
     EXPECT_FALSE(z.zurueckgelesen);
