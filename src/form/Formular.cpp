@@ -7,6 +7,7 @@
 #include "daylist/Zeilenaufbau.h"
 #include "daylist/ZeitNormieren.h"
 #include "form/EinlegungSuchen.h"
+#include "form/Ereignissperre.h"
 #include "form/Zeiteingabe.h"
 #include "store/Datenbank.h"
 
@@ -101,18 +102,6 @@ std::string ohneRandLeerzeichen(const std::string& text)
     return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
 }
 
-// Counts the form's own reading and showing, during which the controls' events are ignored.
-class Sperre {
-public:
-    explicit Sperre(int& zaehler) : m_zaehler(zaehler) { ++m_zaehler; }
-    ~Sperre() { --m_zaehler; }
-    Sperre(const Sperre&) = delete;
-    Sperre& operator=(const Sperre&) = delete;
-
-private:
-    int& m_zaehler;
-};
-
 } // namespace
 
 Formular::Formular(Umgebung& umgebung, Formularoberflaeche& oberflaeche, Zugnummernhaken& haken)
@@ -150,7 +139,7 @@ void Formular::StammlisteNeuLaden(Stammliste liste)
 
 void Formular::stammlisteLaden(Stammliste liste)
 {
-    Sperre sperre(m_sperre);
+    Ereignissperre sperre(m_sperre);
     m_auswahl.Laden(m_umgebung, liste);
     for (const Auswahlfeld feld : AuswahlfelderDerListe(liste)) {
         std::vector<std::string> utf8;
@@ -166,7 +155,7 @@ void Formular::Lesen()
 {
     Formularwerte w;
     {
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         w = m_oberflaeche.FormularLesen();
     }
     for (std::size_t i = 0; i < textfelder.size(); ++i) {
@@ -224,7 +213,7 @@ void Formular::Zeigen()
     w.AuSend = m_satz.AuSend;
     w.Bedarfszug = m_satz.Bedarfszug;
     w.Richtungswechsel = m_satz.Richtungswechsel;
-    Sperre sperre(m_sperre);
+    Ereignissperre sperre(m_sperre);
     m_oberflaeche.FormularZeigen(w);
 }
 
@@ -616,7 +605,7 @@ void Formular::stammlistenErgaenzen()
             continue;
         // The box gets the value even when the file could not take it (ZeileAnhaengen has told the user).
         ZeileAnhaengen(m_umgebung, datei, text);
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         for (const Auswahlfeld feld : AuswahlfelderDerListe(wert.liste))
             if (const std::optional<std::size_t> position = m_auswahl.Hinzufuegen(feld, text))
                 m_oberflaeche.AuswahleintragEinfuegen(feld, *position, Utf8AusLatin1(text));
@@ -673,13 +662,13 @@ void Formular::Speichern()
         m_satz.Abfahrt.clear();
     }
 
-    const int ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz);
-    if (ergebnis == 0) {
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz);
+    if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden("Daten konnten nicht gespeichert werden");
         speichernAbschliessen();
         return;
     }
-    if (ergebnis == 2)
+    if (ergebnis == DatenbankErgebnis::BedarfszuegeGeschrieben)
         SpeichernBeschriftungSetzen("Bedarfszug einlegen");
     StatusMelden("Eintrag gespeichert.");
     if (m_satz.Bedarfszug) {
@@ -690,7 +679,8 @@ void Formular::Speichern()
         }
         m_satz.Bedarfszug = false;
     }
-    if (m_satz.Bis > m_oberflaeche.Vorschauende() && ergebnis != 2 && m_oberflaeche.VorschauAn())
+    if (m_satz.Bis > m_oberflaeche.Vorschauende() && ergebnis != DatenbankErgebnis::BedarfszuegeGeschrieben &&
+        m_oberflaeche.VorschauAn())
         m_oberflaeche.VorschauendeSetzen(m_satz.Bis);
     speichernAbschliessen();
 }
@@ -777,12 +767,12 @@ void Formular::Loeschen()
         m_oberflaeche.Nachricht(feldZeichenMeldung(*befund, "Es wurde nichts gelöscht."));
         return;
     }
-    const int ergebnis = DatenbankAktualisieren(m_umgebung, true, m_satz);
-    if (ergebnis == 0) {
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, true, m_satz);
+    if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden(L1("Daten konnten nicht gelöscht werden"));
         return;
     }
-    if (ergebnis == 2)
+    if (ergebnis == DatenbankErgebnis::BedarfszuegeGeschrieben)
         SpeichernBeschriftungSetzen("Bedarfszug einlegen");
     m_oberflaeche.TageslisteAufbauen();
     // The caption and the period labels must tell what is left for the form's days, not what was deleted.

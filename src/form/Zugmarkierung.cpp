@@ -56,8 +56,9 @@ Einlegung eintragZumTag(const Umgebung& umgebung, const Zeilenangaben& angaben)
 
 Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e)
 {
-    return DatenbankAktualisieren(umgebung, false, e) == nichtsGeaendert ? Markierergebnis::Fehlgeschlagen
-                                                                         : Markierergebnis::Geschrieben;
+    return DatenbankAktualisieren(umgebung, false, e) == DatenbankErgebnis::NichtsGeaendert
+               ? Markierergebnis::Fehlgeschlagen
+               : Markierergebnis::Geschrieben;
 }
 
 } // namespace
