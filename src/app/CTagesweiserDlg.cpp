@@ -26,6 +26,7 @@
 #include "app/Fensteraufteilung.h"
 #include "app/Menuebefehle.h"
 #include "app/TexteinpassungView.h"
+#include "common/Programmversion.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
 #include "config/CHintergrundfarbe.h"
@@ -55,7 +56,7 @@ namespace {
 
 constexpr int Stundentakt = 3600000;
 constexpr int BefehlTagesblaetterAnzeigen = 32830;
-const char* const Version = "1.0.14";
+const char* const Version = Programmversion;
 
 QString U(const char* utf8)
 {

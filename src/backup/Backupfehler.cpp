@@ -6,13 +6,14 @@
 
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Schreibsperre.h"
 
 namespace {
 
-const char* const dateiname = "Backupfehler.dat";
+const char* const dateiname = Dateinamen::Backupfehler;
 
 } // namespace
 
@@ -45,7 +46,7 @@ void BackupfehlerEntfernen(Umgebung& umgebung, const std::string& text)
         }
     if (bleibt == inhalt)
         return;
-    SichereDatei neu(pfad, umgebung.Pfad("tempfile.dat"));
+    SichereDatei neu(pfad, umgebung.Pfad(Dateinamen::BackupfehlerTemporaer));
     if (neu.Oeffnen()) {
         neu.Schreiben(bleibt);
         neu.Abschliessen();

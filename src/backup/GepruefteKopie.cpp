@@ -5,6 +5,7 @@
 
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -83,7 +84,7 @@ int GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const fs::path& z
     if (!sperre.Erhalten())
         return KopieNichtAngelegt;
 
-    const fs::path temporaer = ziel.parent_path() / "tempfile.bak";
+    const fs::path temporaer = ziel.parent_path() / Dateinamen::KopieTemporaer;
     SichereDatei kopie(ziel, temporaer);
     if (!kopie.Oeffnen()) {
         Protokollieren(umgebung, PfadText(temporaer) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));

@@ -9,6 +9,7 @@
 #include "backup/GepruefteKopie.h"
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Einlegung.h"
@@ -21,7 +22,7 @@ namespace {
 
 fs::path eintragsdatei(const Umgebung& umgebung)
 {
-    return umgebung.StellwerkPfad("Tagesweiser.dat");
+    return umgebung.StellwerkPfad(Dateinamen::Eintraege);
 }
 
 COleDateTime letzteAenderung(const fs::path& datei)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "daylist/Zeilenaufbau.h"
@@ -579,7 +580,7 @@ void Formular::Speichern()
     stammlistenErgaenzen();
 
     const COleDateTime heute = m_umgebung.uhr.Heute();
-    m_satz.Gefunden = EinlegungSuchen(m_umgebung.StellwerkPfad("Bedarfszug.dat"), m_satz).Gefunden;
+    m_satz.Gefunden = EinlegungSuchen(m_umgebung.StellwerkPfad(Dateinamen::Bedarfszuege), m_satz).Gefunden;
 
     if (!(m_satz.Am >= heute - 1.0)) {
         m_oberflaeche.Nachricht("Datum AM lag in der Vergangenheit, bitte prüfen");

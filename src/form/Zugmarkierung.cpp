@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/COleDateTime.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -51,7 +52,7 @@ Einlegung eintragZumTag(const Umgebung& umgebung, const Zeilenangaben& angaben)
     referenz.Zugnummer = angaben.zugnummer;
     referenz.Am = angaben.tag;
     referenz.Bis = angaben.tag;
-    return EinlegungSuchen(umgebung.StellwerkPfad("Tagesweiser.dat"), referenz);
+    return EinlegungSuchen(umgebung.StellwerkPfad(Dateinamen::Eintraege), referenz);
 }
 
 Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -276,8 +277,10 @@ Einlegung GefahrenBereinigen(const Einlegung& e)
 int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g)
 {
     const bool bedarf = g.Bedarfszug && !g.Gefunden;
-    const std::filesystem::path datenPfad = umgebung.StellwerkPfad(bedarf ? "Bedarfszug.dat" : "Tagesweiser.dat");
-    const std::filesystem::path tempPfad = umgebung.Pfad(bedarf ? "Bedarfszug.tmp" : "Tagesweiser.tmp");
+    const std::filesystem::path datenPfad =
+        umgebung.StellwerkPfad(bedarf ? Dateinamen::Bedarfszuege : Dateinamen::Eintraege);
+    const std::filesystem::path tempPfad =
+        umgebung.Pfad(bedarf ? Dateinamen::BedarfszuegeTemporaer : Dateinamen::EintraegeTemporaer);
     const std::string art = bedarf ? L1("Bedarfszüge") : std::string("Einlegungen");
     const std::string datenText = PfadText(datenPfad);
     const std::string tempText = PfadText(tempPfad);
