@@ -9,11 +9,12 @@
 #include "app/Programmsperre.h"
 #include "app/QtFensterdienste.h"
 #include "app/QtMeldungen.h"
+#include "common/Programmversion.h"
 
 CTagesweiserApp::CTagesweiserApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tagesweiser"));
-    setApplicationVersion(QStringLiteral("1.0.14"));
+    setApplicationVersion(QString::fromLatin1(Programmversion));
     // Lets the desktop match the window with the entry of its application menu.
     setDesktopFileName(QStringLiteral("tagesweiser"));
     Einrichten(*this);

@@ -25,6 +25,7 @@
 #include "app/DatendateiWaechterView.h"
 #include "app/Fensteraufteilung.h"
 #include "app/TexteinpassungView.h"
+#include "common/Programmversion.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
 #include "config/CHintergrundfarbe.h"
@@ -52,7 +53,7 @@
 namespace {
 
 constexpr int Stundentakt = 3600000;
-const char* const Version = "1.0.14";
+const char* const Version = Programmversion;
 
 QString U(const char* utf8)
 {

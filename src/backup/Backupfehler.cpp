@@ -8,6 +8,7 @@
 
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Protokoll.h"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const dateiname = "Backupfehler.dat";
+const char* const dateiname = Dateinamen::Backupfehler;
 
 // The entries this program could not write because another one held the lock, by error file: lines with CR LF, in
 // the order they came.
@@ -123,7 +124,7 @@ void BackupfehlerEntfernen(Umgebung& umgebung, const std::string& text)
         }
     if (bleibt == inhalt)
         return;
-    SichereDatei neu(pfad, umgebung.Pfad("tempfile.dat"));
+    SichereDatei neu(pfad, umgebung.Pfad(Dateinamen::BackupfehlerTemporaer));
     if (neu.Oeffnen()) {
         neu.Schreiben(bleibt);
         neu.Abschliessen();

@@ -7,6 +7,7 @@
 #include "backup/Sicherungsnamen.h"
 #include "backup/Zuruecklesen.h"
 #include "common/Dateiauswahl.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -18,7 +19,7 @@ namespace {
 
 fs::path eintragsdatei(const Umgebung& umgebung)
 {
-    return umgebung.StellwerkPfad("Tagesweiser.dat");
+    return umgebung.StellwerkPfad(Dateinamen::Eintraege);
 }
 
 } // namespace
@@ -72,7 +73,7 @@ void Datensicherung::zukunftBerichtigen(const COleDateTime& heute, const COleDat
     }
     if (spaeter.empty())
         return;
-    Protokollieren(m_umgebung, PfadText(m_umgebung.StellwerkPfad("Backup.dat")) +
+    Protokollieren(m_umgebung, PfadText(m_umgebung.StellwerkPfad(Dateinamen::Backupregister)) +
                                    L1(": eingetragenes Datum liegt in der Zukunft (") + spaeter +
                                    L1("), das Backup wird jetzt erstellt"));
     ::RegisterSchreiben(m_umgebung, m_register);

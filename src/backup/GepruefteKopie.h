@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/Dateinamen.h"
+
 class Umgebung;
 
 // Results of a verified copy.
@@ -32,7 +34,7 @@ enum class Kopierart {
 struct Kopierweise {
     Kopierart art = Kopierart::Zeilen;
     // The name the copy is written under in the target's folder before it is renamed to the target.
-    std::string temporaer = "tempfile.bak";
+    std::string temporaer = Dateinamen::KopieTemporaer;
     // After a copy that came out identical, the older backups of its kind in the target's folder go (see
     // Rotationsmuster).
     bool rotieren = false;

@@ -8,6 +8,7 @@
 #include "backup/GepruefteKopie.h"
 #include "backup/Zweitsicherung.h"
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The temporary name a sheet is written under in its folder; it is no ".pdf", so it is never taken for a sheet.
-const char* const temporaer = "Tagesblatt.tmp";
+const char* const temporaer = Dateinamen::TagesblattTemporaer;
 
 bool existiert(const fs::path& pfad)
 {
@@ -68,7 +69,7 @@ std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& ta
 
 fs::path ArchivbeginnPfad(const Umgebung& umgebung)
 {
-    return umgebung.StellwerkPfad("Tagesblattarchiv.dat");
+    return umgebung.StellwerkPfad(Dateinamen::Tagesblattarchiv);
 }
 
 Tagesblattarchiv::Tagesblattarchiv(Umgebung& umgebung, Archivdruckerwahl& drucker, Zweitsicherung& zweites)

@@ -9,6 +9,7 @@
 #include "backup/GepruefteKopie.h"
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Einlegung.h"
@@ -21,7 +22,7 @@ namespace {
 
 fs::path eintragsdatei(const Umgebung& umgebung)
 {
-    return umgebung.StellwerkPfad("Tagesweiser.dat");
+    return umgebung.StellwerkPfad(Dateinamen::Eintraege);
 }
 
 COleDateTime letzteAenderung(const fs::path& datei)
@@ -69,7 +70,7 @@ int bytegenauSchreiben(const fs::path& ziel, const std::string& inhalt)
 // back and compared byte for byte. A line-by-line rewrite would change the line ends of the register restored.
 Kopierergebnis bytegenauKopieren(Umgebung& umgebung, const std::string& inhalt, const fs::path& backup, const fs::path& ziel)
 {
-    SichereDatei kopie(ziel, ziel.parent_path() / "tempfile.bak");
+    SichereDatei kopie(ziel, ziel.parent_path() / Dateinamen::KopieTemporaer);
     if (!kopie.Oeffnen()) {
         Protokollieren(umgebung, PfadText(kopie.Temporaer()) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
         return Kopierergebnis::NichtAngelegt;

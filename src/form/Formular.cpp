@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "daylist/Zeilenaufbau.h"
@@ -480,18 +481,15 @@ void Formular::EinlegungLaden(const Listenzeile* zeile)
     static const Listenzeile leer{};
     const Listenzeile& z = zeile != nullptr ? *zeile : leer;
     Lesen();
-    m_satz.Zugnummer = z[SpalteVerkehrt].empty() ? z[SpalteFaelltAus] : z[SpalteVerkehrt];
-    if (!m_satz.Zugnummer.empty()) {
+    m_satz.Zugnummer = z.zugnummer;
+    // A train row brings its times as shown; a Betra row, a heading or no row leave the form's times.
+    if (z.art == Zeilenart::Zug && !m_satz.Zugnummer.empty()) {
         m_satz.Ankunft = z[SpalteAn];
         m_satz.Abfahrt = z[SpalteAb];
-    } else {
-        // A Betra row: "Betra: " + number + " in Kraft"; the form's times stay.
-        const std::string& text = z[SpalteBemerkungen];
-        m_satz.Zugnummer = text.size() > 16 ? text.substr(7, text.size() - 16) : std::string();
     }
     m_satz.Ankunft = ZeitNormieren(m_satz.Ankunft);
     m_satz.Abfahrt = ZeitNormieren(m_satz.Abfahrt);
-    m_satz.Am = COleDateTime::Parse(z[SpalteDatum]);
+    m_satz.Am = z.tag;
     if (m_satz.Am.IstGueltig())
         m_satz.Bis = m_satz.Am;
     // What the form held belongs to another order: the check below fills it from the row's order, and when that is
@@ -632,7 +630,7 @@ void Formular::Speichern()
     stammlistenErgaenzen();
 
     const COleDateTime heute = m_umgebung.uhr.Heute();
-    m_satz.Gefunden = EinlegungSuchen(m_umgebung.StellwerkPfad("Bedarfszug.dat"), m_satz).Gefunden;
+    m_satz.Gefunden = EinlegungSuchen(m_umgebung.StellwerkPfad(Dateinamen::Bedarfszuege), m_satz).Gefunden;
 
     if (!(m_satz.Am >= heute - 1.0)) {
         m_oberflaeche.Nachricht("Datum AM lag in der Vergangenheit, bitte prüfen");
@@ -787,11 +785,10 @@ std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen,
     // An empty number would match any cancelled train (its column 1 is empty).
     if (zugnummer.empty())
         return std::nullopt;
-    const std::string tagText = tag.Format("%d.%m.%Y");
+    const COleDateTime mitternacht = tag.Mitternacht();
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Listenzeile& zeile = zeilen[i];
-        if (Enthaelt(zeile[SpalteDatum], tagText) &&
-            (zeile[SpalteVerkehrt] == zugnummer || zeile[SpalteFaelltAus] == zugnummer))
+        if (zeile.art == Zeilenart::Zug && zeile.zugnummer == zugnummer && zeile.tag == mitternacht)
             return i;
     }
     return std::nullopt;
@@ -802,18 +799,12 @@ std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen,
 {
     if (nummer.empty())
         return std::nullopt;
-    const std::string tagText = tag.Format("%d.%m.%Y");
-    const std::string eigene = BetrazeileText(nummer);
-    const std::string zusammengefasst = " Betren in Kraft";
+    const COleDateTime mitternacht = tag.Mitternacht();
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Listenzeile& zeile = zeilen[i];
-        if (zeile[SpalteZustand] != "betra" || !Enthaelt(zeile[SpalteDatum], tagText))
-            continue;
-        const std::string& text = zeile[SpalteBemerkungen];
         // With "Betren zusammenfassen" the day's one row counts every Betra of the day.
-        if (text == eigene ||
-            (text.size() > zusammengefasst.size() &&
-             text.compare(text.size() - zusammengefasst.size(), std::string::npos, zusammengefasst) == 0))
+        if (zeile.art == Zeilenart::Betra && zeile.tag == mitternacht &&
+            (zeile.zugnummer == nummer || zeile.betren > 0))
             return i;
     }
     return std::nullopt;

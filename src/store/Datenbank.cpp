@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -215,8 +216,8 @@ private:
 struct Zieldatei {
     Zieldatei(const Umgebung& umgebung, const Einlegung& g)
         : bedarf(g.Bedarfszug && !g.Gefunden),
-          daten(umgebung.StellwerkPfad(bedarf ? "Bedarfszug.dat" : "Tagesweiser.dat")),
-          temp(umgebung.Pfad(bedarf ? "Bedarfszug.tmp" : "Tagesweiser.tmp")),
+          daten(umgebung.StellwerkPfad(bedarf ? Dateinamen::Bedarfszuege : Dateinamen::Eintraege)),
+          temp(umgebung.Pfad(bedarf ? Dateinamen::BedarfszuegeTemporaer : Dateinamen::EintraegeTemporaer)),
           art(bedarf ? L1("Bedarfszüge") : std::string("Einlegungen")), datenText(PfadText(daten)),
           tempText(PfadText(temp))
     {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-const char* const sperrdatei = "Tagesweiser.schreibsperre";
+const char* const sperrdatei = Dateinamen::Schreibsperre;
 
 // The locks this process holds, by lock file: descriptor and depth of nesting.
 struct GehalteneSperre {
