@@ -548,13 +548,13 @@ void Formular::KlickVorbereiten(Steuerelement verlassen, const std::function<voi
     }
     Formularwerte vorher;
     {
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         vorher = m_oberflaeche.FormularLesen();
     }
     vorbereitung();
     Formularwerte nachher;
     {
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         nachher = m_oberflaeche.FormularLesen();
     }
     if (!gleichGezeigt(vorher, nachher, verlassen))
