@@ -302,11 +302,7 @@ void Formular::zugnummerPruefen()
     if (befund->eintragGefunden) {
         // The list goes to the period's start, is built for it and shows the train selected.
         const COleDateTime tag = m_satz.Am;
-        m_oberflaeche.GewaehltenTagSetzen(tag);
-        if (!m_oberflaeche.VorschauAn())
-            m_oberflaeche.VorschauendeSetzen(tag);
-        Zeigen();
-        m_oberflaeche.TageslisteAufbauen();
+        listeAufTagAufbauen(tag);
         ZugInTageslisteAuswaehlen(tag);
     }
     ZeitraumLabelsSetzen(befund->labelAm, befund->labelBis);
@@ -727,14 +723,19 @@ bool Formular::zeitenSpeicherbar()
     return true;
 }
 
-void Formular::speichernAbschliessen()
+void Formular::listeAufTagAufbauen(const COleDateTime& tag)
 {
-    const COleDateTime tag = m_satz.Am;
     m_oberflaeche.GewaehltenTagSetzen(tag);
     if (!m_oberflaeche.VorschauAn())
         m_oberflaeche.VorschauendeSetzen(tag);
     Zeigen();
     m_oberflaeche.TageslisteAufbauen();
+}
+
+void Formular::speichernAbschliessen()
+{
+    const COleDateTime tag = m_satz.Am;
+    listeAufTagAufbauen(tag);
     m_oberflaeche.FokusSetzen(Steuerelement::Zugnummer, true);
     Zeigen();
     ZugInTageslisteAuswaehlen(tag);
