@@ -147,16 +147,6 @@ template <class D, class... Argumente> D& beiBedarf(std::unique_ptr<D>& dialog, 
 
 } // namespace
 
-int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe)
-{
-    QFont probe = basis;
-    probe.setPixelSize(100);
-    const qreal hoehe = QFontMetricsF(probe).height();
-    if (hoehe <= 0)
-        return qMax(1, zellenhoehe);
-    return qMax(1, qRound(zellenhoehe * 100.0 / hoehe));
-}
-
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fensterdienste& dienste, QWidget* parent)
     : QMainWindow(parent), m_dienste(dienste),
       m_umgebung(ordner, m_dienste.uhr, m_dienste.meldungen, m_dienste.laufwerke),

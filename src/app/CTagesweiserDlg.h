@@ -222,7 +222,3 @@ private:
     QObject* m_laufwerkswechsel = nullptr; // the mount notices; only the program's own window has them
     QObject* m_ereignishaken = nullptr;    // the jobs that hang on events of the controls
 };
-
-// The pixel size that gives a font of the family of `basis` the cell height `zellenhoehe` (ascent plus descent),
-// as a font height is given in the settings.
-int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe);
