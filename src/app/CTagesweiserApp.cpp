@@ -7,12 +7,14 @@
 
 #include "app/CTagesweiserDlg.h"
 #include "app/Programmsperre.h"
+#include "app/QtFensterdienste.h"
 #include "app/QtMeldungen.h"
+#include "common/Programmversion.h"
 
 CTagesweiserApp::CTagesweiserApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tagesweiser"));
-    setApplicationVersion(QStringLiteral("1.0.14"));
+    setApplicationVersion(QString::fromLatin1(Programmversion));
     // Lets the desktop match the window with the entry of its application menu.
     setDesktopFileName(QStringLiteral("tagesweiser"));
     Einrichten(*this);
@@ -44,7 +46,8 @@ int CTagesweiserApp::Ausfuehren()
     QtMeldungen meldungen(nullptr);
     if (!sperre.Holen(meldungen))
         return 1;
-    CTagesweiserDlg fenster(ordner);
+    QtFensterdienste dienste;
+    CTagesweiserDlg fenster(ordner, dienste.Dienste());
     fenster.show();
     exec();
     // Every change was written when it was made; how the window was closed does not matter.

@@ -1,6 +1,7 @@
 #include "app/CTagesweiserDlg.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,21 +21,18 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "app/DatendateiWaechterView.h"
 #include "app/Fensteraufteilung.h"
-#include "app/Menuebefehle.h"
 #include "app/TexteinpassungView.h"
-#include "backup/Sicherungsnamen.h"
+#include "common/Programmversion.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
 #include "config/CHintergrundfarbe.h"
 #include "config/CSchriftgroesse.h"
-#include "config/EinrichtenDialog.h"
+#include "config/Einrichtung.h"
 #include "config/Einstellungsdialoge.h"
 #include "config/Konfiguration.h"
-#include "config/cFahrplanperiode.h"
 #include "daylist/TageslisteModel.h"
 #include "daylist/TageslisteView.h"
 #include "form/FormularView.h"
@@ -44,9 +42,9 @@
 #include "masterlists/CZugmeldestellen.h"
 #include "ondemand/Bedarfszuegeanzeigen.h"
 #include "platform/LaufwerkswechselView.h"
+#include "platform/Texteditor.h"
 #include "print/DruckDialog.h"
 #include "print/Tagesblattdruck.h"
-#include "widgets/DateiauswahlDialog.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
 #include "zeichnen/Formkopf.h"
@@ -55,8 +53,7 @@
 namespace {
 
 constexpr int Stundentakt = 3600000;
-constexpr int BefehlTagesblaetterAnzeigen = 32830;
-const char* const Version = "1.0.14";
+const char* const Version = Programmversion;
 
 QString U(const char* utf8)
 {
@@ -66,11 +63,6 @@ QString U(const char* utf8)
 QString Id(const char* id)
 {
     return QString::fromLatin1(id);
-}
-
-QString Id(int id)
-{
-    return QString::number(id);
 }
 
 // A control of the client area with its id as object name and the name screen readers and tests find it by.
@@ -121,153 +113,158 @@ void datumZeigen(QDateTimeEdit* feld, const COleDateTime& wert, const COleDateTi
         feld->setDateTime(zeit);
 }
 
+// Runs `tun` for every event of the given kinds that reaches its target, before the target handles it. Each job of
+// the window that hangs on an event of a control has a hook of its own; the hooks belong to `besitzer`, and go with
+// it.
+class Ereignishaken : public QObject {
+public:
+    Ereignishaken(QObject* besitzer, QObject* ziel, std::initializer_list<QEvent::Type> arten,
+                  std::function<void()> tun)
+        : QObject(besitzer), m_arten(arten), m_tun(std::move(tun))
+    {
+        ziel->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (std::find(m_arten.begin(), m_arten.end(), ereignis->type()) != m_arten.end())
+            m_tun();
+        return false;
+    }
+
+private:
+    std::vector<QEvent::Type> m_arten;
+    std::function<void()> m_tun;
+};
+
+// A dialog made at its first use and kept.
+template <class D, class... Argumente> D& beiBedarf(std::unique_ptr<D>& dialog, Argumente&&... argumente)
+{
+    if (!dialog)
+        dialog = std::make_unique<D>(std::forward<Argumente>(argumente)...);
+    return *dialog;
+}
+
 } // namespace
 
-int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe)
+CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fensterdienste& dienste, QWidget* parent)
+    : QMainWindow(parent), m_dienste(dienste),
+      m_umgebung(ordner, m_dienste.uhr, m_dienste.meldungen, m_dienste.laufwerke),
+      m_sicherung(m_umgebung, m_dienste.dateiauswahl), m_tagesblaetter(m_umgebung, m_sicherung, this),
+      m_auswahl(m_umgebung, m_tagesblaetter, m_dienste.fahrplanperiode), m_heute(m_umgebung.uhr.Jetzt())
 {
-    QFont probe = basis;
-    probe.setPixelSize(100);
-    const qreal hoehe = QFontMetricsF(probe).height();
-    if (hoehe <= 0)
-        return qMax(1, zellenhoehe);
-    return qMax(1, qRound(zellenhoehe * 100.0 / hoehe));
-}
-
-CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, QWidget* parent)
-    : CTagesweiserDlg(ordner, nullptr, nullptr, nullptr, SystemWarnton(), nullptr, nullptr, nullptr, parent)
-{
-}
-
-CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                                 Fahrplanperiodenfrage& fahrplanperiode, QWidget* parent)
-    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, std::make_unique<StillerWarnton>(), nullptr, nullptr,
-                      nullptr, parent)
-{
-}
-
-CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                                 Fahrplanperiodenfrage& fahrplanperiode, Dateiauswahl& auswahl,
-                                 const Laufwerke& laufwerke, QWidget* parent)
-    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, std::make_unique<StillerWarnton>(), nullptr, &auswahl,
-                      &laufwerke, parent)
-{
-}
-
-CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                                 Fahrplanperiodenfrage& fahrplanperiode, Einrichtungsdialog& einrichtung,
-                                 QWidget* parent)
-    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, std::make_unique<StillerWarnton>(), nullptr, nullptr,
-                      nullptr, parent, &einrichtung)
-{
-}
-
-CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                                 Fahrplanperiodenfrage& fahrplanperiode, Warnton& warnton, QWidget* parent)
-    : CTagesweiserDlg(ordner, &uhr, &meldungen, &fahrplanperiode, nullptr, &warnton, nullptr, nullptr, parent)
-{
-}
-
-CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
-                                 Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton,
-                                 Warnton* warnton, Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent,
-                                 Einrichtungsdialog* einrichtung)
-    : QWidget(parent), m_qtMeldungen(this), m_dialogAuswahl(std::make_unique<DateiauswahlDialog>(this, NeuereSicherung)),
-      m_umgebung(ordner, uhr ? *uhr : m_systemUhr, meldungen ? *meldungen : m_qtMeldungen,
-                 laufwerke ? *laufwerke
-                 : uhr     ? static_cast<const Laufwerke&>(m_keineLaufwerke)
-                           : m_systemLaufwerke),
-      m_heute(m_umgebung.uhr.Jetzt()), m_sicherung(m_umgebung, auswahl ? *auswahl
-                                                               : uhr   ? static_cast<Dateiauswahl&>(m_keineAuswahl)
-                                                                       : *m_dialogAuswahl),
-      m_tagesblaetter(m_umgebung, m_sicherung, this),
-      m_fahrplanperiodeDialog(fahrplanperiode ? nullptr
-                                              : std::make_unique<cFahrplanperiode>(m_heute, m_umgebung.uhr, this)),
-      m_auswahl(m_umgebung, m_tagesblaetter, fahrplanperiode ? *fahrplanperiode : *m_fahrplanperiodeDialog),
-      m_texteditor(SystemTexteditor()), m_eigenerWarnton(std::move(eigenerWarnton)),
-      m_warnton(warnton ? *warnton : *m_eigenerWarnton), m_einrichtung(einrichtung ? einrichtung
-                                                                       : uhr       ? &m_keineEinrichtung
-                                                                                   : nullptr)
-{
+    if (m_dienste.fensterSteht)
+        m_dienste.fensterSteht(*this, m_umgebung);
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;
 
     setObjectName(QStringLiteral("102"));
     setWindowIcon(QIcon(QStringLiteral(":/Tagesweiser.png")));
+    setWindowTitle(QStringLiteral("digitaler Tagesweiser ") + QString::fromLatin1(Version));
 
-    steuerelementeAnlegen();
+    menueAnlegen();
+    flaecheAnlegen();
+    kopfbereichAnlegen();
+    listeAnlegen();
+    formularAnlegen();
+    for (QWidget* w : m_flaeche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty())
+            m_platzierte[w->objectName()] = w;
+
+    menueVerbinden();
     kopfbereichVerbinden();
     formularVerbinden();
     sicherungVerbinden();
-    if (!uhr) {
-        // Every mount or unmount of a drive reaches the window.
-        auto* wechsel = new LaufwerkswechselView(this);
-        connect(wechsel, &LaufwerkswechselView::Gewechselt, this, &CTagesweiserDlg::Laufwerkswechsel);
-        m_laufwerkswechsel = wechsel;
-    }
+    ereignisseVerbinden();
+    beobachterAnlegen();
 
-    // Changes of the data files by another program (the companion, a restore, an editor) show in the list.
-    m_waechter = new DatendateiWaechterView(m_umgebung, m_modell, this);
-    connect(m_waechter, &DatendateiWaechterView::Geaendert, this, &CTagesweiserDlg::datenVonAussenGeaendert);
-
-    m_stundentakt = new QTimer(this);
-    m_stundentakt->setObjectName(QStringLiteral("Stundentakt"));
-    m_stundentakt->setInterval(Stundentakt);
-    connect(m_stundentakt, &QTimer::timeout, this, &CTagesweiserDlg::TageslisteAufbauen);
-
-    // Escape closes the window as the close box and "Ende" do; Enter never does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    connect(m_ende, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_druckenKnopf, &QPushButton::clicked, this, [this] { tagesblattDrucken(false); });
-    connect(m_leeresBlattKnopf, &QPushButton::clicked, this, [this] { tagesblattDrucken(true); });
-
-    resize(Entwurfsbreite, Entwurfshoehe + m_menue->sizeHint().height());
+    resize(Entwurfsbreite, Entwurfshoehe + menuBar()->sizeHint().height());
     // A narrower window is widened when the user lets go of its edge.
     setMinimumWidth(Mindestbreite);
+
+    einrichten();
     Initialisieren();
 }
 
 CTagesweiserDlg::~CTagesweiserDlg()
 {
-    // The form goes first: destroying the controls moves the focus, and no handler of the form may run on a window
-    // that is half torn down.
+    // The event hooks and the form go first: destroying the controls moves the focus, and no handler may run on a
+    // window that is half torn down.
+    delete m_ereignishaken;
     delete m_formularAnsicht;
 }
 
-void CTagesweiserDlg::steuerelementeAnlegen()
-{
-    auto* aussen = new QVBoxLayout(this);
-    aussen->setContentsMargins(0, 0, 0, 0);
-    aussen->setSpacing(0);
-    menueAnlegen();
-    aussen->setMenuBar(m_menue);
+// ---- Construction -------------------------------------------------------------------------------------------------
 
+QAction* CTagesweiserDlg::befehl(QMenu* menue, Menuebefehl id, const QString& text, bool abhakbar)
+{
+    QAction* aktion = menue->addAction(text);
+    aktion->setObjectName(QString::number(Befehlsnummer(id)));
+    aktion->setCheckable(abhakbar);
+    if (abhakbar)
+        // The check mark shows the setting; until its command is wired a click must not move it.
+        connect(aktion, &QAction::triggered, this, &CTagesweiserDlg::menuehakenSetzen);
+    m_befehle[id] = aktion;
+    return aktion;
+}
+
+void CTagesweiserDlg::menueAnlegen()
+{
+    auto* leiste = new QMenuBar(this);
+    leiste->setObjectName(QStringLiteral("133"));
+    setMenuBar(leiste);
+    // Alt and the underlined letter open a menu from the keyboard; the arrow keys reach every command in it.
+    using B = Menuebefehl;
+
+    QMenu* einstellungen = leiste->addMenu(QStringLiteral("&Einstellungen"));
+    befehl(einstellungen, B::Stellwerksbezeichnung, QStringLiteral("Stellwerksbezeichnung"));
+    befehl(einstellungen, B::Aufbewahrungsdauer, QStringLiteral("Aufbewahrungsdauer"));
+    befehl(einstellungen, B::Zugmeldestellen, QStringLiteral("Zugmeldestellen bearbeiten"));
+    befehl(einstellungen, B::ViaStationen, QStringLiteral("Via Stationen bearbeiten"));
+    befehl(einstellungen, B::Fahrzeugliste, QStringLiteral("Fahrzeugliste bearbeiten"));
+    befehl(einstellungen, B::Firmen, QStringLiteral("Firmen bearbeiten"));
+    befehl(einstellungen, B::Bedarfszuege, U("Bedarfszüge bearbeiten"));
+    befehl(einstellungen, B::AkustischeMeldungen, QStringLiteral("Akkustische Meldungen"), true);
+
+    QMenu* darstellung = leiste->addMenu(QStringLiteral("&Darstellung"));
+    befehl(darstellung, B::KopfmacherUnterstreichen, QStringLiteral("Kopfmacher unterstreichen"), true);
+    befehl(darstellung, B::Zugnummernfarben, QStringLiteral("Zugnummer - Farben"));
+    befehl(darstellung, B::FahrzeugVorZugnummer, QStringLiteral("Fahrzeug vor Zugnummer"), true);
+    befehl(darstellung, B::AuSendSpalte2, QStringLiteral("auSend auch Spalte2"), true);
+    befehl(darstellung, B::UeberschriftAusblenden, U("Spaltenüberschrift ausblenden"), true);
+    befehl(darstellung, B::Schriftgroesse, U("Schriftgröße anpassen"));
+    QMenu* sortieren = darstellung->addMenu(QStringLiteral("&Sortieren nach"));
+    befehl(sortieren, B::NachZugnummer, QStringLiteral("Zugnummer"), true);
+    befehl(sortieren, B::NachAnkunft, U("Zeit (primär Ankunft)"), true);
+    befehl(sortieren, B::NachAbfahrt, U("Zeit (primär Abfahrt)"), true);
+
+    QMenu* backups = leiste->addMenu(QStringLiteral("&Backups"));
+    befehl(backups, B::KeinZweitesBackup, QStringLiteral("Kein zweites Backup"), true);
+    befehl(backups, B::TagesbackupGestern, QStringLiteral("Tagesbackup(gestern) erstellen"));
+    befehl(backups, B::BackupZuruecklesen, U("Backup zurücklesen"));
+    befehl(backups, B::BackupordnerFestlegen, QStringLiteral("Backupordner festlegen"));
+    befehl(backups, B::AufExternesKopieren, QStringLiteral("Backups auf Externes Laufwerk kopieren"));
+    befehl(backups, B::VomExternenKopieren, QStringLiteral("Backups vom Externen Laufwerk kopieren"));
+    befehl(backups, B::LogdateiAnsehen, QStringLiteral("Logdatei ansehen"));
+    befehl(backups, B::FehlerdateiAnsehen, QStringLiteral("Fehlerdatei ansehen"));
+    befehl(backups, B::TagesblaetterAnzeigen, U("Tagesblätter anzeigen"));
+
+    QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
+    befehl(hilfe, B::Anleitung, QStringLiteral("Anleitung und Hinweise"));
+    // Linux window managers have no system menu to extend, so the about box is reached from here.
+    befehl(hilfe, B::UeberTagesweiser, U("Über den Digitalen Tagesweiser"));
+    befehl(hilfe, B::FrageUndAntwort, QStringLiteral("Frage und Antwort"));
+    befehl(hilfe, B::Versionsverlauf, U("Version + Änderungsverlauf"));
+}
+
+void CTagesweiserDlg::flaecheAnlegen()
+{
     m_flaeche = new QWidget(this);
     m_flaeche->setObjectName(QStringLiteral("Flaeche"));
     m_flaeche->setAutoFillBackground(true);
-    m_flaeche->installEventFilter(this);
-    aussen->addWidget(m_flaeche, 1);
-
-    kopfbereichAnlegen();
-
-    m_modell = new TageslisteModel(m_auswahl.Zeilen(), this);
-    m_liste = new TageslisteView(m_auswahl.Zeilen(), m_umgebung.einstellungen, m_flaeche);
-    m_liste->setObjectName(QStringLiteral("1034"));
-    m_liste->setAccessibleName(QStringLiteral("Tagesliste"));
-    m_liste->setModel(m_modell);
-    m_liste->verticalHeader()->setDefaultSectionSize(m_liste->fontMetrics().height() + 4);
-    m_platzierte[m_liste->objectName()] = m_liste;
-    // The painted heading above the list follows its columns.
-    connect(m_liste->horizontalScrollBar(), &QScrollBar::valueChanged, m_flaeche, qOverload<>(&QWidget::update));
-    connect(m_liste->horizontalHeader(), &QHeaderView::sectionResized, m_flaeche, qOverload<>(&QWidget::update));
-    for (QLabel* muster : m_viaMuster)
-        muster->installEventFilter(this);
-    m_kopfMuster->installEventFilter(this);
-
-    formularAnlegen();
-
-    for (QWidget* w : m_flaeche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->objectName().isEmpty())
-            m_platzierte[w->objectName()] = w;
+    QPalette farben = m_flaeche->palette();
+    farben.setColor(QPalette::Window, QColor(Fensterfarbe.rot, Fensterfarbe.gruen, Fensterfarbe.blau));
+    m_flaeche->setPalette(farben);
+    setCentralWidget(m_flaeche);
 }
 
 QLabel* CTagesweiserDlg::beschriftung(const char* id, const QString& text, QWidget* fuer)
@@ -281,35 +278,36 @@ QLabel* CTagesweiserDlg::beschriftung(const char* id, const QString& text, QWidg
 
 void CTagesweiserDlg::kopfbereichAnlegen()
 {
-    m_tagFeld = datumsfeld(m_flaeche, "1035", QStringLiteral("Datum"));
-    m_heuteKnopf = knopf(m_flaeche, "1043", QStringLiteral("heute"));
-    m_wochentag = beschriftung("1127", QStringLiteral("Wochentag"));
-    m_wochentag->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Kopfbereich& k = m_kopf;
+    k.tag = datumsfeld(m_flaeche, "1035", QStringLiteral("Datum"));
+    k.heute = knopf(m_flaeche, "1043", QStringLiteral("heute"));
+    k.wochentag = beschriftung("1127", QStringLiteral("Wochentag"));
+    k.wochentag->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_vorschauBox = kaestchen(m_flaeche, "1041", QStringLiteral("Vorschau ="));
-    m_vorschautageFeld = neu<QLineEdit>(m_flaeche, "1074", QStringLiteral("Tage"));
-    beschriftung("Tage", QStringLiteral("Tage"), m_vorschautageFeld);
-    m_offeneBox = kaestchen(m_flaeche, "1126", QStringLiteral("Offene Z von gestern"));
-    m_verspaetungenBox = kaestchen(m_flaeche, "1103", U("Verspätungen >20h anzeigen"));
-    m_betrenBox = kaestchen(m_flaeche, "1104", QStringLiteral("Betren zusammenfassen"));
+    k.vorschau = kaestchen(m_flaeche, "1041", QStringLiteral("Vorschau ="));
+    k.vorschautage = neu<QLineEdit>(m_flaeche, "1074", QStringLiteral("Tage"));
+    beschriftung("Tage", QStringLiteral("Tage"), k.vorschautage);
+    k.offene = kaestchen(m_flaeche, "1126", QStringLiteral("Offene Z von gestern"));
+    k.verspaetungen = kaestchen(m_flaeche, "1103", U("Verspätungen >20h anzeigen"));
+    k.betren = kaestchen(m_flaeche, "1104", QStringLiteral("Betren zusammenfassen"));
 
-    m_stellwerk = beschriftung("1051", QString());
-    m_stellwerk->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    k.stellwerk = beschriftung("1051", QString());
+    k.stellwerk->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The place ends 2 pixels higher to make room for the warning line; the name stays centred where it was.
-    m_stellwerk->setContentsMargins(0, 2, 0, 0);
-    m_titel = beschriftung("1061", U("Anordnungen über den Zugverkehr"));
-    m_titel->setAlignment(Qt::AlignCenter);
-    m_warnzeile = beschriftung("1062", QString());
-    m_warnzeile->setAlignment(Qt::AlignCenter);
-    m_warnzeile->setWordWrap(true);
-    m_warnzeile->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    m_warnzeile->hide();
+    k.stellwerk->setContentsMargins(0, 2, 0, 0);
+    k.titel = beschriftung("1061", U("Anordnungen über den Zugverkehr"));
+    k.titel->setAlignment(Qt::AlignCenter);
+    k.warnzeile = beschriftung("1062", QString());
+    k.warnzeile->setAlignment(Qt::AlignCenter);
+    k.warnzeile->setWordWrap(true);
+    k.warnzeile->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    k.warnzeile->hide();
 
-    m_tagZahl = beschriftung("1065", QStringLiteral("00"));
-    m_tagZahl->setAlignment(Qt::AlignCenter);
+    k.tagZahl = beschriftung("1065", QStringLiteral("00"));
+    k.tagZahl->setAlignment(Qt::AlignCenter);
     beschriftung("1063", QStringLiteral("(Tag)"))->setAlignment(Qt::AlignCenter);
-    m_monatZahl = beschriftung("1066", QStringLiteral("00"));
-    m_monatZahl->setAlignment(Qt::AlignCenter);
+    k.monatZahl = beschriftung("1066", QStringLiteral("00"));
+    k.monatZahl->setAlignment(Qt::AlignCenter);
     beschriftung("1064", QStringLiteral("(Monat)"))->setAlignment(Qt::AlignCenter);
 
     const char* const viaIds[] = {"1134", "1135", "1136", "1137"};
@@ -318,15 +316,30 @@ void CTagesweiserDlg::kopfbereichAnlegen()
         muster->setAlignment(Qt::AlignCenter);
         muster->setFrameShape(QFrame::Box);
         muster->setAutoFillBackground(true);
-        m_viaMuster[static_cast<std::size_t>(i)] = muster;
+        k.viaMuster[static_cast<std::size_t>(i)] = muster;
     }
-    m_kopfMuster = beschriftung("1138", QStringLiteral("Kopf"));
-    m_kopfMuster->setAlignment(Qt::AlignCenter);
-    m_kopfMuster->setFrameShape(QFrame::Box);
-    m_kopfMuster->setAutoFillBackground(true);
+    k.kopfMuster = beschriftung("1138", QStringLiteral("Kopf"));
+    k.kopfMuster->setAlignment(Qt::AlignCenter);
+    k.kopfMuster->setFrameShape(QFrame::Box);
+    k.kopfMuster->setAutoFillBackground(true);
 
-    m_druckenKnopf = knopf(m_flaeche, "1076", QStringLiteral("Drucken"));
-    m_leeresBlattKnopf = knopf(m_flaeche, "1100", QStringLiteral("Leeres Blatt drucken"));
+    k.drucken = knopf(m_flaeche, "1076", QStringLiteral("Drucken"));
+    k.leeresBlatt = knopf(m_flaeche, "1100", QStringLiteral("Leeres Blatt drucken"));
+}
+
+void CTagesweiserDlg::listeAnlegen()
+{
+    m_modell = new TageslisteModel(m_auswahl.Zeilen(), this);
+    m_liste = new TageslisteView(m_auswahl.Zeilen(), m_umgebung.einstellungen, m_flaeche);
+    m_liste->setObjectName(QStringLiteral("1034"));
+    m_liste->setAccessibleName(QStringLiteral("Tagesliste"));
+    m_liste->setModel(m_modell);
+    m_liste->verticalHeader()->setDefaultSectionSize(m_liste->fontMetrics().height() + 4);
+    // The 19 columns at their base widths; the hidden ones hold the row's state and day.
+    for (int spalte = 0; spalte < Spaltenzahl; ++spalte)
+        m_liste->setColumnWidth(spalte, Spaltengrundbreiten[static_cast<std::size_t>(spalte)]);
+    m_liste->setColumnHidden(SpalteZustand, true);
+    m_liste->setColumnHidden(SpalteDatum, true);
 }
 
 void CTagesweiserDlg::formularAnlegen()
@@ -392,163 +405,242 @@ void CTagesweiserDlg::formularAnlegen()
     m_ende = knopf(m_flaeche, "1", QStringLiteral("Ende"));
 }
 
-QAction* CTagesweiserDlg::befehl(QMenu* menue, int id, const QString& text, bool abhakbar)
+// ---- Wiring -------------------------------------------------------------------------------------------------------
+
+void CTagesweiserDlg::menueVerbinden()
 {
-    QAction* aktion = menue->addAction(text);
-    aktion->setObjectName(Id(id));
-    aktion->setCheckable(abhakbar);
-    if (abhakbar)
-        // The check mark shows the setting; until its command is wired a click must not move it.
-        connect(aktion, &QAction::triggered, this, &CTagesweiserDlg::menuehakenSetzen);
-    m_befehle[id] = aktion;
-    return aktion;
+    using B = Menuebefehl;
+    auto bei = [this](Menuebefehl id, auto&& tun) { connect(m_befehle.at(id), &QAction::triggered, this, tun); };
+
+    bei(B::Stellwerksbezeichnung, [this] { stellwerksbezeichnung(); });
+    bei(B::Aufbewahrungsdauer, [this] { aufbewahrungsdauer(); });
+    bei(B::Zugmeldestellen, [this] { stammlisteBearbeiten(Stammliste::Zugmeldestellen); });
+    bei(B::ViaStationen, [this] { stammlisteBearbeiten(Stammliste::Via); });
+    bei(B::Fahrzeugliste, [this] { stammlisteBearbeiten(Stammliste::Fahrzeuge); });
+    bei(B::Firmen, [this] { stammlisteBearbeiten(Stammliste::Firma); });
+    bei(B::Bedarfszuege, [this] { bedarfszuegeBearbeiten(); });
+    bei(B::Zugnummernfarben, [this] { zugnummernfarben(); });
+    bei(B::Schriftgroesse, [this] { schriftgroesse(); });
+    for (const Menuebefehl id : Einstellungsbefehle)
+        bei(id, [this, id] { einstellungsbefehl(id); });
+
+    // Files of the menus "Backups" and "Hilfe" open in the desktop's text editor, the archive folder in its file
+    // manager.
+    bei(B::LogdateiAnsehen, [this] { dateiAnsehen(LogdateiPfad(m_umgebung)); });
+    bei(B::FehlerdateiAnsehen, [this] { dateiAnsehen(FehlerdateiPfad(m_umgebung)); });
+    bei(B::TagesblaetterAnzeigen, [this] { m_tagesblaetter.Archiv().OrdnerZeigen(m_dienste.texteditor); });
+
+    bei(B::Anleitung, [this] { hilfeZeigen(Anleitungstext()); });
+    bei(B::UeberTagesweiser, [this] { ueberTagesweiser(); });
+    bei(B::FrageUndAntwort, [this] { hilfeZeigen(FrageUndAntwortText()); });
+    bei(B::Versionsverlauf, [this] { dateiAnsehen(VersionsdateiPfad(m_umgebung)); });
 }
 
-void CTagesweiserDlg::menueAnlegen()
+void CTagesweiserDlg::kopfbereichVerbinden()
 {
-    m_menue = new QMenuBar(this);
-    m_menue->setObjectName(QStringLiteral("133"));
-    // Alt and the underlined letter open a menu from the keyboard; the arrow keys reach every command in it.
+    Tagesauswahl::Zustand& z = m_auswahl.zustand;
+    connect(m_kopf.tag, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_zeigt)
+            auswahlEreignis([this] { return m_auswahl.TagGeaendert(); });
+    });
+    connect(m_kopf.heute, &QPushButton::clicked, this,
+            [this] { auswahlEreignis([this] { return m_auswahl.HeuteGedrueckt(); }); });
+    connect(m_kopf.vorschau, &QCheckBox::clicked, this,
+            [this] { auswahlEreignis([this] { return m_auswahl.VorschauGeklickt(); }); });
+    connect(m_kopf.vorschautage, &QLineEdit::editingFinished, this,
+            [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); });
+    connect(m_kopf.offene, &QCheckBox::clicked, this, &CTagesweiserDlg::TageslisteAufbauen);
+    // These two flip the stored value and show the whole stored state before the rebuild: text typed into the
+    // form that was not taken over yet is replaced by the stored value.
+    auto umschalten = [this](bool& wert) {
+        wert = !wert;
+        DatenZeigen();
+        listeNeuAufbauen([this] { m_auswahl.TageslisteAufbauen(); }, [this] { DatenZeigen(); });
+    };
+    connect(m_kopf.verspaetungen, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
+    connect(m_kopf.betren, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.betrenZusammenfassen); });
+    connect(m_fahrplanende, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_zeigt)
+            fahrplanendeGeaendert();
+    });
+    connect(m_kopf.drucken, &QPushButton::clicked, this, [this] { tagesblattDrucken(false); });
+    connect(m_kopf.leeresBlatt, &QPushButton::clicked, this, [this] { tagesblattDrucken(true); });
+}
 
-    QMenu* einstellungen = m_menue->addMenu(QStringLiteral("&Einstellungen"));
-    connect(befehl(einstellungen, 32789, QStringLiteral("Stellwerksbezeichnung")), &QAction::triggered, this,
-            &CTagesweiserDlg::stellwerksbezeichnung);
-    connect(befehl(einstellungen, 32783, QStringLiteral("Aufbewahrungsdauer")), &QAction::triggered, this,
-            &CTagesweiserDlg::aufbewahrungsdauer);
-    befehl(einstellungen, 32791, QStringLiteral("Zugmeldestellen bearbeiten"));
-    befehl(einstellungen, 32798, QStringLiteral("Via Stationen bearbeiten"));
-    befehl(einstellungen, 32790, QStringLiteral("Fahrzeugliste bearbeiten"));
-    befehl(einstellungen, 32792, QStringLiteral("Firmen bearbeiten"));
-    befehl(einstellungen, 32793, U("Bedarfszüge bearbeiten"));
-    befehl(einstellungen, 32806, QStringLiteral("Akkustische Meldungen"), true);
+void CTagesweiserDlg::formularVerbinden()
+{
+    m_fe.vorschautage = m_kopf.vorschautage;
+    m_fe.tagesliste = m_liste;
 
-    QMenu* darstellung = m_menue->addMenu(QStringLiteral("&Darstellung"));
-    befehl(darstellung, 32805, QStringLiteral("Kopfmacher unterstreichen"), true);
-    connect(befehl(darstellung, 32816, QStringLiteral("Zugnummer - Farben")), &QAction::triggered, this,
-            &CTagesweiserDlg::zugnummernfarben);
-    befehl(darstellung, 32809, QStringLiteral("Fahrzeug vor Zugnummer"), true);
-    befehl(darstellung, 32810, QStringLiteral("auSend auch Spalte2"), true);
-    befehl(darstellung, 32811, U("Spaltenüberschrift ausblenden"), true);
-    connect(befehl(darstellung, 32807, U("Schriftgröße anpassen")), &QAction::triggered, this,
-            &CTagesweiserDlg::schriftgroesse);
-    QMenu* sortieren = darstellung->addMenu(QStringLiteral("&Sortieren nach"));
-    befehl(sortieren, 32818, QStringLiteral("Zugnummer"), true);
-    befehl(sortieren, 32819, U("Zeit (primär Ankunft)"), true);
-    befehl(sortieren, 32820, U("Zeit (primär Abfahrt)"), true);
+    Fensteranbindung a;
+    a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
+    a.gewaehltenTagZeigen = [this](const COleDateTime& tag) {
+        const bool vorher = m_zeigt;
+        m_zeigt = true;
+        datumZeigen(m_kopf.tag, tag, m_heute);
+        m_zeigt = vorher;
+    };
+    a.zeileAuswaehlen = [this](std::size_t zeile) {
+        const QModelIndex index = m_modell->index(static_cast<int>(zeile), 0);
+        if (!index.isValid())
+            return;
+        m_liste->selectionModel()->setCurrentIndex(index,
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // Only the rows scroll; the columns stay where the user put them.
+        const int spaltenstand = m_liste->horizontalScrollBar()->value();
+        m_liste->scrollTo(index);
+        m_liste->horizontalScrollBar()->setValue(spaltenstand);
+    };
+    a.vorschautageUebernehmen = [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); };
+    a.fokusWeiter = [this] { focusNextChild(); };
+    m_formularAnsicht =
+        new FormularView(this, m_fe, std::move(a), m_umgebung, m_auswahl, m_dienste.warnton, m_zugnummernhaken);
 
-    QMenu* backups = m_menue->addMenu(QStringLiteral("&Backups"));
-    befehl(backups, 32821, QStringLiteral("Kein zweites Backup"), true);
-    befehl(backups, 32795, QStringLiteral("Tagesbackup(gestern) erstellen"));
-    befehl(backups, 32796, U("Backup zurücklesen"));
-    befehl(backups, 32797, QStringLiteral("Backupordner festlegen"));
-    befehl(backups, 32799, QStringLiteral("Backups auf Externes Laufwerk kopieren"));
-    befehl(backups, 32800, QStringLiteral("Backups vom Externen Laufwerk kopieren"));
-    connect(befehl(backups, 32802, QStringLiteral("Logdatei ansehen")), &QAction::triggered, this,
-            [this] { DateiAnsehen(m_umgebung, *m_texteditor, LogdateiPfad(m_umgebung)); });
-    connect(befehl(backups, 32803, QStringLiteral("Fehlerdatei ansehen")), &QAction::triggered, this,
-            [this] { DateiAnsehen(m_umgebung, *m_texteditor, FehlerdateiPfad(m_umgebung)); });
-    connect(befehl(backups, BefehlTagesblaetterAnzeigen, U("Tagesblätter anzeigen")), &QAction::triggered, this,
-            [this] { m_tagesblaetter.Archiv().OrdnerZeigen(*m_texteditor); });
+    // The list's own menu marks trains run or not run.
+    new ListenmenueView(m_liste, m_umgebung, [this] { TageslisteAufbauen(); });
 
-    QMenu* hilfe = m_menue->addMenu(QStringLiteral("&Hilfe"));
-    connect(befehl(hilfe, 32787, QStringLiteral("Anleitung und Hinweise")), &QAction::triggered, this,
-            [this] { hilfeZeigen(Anleitungstext()); });
-    // Linux window managers have no system menu to extend, so the about box is reached from here.
-    connect(befehl(hilfe, 32788, U("Über den Digitalen Tagesweiser")), &QAction::triggered, this,
-            &CTagesweiserDlg::ueberTagesweiser);
-    connect(befehl(hilfe, 32801, QStringLiteral("Frage und Antwort")), &QAction::triggered, this,
-            [this] { hilfeZeigen(FrageUndAntwortText()); });
-    connect(befehl(hilfe, 32804, U("Version + Änderungsverlauf")), &QAction::triggered, this,
-            [this] { DateiAnsehen(m_umgebung, *m_texteditor, VersionsdateiPfad(m_umgebung)); });
+    // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
+    // zurücksetzen". The list's own menu belongs to marking trains run.
+    m_flaeche->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_flaeche, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
+        if (!m_liste->geometry().contains(punkt))
+            m_formularAnsicht->KontextmenueZeigen(m_flaeche->mapToGlobal(punkt));
+    });
+}
 
-    for (const int id : Einstellungsbefehle)
-        connect(m_befehle.at(id), &QAction::triggered, this, [this, id] { einstellungsbefehl(id); });
+void CTagesweiserDlg::sicherungVerbinden()
+{
+    m_sicherung.Zweites().BeiAnzeige([this] { warnzeileZeigen(); });
+    using B = Menuebefehl;
+    auto bei = [this](Menuebefehl id, auto&& tun) { connect(m_befehle.at(id), &QAction::triggered, this, tun); };
+    bei(B::KeinZweitesBackup, [this] {
+        m_sicherung.Zweites().ZweitesBackupUmschalten();
+        menuehakenSetzen();
+    });
+    bei(B::TagesbackupGestern, [this] { m_sicherung.TagesbackupErstellen(); });
+    bei(B::BackupZuruecklesen, [this] {
+        if (m_sicherung.Zuruecklesen())
+            TageslisteAufbauen();
+    });
+    bei(B::BackupordnerFestlegen, [this] { m_sicherung.Zweites().BackupordnerFestlegen(); });
+    bei(B::AufExternesKopieren, [this] { m_sicherung.AufExternesKopieren(); });
+    bei(B::VomExternenKopieren, [this] { m_sicherung.VomExternenKopieren(); });
+}
 
-    auto listeBearbeiten = [this](Stammliste liste) { return [this, liste] { stammlisteBearbeiten(liste); }; };
-    connect(m_befehle.at(32791), &QAction::triggered, this, listeBearbeiten(Stammliste::Zugmeldestellen));
-    connect(m_befehle.at(32798), &QAction::triggered, this, listeBearbeiten(Stammliste::Via));
-    connect(m_befehle.at(32790), &QAction::triggered, this, listeBearbeiten(Stammliste::Fahrzeuge));
-    connect(m_befehle.at(32792), &QAction::triggered, this, listeBearbeiten(Stammliste::Firma));
-    connect(m_befehle.at(32793), &QAction::triggered, this, &CTagesweiserDlg::bedarfszuegeBearbeiten);
+void CTagesweiserDlg::ereignisseVerbinden()
+{
+    m_ereignishaken = new QObject(this);
+    auto beiEreignis = [this](QObject* ziel, std::initializer_list<QEvent::Type> arten, std::function<void()> tun) {
+        new Ereignishaken(m_ereignishaken, ziel, arten, std::move(tun));
+    };
+    // Escape closes the window as the close box and "Ende" do; Enter never does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(m_ende, &QPushButton::clicked, this, &QWidget::close);
+    // The client area: its controls are placed at every size, and placed anew with new system fonts.
+    beiEreignis(m_flaeche, {QEvent::Resize}, [this] { anordnen(); });
+    beiEreignis(m_flaeche, {QEvent::FontChange, QEvent::ApplicationFontChange}, [this] {
+        anordnen();
+        m_liste->viewport()->update();
+    });
+    // A label of the client area got a new text (status line, warning line, day, via names): it is fitted anew.
+    beiEreignis(m_flaeche, {QEvent::LayoutRequest}, [this] { kopfschriftenSetzen(); });
+    beiEreignis(m_flaeche, {QEvent::Paint}, [this] {
+        if (!isMinimized())
+            formkopfMalen();
+    });
+    // The painted heading above the list follows its columns.
+    connect(m_liste->horizontalScrollBar(), &QScrollBar::valueChanged, m_flaeche, qOverload<>(&QWidget::update));
+    connect(m_liste->horizontalHeader(), &QHeaderView::sectionResized, m_flaeche, qOverload<>(&QWidget::update));
+    for (QLabel* muster : m_kopf.viaMuster)
+        beiEreignis(muster, {QEvent::Paint}, [this, muster] { musterMalen(muster); });
+    beiEreignis(m_kopf.kopfMuster, {QEvent::Paint}, [this] { musterMalen(m_kopf.kopfMuster); });
+    beiEreignis(m_kopf.tag, {QEvent::FocusOut}, [this] { tagVerlassen(); });
+}
+
+void CTagesweiserDlg::beobachterAnlegen()
+{
+    if (m_dienste.laufwerkswechselFolgen) {
+        // Every mount or unmount of a drive reaches the window.
+        auto* wechsel = new LaufwerkswechselView(this);
+        connect(wechsel, &LaufwerkswechselView::Gewechselt, this, &CTagesweiserDlg::Laufwerkswechsel);
+        m_laufwerkswechsel = wechsel;
+    }
+    // Changes of the data files by another program (the companion, a restore, an editor) show in the list.
+    m_waechter = new DatendateiWaechterView(m_umgebung, m_modell, this);
+    connect(m_waechter, &DatendateiWaechterView::Geaendert, this, &CTagesweiserDlg::datenVonAussenGeaendert);
+
+    m_stundentakt = new QTimer(this);
+    m_stundentakt->setObjectName(QStringLiteral("Stundentakt"));
+    m_stundentakt->setInterval(Stundentakt);
+    connect(m_stundentakt, &QTimer::timeout, this, &CTagesweiserDlg::TageslisteAufbauen);
+}
+
+// ---- The start ----------------------------------------------------------------------------------------------------
+
+void CTagesweiserDlg::einrichten()
+{
+    // A drive notice while the dialog is open is dropped: there is no configuration to read yet, and the start
+    // checks the drive right after.
+    const QSignalBlocker ohneLaufwerkswechsel(m_laufwerkswechsel);
+    EinrichtungAusfuehren(m_umgebung, m_dienste.einrichtung);
 }
 
 void CTagesweiserDlg::Initialisieren()
 {
-    Einstellungen& e = m_umgebung.einstellungen;
-    // 1. The controls show the initial state.
-    DatenZeigen();
-    // 2. No system menu to extend here; the about box hangs in the menu "Hilfe".
-    // 3. Window icon.
-    setWindowIcon(QIcon(QStringLiteral(":/Tagesweiser.png")));
-    // 4. Background colour, then the controls into the state.
-    QPalette farben = m_flaeche->palette();
-    farben.setColor(QPalette::Window, QColor(Fensterfarbe.rot, Fensterfarbe.gruen, Fensterfarbe.blau));
-    m_flaeche->setPalette(farben);
-    m_flaeche->update();
-    DatenLesen();
-    // 5. Today at 00:00.
-    m_heute = m_umgebung.uhr.Jetzt().Mitternacht();
-    // 6. The program folder was handed in at construction.
-    // 7. No empty sheet pending.
-    m_leeresBlatt = false;
-    // 8. Yesterday's open trains are shown. The form's period, its running days (8, 20, 21), the master lists in
-    // its drop-down boxes (9), its status line and period labels (22) and the keep-fields mode (26) are set up
-    // together by the form below.
-    m_auswahl.Starten();
-    // 10. The 19 columns of the day list, made once.
-    spaltenEinrichten();
-    // 11. No sort order until the configuration names one.
-    e.sortierung = Sortierung::keine;
-    // A new folder is set up first, so that the configuration read below holds the answers.
-    einrichten();
-    // 12. Configuration.
-    KonfigurationLesen(m_umgebung);
-    // 13. Today at 00:00 again.
-    m_heute = m_umgebung.uhr.Jetzt().Mitternacht();
-    // 14. Caption.
-    setWindowTitle(QStringLiteral("digitaler Tagesweiser ") + QString::fromLatin1(Version));
-    // 15. From here on today is the current date and time.
-    m_heute = m_umgebung.uhr.Jetzt();
-    // 16.-18. Check marks from the settings, the backup register; the preview days "0", late trains and combined
-    // Betras off.
-    m_sicherung.RegisterLesen();
-    m_auswahl.Starten();
-    menuehakenSetzen();
-    anordnen();
-    // 19. Hourly refresh, signal-box name and the heading fonts.
-    m_stundentakt->start();
-    m_stellwerk->setText(QText(e.Stellwerk));
-    kopfschriftenSetzen();
-    // 20. The chosen day is today.
-    m_aufbewahrungstage = e.Aufbewahrung;
-    m_auswahl.zustand.gewaehlterTag = m_heute;
-    m_auswahl.VorschauendeSetzen(m_heute);
-    // 8, 9, 20-22, 26. The form: master lists, period now with its weekday, status line and period labels empty,
-    // keep-fields mode off.
+    anfangszustandAbgleichen();
+    einstellungenLesen();
+    tagesauswahlStarten();
+    kopfbereichEinrichten();
+    // The form: master lists, period today with its weekday, status line and period labels empty, keep-fields mode
+    // off.
     m_formularAnsicht->Logik().Einrichten();
-    // 23.
     DatenZeigen();
-    // 24. The second backup: its error state, then the folder checked or asked for.
-    m_sicherung.Zweites().Startpruefung();
-    menuehakenSetzen();
-    // 25. The day list for the chosen day.
+    zweitesBackupPruefen();
     TageslisteAufbauen();
-    // 26. The keep-fields mode was switched off with the form above.
-    DatenZeigen();
-    // 27.
-    m_befehle.at(32789)->setEnabled(true);
+    m_befehle.at(Menuebefehl::Stellwerksbezeichnung)->setEnabled(true);
 }
 
-void CTagesweiserDlg::spaltenEinrichten()
+void CTagesweiserDlg::anfangszustandAbgleichen()
 {
-    if (m_spaltenEingerichtet)
-        return;
-    m_spaltenEingerichtet = true;
-    for (int spalte = 0; spalte < Spaltenzahl; ++spalte)
-        m_liste->setColumnWidth(spalte, Spaltengrundbreiten[static_cast<std::size_t>(spalte)]);
-    m_liste->setColumnHidden(SpalteZustand, true);
-    m_liste->setColumnHidden(SpalteDatum, true);
+    DatenZeigen();
+    DatenLesen();
 }
+
+void CTagesweiserDlg::einstellungenLesen()
+{
+    m_umgebung.einstellungen.sortierung = Sortierung::keine;
+    KonfigurationLesen(m_umgebung);
+    // The retention dialog starts from the days read.
+    m_aufbewahrungstage = m_umgebung.einstellungen.Aufbewahrung;
+    // The backups themselves are made by the first rebuild.
+    m_sicherung.RegisterLesen();
+}
+
+void CTagesweiserDlg::tagesauswahlStarten()
+{
+    m_heute = m_umgebung.uhr.Jetzt();
+    // Preview days "0", yesterday's open trains on, late trains and combined Betras off; the chosen day is today.
+    m_auswahl.Starten();
+    m_auswahl.zustand.gewaehlterTag = m_heute;
+    m_auswahl.VorschauendeSetzen(m_heute);
+}
+
+void CTagesweiserDlg::kopfbereichEinrichten()
+{
+    m_kopf.stellwerk->setText(QText(m_umgebung.einstellungen.Stellwerk));
+    // The list's top follows the heading setting; the heading fonts follow the font size.
+    anordnen();
+    m_stundentakt->start();
+}
+
+void CTagesweiserDlg::zweitesBackupPruefen()
+{
+    m_sicherung.Zweites().Startpruefung();
+    menuehakenSetzen();
+}
+
+// ---- The day list -------------------------------------------------------------------------------------------------
 
 void CTagesweiserDlg::TageslisteAufbauen()
 {
@@ -557,23 +649,30 @@ void CTagesweiserDlg::TageslisteAufbauen()
 
 void CTagesweiserDlg::auswahlEreignis(const std::function<bool()>& ereignis)
 {
-    const int rollstand = m_liste->verticalScrollBar()->value();
     DatenLesen();
-    m_modell->Aendern([&ereignis] { ereignis(); });
+    listeNeuAufbauen([&ereignis] { ereignis(); }, [this] { DatenZeigen(); });
+}
+
+void CTagesweiserDlg::listeNeuAufbauen(const std::function<void()>& aufbau, const std::function<void()>& zeigen)
+{
+    const int senkrecht = m_liste->verticalScrollBar()->value();
+    const int waagerecht = m_liste->horizontalScrollBar()->value();
+    m_modell->Aendern(aufbau);
     beschriftungZeigen();
-    DatenZeigen();
-    m_liste->verticalScrollBar()->setValue(rollstand);
+    zeigen();
+    m_liste->verticalScrollBar()->setValue(senkrecht);
+    m_liste->horizontalScrollBar()->setValue(waagerecht);
     m_liste->viewport()->update();
 }
 
 void CTagesweiserDlg::beschriftungZeigen()
 {
     const Listenbeschriftung& b = m_auswahl.Beschriftung();
-    m_wochentag->setText(QText(b.wochentag));
-    m_tagZahl->setText(QText(b.tag));
-    m_monatZahl->setText(QText(b.monat));
-    for (std::size_t i = 0; i < m_viaMuster.size(); ++i)
-        m_viaMuster[i]->setText(QText(b.via[i]));
+    m_kopf.wochentag->setText(QText(b.wochentag));
+    m_kopf.tagZahl->setText(QText(b.tag));
+    m_kopf.monatZahl->setText(QText(b.monat));
+    for (std::size_t i = 0; i < m_kopf.viaMuster.size(); ++i)
+        m_kopf.viaMuster[i]->setText(QText(b.via[i]));
     QFont schrift = m_liste->font();
     schrift.setPixelSize(PixelgroesseFuerZellenhoehe(schrift, b.schrifthoehe));
     if (schrift != m_liste->font()) {
@@ -582,80 +681,97 @@ void CTagesweiserDlg::beschriftungZeigen()
     }
 }
 
-void CTagesweiserDlg::kopfbereichVerbinden()
+void CTagesweiserDlg::datenVonAussenGeaendert()
+{
+    const QModelIndexList markiert = m_liste->selectionModel()->selectedRows();
+    std::optional<Listenzeile> gewaehlt;
+    if (!markiert.isEmpty() && static_cast<std::size_t>(markiert.constFirst().row()) < Zeilen().size())
+        gewaehlt = Zeilen()[static_cast<std::size_t>(markiert.constFirst().row())];
+    // Only the list is built anew; the form and the fields above keep what they show, typed text included.
+    listeNeuAufbauen([this] { m_auswahl.TageslisteAufbauen(); },
+                     [this, &gewaehlt] {
+                         if (!gewaehlt)
+                             return;
+                         if (const auto wieder = ZeileWiederfinden(Zeilen(), *gewaehlt))
+                             m_liste->selectionModel()->setCurrentIndex(m_modell->index(static_cast<int>(*wieder), 0),
+                                                                        QItemSelectionModel::ClearAndSelect |
+                                                                            QItemSelectionModel::Rows);
+                     });
+}
+
+// ---- Exchange with the controls -----------------------------------------------------------------------------------
+
+void CTagesweiserDlg::DatenLesen()
+{
+    kopfLesen();
+    m_formularAnsicht->Logik().Lesen();
+}
+
+void CTagesweiserDlg::DatenZeigen()
+{
+    const bool vorher = m_zeigt;
+    m_zeigt = true;
+    kopfZeigen();
+    m_formularAnsicht->Logik().Zeigen();
+    m_zeigt = vorher;
+}
+
+void CTagesweiserDlg::kopfLesen()
 {
     Tagesauswahl::Zustand& z = m_auswahl.zustand;
-    connect(m_tagFeld, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_zeigt)
-            auswahlEreignis([this] { return m_auswahl.TagGeaendert(); });
-    });
-    connect(m_heuteKnopf, &QPushButton::clicked, this,
-            [this] { auswahlEreignis([this] { return m_auswahl.HeuteGedrueckt(); }); });
-    connect(m_vorschauBox, &QCheckBox::clicked, this,
-            [this] { auswahlEreignis([this] { return m_auswahl.VorschauGeklickt(); }); });
-    connect(m_vorschautageFeld, &QLineEdit::editingFinished, this,
-            [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); });
-    connect(m_offeneBox, &QCheckBox::clicked, this, &CTagesweiserDlg::TageslisteAufbauen);
-    // These two flip the stored value and show the whole stored state before the rebuild: text typed into the
-    // form that was not taken over yet is replaced by the stored value.
-    auto umschalten = [this](bool& wert) {
-        wert = !wert;
-        DatenZeigen();
-        m_modell->Aendern([this] { m_auswahl.TageslisteAufbauen(); });
-        beschriftungZeigen();
-        DatenZeigen();
-    };
-    connect(m_verspaetungenBox, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
-    connect(m_betrenBox, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.betrenZusammenfassen); });
-    m_tagFeld->installEventFilter(this);
-    connect(m_fahrplanende, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_zeigt)
-            fahrplanendeGeaendert();
-    });
+    z.gewaehlterTag = OleDatumZeit(m_kopf.tag->dateTime());
+    z.vorschau = m_kopf.vorschau->isChecked();
+    z.vorschautage = Latin1Text(m_kopf.vorschautage->text());
+    z.offeneVonGestern = m_kopf.offene->isChecked();
+    z.verspaetungenAnzeigen = m_kopf.verspaetungen->isChecked();
+    z.betrenZusammenfassen = m_kopf.betren->isChecked();
+    m_umgebung.einstellungen.Fahrplanperiode = OleDatumZeit(m_fahrplanende->dateTime());
 }
 
-void CTagesweiserDlg::menuehakenSetzen()
+void CTagesweiserDlg::kopfZeigen()
 {
-    for (const Menuehaken& haken : MenuehakenBestimmen(m_umgebung.einstellungen))
-        m_befehle.at(haken.befehl)->setChecked(haken.gesetzt);
+    const Tagesauswahl::Zustand& z = m_auswahl.zustand;
+    datumZeigen(m_kopf.tag, z.gewaehlterTag, m_heute);
+    m_kopf.vorschau->setChecked(z.vorschau);
+    m_kopf.vorschautage->setText(QText(z.vorschautage));
+    m_kopf.offene->setChecked(z.offeneVonGestern);
+    m_kopf.verspaetungen->setChecked(z.verspaetungenAnzeigen);
+    m_kopf.betren->setChecked(z.betrenZusammenfassen);
+    datumZeigen(m_fahrplanende, m_umgebung.einstellungen.Fahrplanperiode, m_heute);
 }
 
-void CTagesweiserDlg::einstellungsbefehl(int befehl)
+const Einlegung& CTagesweiserDlg::Formular() const
 {
-    if (!EinstellungsbefehlAusfuehren(befehl, m_umgebung.einstellungen))
+    return m_formularAnsicht->Logik().Satz();
+}
+
+::Formular& CTagesweiserDlg::Formularlogik()
+{
+    return m_formularAnsicht->Logik();
+}
+
+void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)
+{
+    m_fe.speichern->setText(text);
+    m_fe.speichern->setAccessibleName(text);
+}
+
+void CTagesweiserDlg::tagVerlassen()
+{
+    if (m_zeigt)
         return;
-    menuehakenSetzen();
-    if (befehl == BefehlUeberschriftAusblenden)
-        // The list moves by the heading's band and the heading is painted anew.
-        anordnen();
-    TageslisteAufbauen();
-    KonfigurationSchreiben(m_umgebung);
+    // A typed day is taken (and handled as a change) before the field is left.
+    m_kopf.tag->Uebernehmen(true);
+    auswahlEreignis([this] { return m_auswahl.TagVerlassen(); });
 }
 
-void CTagesweiserDlg::kopfschriftenSetzen()
+void CTagesweiserDlg::fahrplanendeGeaendert()
 {
-    const Kopfschrifthoehen hoehen = KopfschriftenBerechnen(m_umgebung.einstellungen.Schriftgroesse);
-    const QFont basis = m_liste->font();
-    auto schrift = [&basis](int zellenhoehe, bool sorgfaeltig) {
-        QFont f = basis;
-        f.setPixelSize(PixelgroesseFuerZellenhoehe(basis, zellenhoehe));
-        if (sorgfaeltig)
-            f.setStyleStrategy(QFont::PreferQuality);
-        return f;
-    };
-    // Each heading text shows whole: a text too large for its control is shown in a smaller font.
-    SchriftEinpassen(*m_warnzeile, schrift(hoehen.warnzeile, false));
-    const QFont stellwerk = schrift(hoehen.stellwerk, true);
-    SchriftEinpassen(*m_stellwerk, stellwerk);
-    SchriftEinpassen(*m_tagZahl, stellwerk);
-    SchriftEinpassen(*m_monatZahl, stellwerk);
-    SchriftEinpassen(*m_titel, schrift(hoehen.titel, true));
-    const QFont systemschrift = m_flaeche->font();
-    for (QLabel* muster : m_viaMuster)
-        SchriftEinpassen(*muster, systemschrift, true);
-    SchriftEinpassen(*m_kopfMuster, systemschrift, true);
-    StatuszeileAnordnen(*m_fe.status, systemschrift, m_flaeche->height());
+    DatenLesen();
+    FahrplanendeUebernehmen(m_umgebung, OleDatumZeit(m_fahrplanende->dateTime()));
 }
+
+// ---- Layout and painting ------------------------------------------------------------------------------------------
 
 void CTagesweiserDlg::anordnen()
 {
@@ -678,6 +794,31 @@ void CTagesweiserDlg::anordnen()
     m_flaeche->update();
 }
 
+void CTagesweiserDlg::kopfschriftenSetzen()
+{
+    const Kopfschrifthoehen hoehen = KopfschriftenBerechnen(m_umgebung.einstellungen.Schriftgroesse);
+    const QFont basis = m_liste->font();
+    auto schrift = [&basis](int zellenhoehe, bool sorgfaeltig) {
+        QFont f = basis;
+        f.setPixelSize(PixelgroesseFuerZellenhoehe(basis, zellenhoehe));
+        if (sorgfaeltig)
+            f.setStyleStrategy(QFont::PreferQuality);
+        return f;
+    };
+    // Each heading text shows whole: a text too large for its control is shown in a smaller font.
+    SchriftEinpassen(*m_kopf.warnzeile, schrift(hoehen.warnzeile, false));
+    const QFont stellwerk = schrift(hoehen.stellwerk, true);
+    SchriftEinpassen(*m_kopf.stellwerk, stellwerk);
+    SchriftEinpassen(*m_kopf.tagZahl, stellwerk);
+    SchriftEinpassen(*m_kopf.monatZahl, stellwerk);
+    SchriftEinpassen(*m_kopf.titel, schrift(hoehen.titel, true));
+    const QFont systemschrift = m_flaeche->font();
+    for (QLabel* muster : m_kopf.viaMuster)
+        SchriftEinpassen(*muster, systemschrift, true);
+    SchriftEinpassen(*m_kopf.kopfMuster, systemschrift, true);
+    StatuszeileAnordnen(*m_fe.status, systemschrift, m_flaeche->height());
+}
+
 void CTagesweiserDlg::formkopfMalen()
 {
     // Only the list's width is painted on, so a scrolled heading does not run beside the list.
@@ -693,8 +834,8 @@ void CTagesweiserDlg::musterMalen(QLabel* muster)
     const Einstellungen& e = m_umgebung.einstellungen;
     Farbe schrift = e.SchriftfarbeKopf;
     Farbe hintergrund = e.HintergrundfarbeKopf;
-    for (std::size_t k = 0; k < m_viaMuster.size(); ++k)
-        if (muster == m_viaMuster[k]) {
+    for (std::size_t k = 0; k < m_kopf.viaMuster.size(); ++k)
+        if (muster == m_kopf.viaMuster[k]) {
             schrift = e.SchriftfarbeVia[k];
             hintergrund = e.HintergrundfarbeVia[k];
         }
@@ -714,33 +855,33 @@ void CTagesweiserDlg::musterMalen(QLabel* muster)
     maler.fillRect(text, QColor(hintergrund.rot, hintergrund.gruen, hintergrund.blau));
 }
 
-bool CTagesweiserDlg::eventFilter(QObject* objekt, QEvent* ereignis)
+void CTagesweiserDlg::warnzeileZeigen()
 {
-    if (objekt == m_flaeche && ereignis->type() == QEvent::Resize)
+    const Warnzeile& zeile = m_sicherung.Zweites().Anzeige();
+    m_kopf.warnzeile->setText(QText(zeile.text));
+    m_kopf.warnzeile->setVisible(zeile.sichtbar);
+    m_kopf.titel->setVisible(!zeile.sichtbar);
+    kopfschriftenSetzen();
+}
+
+// ---- Menu commands ------------------------------------------------------------------------------------------------
+
+void CTagesweiserDlg::menuehakenSetzen()
+{
+    for (const Menuehaken& haken : MenuehakenBestimmen(m_umgebung.einstellungen))
+        m_befehle.at(haken.befehl)->setChecked(haken.gesetzt);
+}
+
+void CTagesweiserDlg::einstellungsbefehl(Menuebefehl befehl)
+{
+    if (!EinstellungsbefehlAusfuehren(befehl, m_umgebung.einstellungen))
+        return;
+    menuehakenSetzen();
+    if (befehl == Menuebefehl::UeberschriftAusblenden)
+        // The list moves by the heading's band and the heading is painted anew.
         anordnen();
-    // A label of the client area got a new text (status line, warning line, day, via names): it is fitted anew.
-    if (objekt == m_flaeche && ereignis->type() == QEvent::LayoutRequest)
-        kopfschriftenSetzen();
-    if (objekt == m_flaeche && ereignis->type() == QEvent::Paint && !isMinimized())
-        formkopfMalen();
-    // New system fonts change the text sizes: the controls are placed again and everything is painted anew.
-    if (objekt == m_flaeche &&
-        (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::ApplicationFontChange)) {
-        anordnen();
-        m_liste->viewport()->update();
-    }
-    if (ereignis->type() == QEvent::Paint && objekt->isWidgetType() && objekt != m_flaeche) {
-        auto* muster = qobject_cast<QLabel*>(objekt);
-        if (muster &&
-            (muster == m_kopfMuster || std::find(m_viaMuster.begin(), m_viaMuster.end(), muster) != m_viaMuster.end()))
-            musterMalen(muster);
-    }
-    if (objekt == m_tagFeld && ereignis->type() == QEvent::FocusOut && !m_zeigt) {
-        // A typed day is taken (and handled as a change) before the field is left.
-        m_tagFeld->Uebernehmen(true);
-        auswahlEreignis([this] { return m_auswahl.TagVerlassen(); });
-    }
-    return QWidget::eventFilter(objekt, ereignis);
+    TageslisteAufbauen();
+    KonfigurationSchreiben(m_umgebung);
 }
 
 void CTagesweiserDlg::ueberTagesweiser()
@@ -766,17 +907,15 @@ void CTagesweiserDlg::bedarfszuegeBearbeiten()
 
 void CTagesweiserDlg::aufbewahrungsdauer()
 {
-    if (!m_aufbewahrungDialog)
-        m_aufbewahrungDialog = std::make_unique<AufbewahrungsdauerDialog>(m_umgebung.meldungen, this);
-    AufbewahrungsdauerAendern(m_umgebung, *m_aufbewahrungDialog, m_aufbewahrungstage);
+    AufbewahrungsdauerDialog& dialog = beiBedarf(m_dialoge.aufbewahrung, m_umgebung.meldungen, this);
+    AufbewahrungsdauerAendern(m_umgebung, dialog, m_aufbewahrungstage);
 }
 
 void CTagesweiserDlg::stellwerksbezeichnung()
 {
-    if (!m_stellwerkDialog)
-        m_stellwerkDialog = std::make_unique<CEingabeStellwerk>(this);
-    const Stellwerkergebnis ergebnis = StellwerkAendern(m_umgebung, *m_stellwerkDialog, [this] {
-        m_stellwerk->setText(QText(m_umgebung.einstellungen.Stellwerk));
+    CEingabeStellwerk& dialog = beiBedarf(m_dialoge.stellwerk, this);
+    const Stellwerkergebnis ergebnis = StellwerkAendern(m_umgebung, dialog, [this] {
+        m_kopf.stellwerk->setText(QText(m_umgebung.einstellungen.Stellwerk));
         DatenZeigen();
     });
     if (ergebnis == Stellwerkergebnis::neuinitialisieren)
@@ -785,17 +924,13 @@ void CTagesweiserDlg::stellwerksbezeichnung()
 
 void CTagesweiserDlg::schriftgroesse()
 {
-    if (!m_schriftDialog)
-        m_schriftDialog = std::make_unique<CSchriftgroesse>(m_umgebung.meldungen, this);
-    if (SchriftgroesseAendern(m_umgebung, *m_schriftDialog))
+    if (SchriftgroesseAendern(m_umgebung, beiBedarf(m_dialoge.schrift, m_umgebung.meldungen, this)))
         Initialisieren();
 }
 
 void CTagesweiserDlg::zugnummernfarben()
 {
-    if (!m_farbenDialog)
-        m_farbenDialog = std::make_unique<CHintergrundfarbe>(m_umgebung, this);
-    const bool ok = m_farbenDialog->Oeffnen();
+    const bool ok = beiBedarf(m_dialoge.farben, m_umgebung, this).Oeffnen();
     // "Kopfmacher unterstreichen" may have been taken over even when the dialog was cancelled.
     menuehakenSetzen();
     if (ok) {
@@ -804,10 +939,9 @@ void CTagesweiserDlg::zugnummernfarben()
     }
 }
 
-void CTagesweiserDlg::fahrplanendeGeaendert()
+void CTagesweiserDlg::dateiAnsehen(const std::filesystem::path& datei)
 {
-    DatenLesen();
-    FahrplanendeUebernehmen(m_umgebung, OleDatumZeit(m_fahrplanende->dateTime()));
+    DateiAnsehen(m_umgebung, m_dienste.texteditor, datei);
 }
 
 void CTagesweiserDlg::hilfeZeigen(const std::string& text)
@@ -817,75 +951,8 @@ void CTagesweiserDlg::hilfeZeigen(const std::string& text)
 
 void CTagesweiserDlg::tagesblattDrucken(bool leeresBlatt)
 {
-    if (!m_druckDialog)
-        m_druckDialog = std::make_unique<DruckDialog>(this);
-    Tagesblattdruck druck(m_umgebung, m_auswahl, *m_druckDialog);
+    Tagesblattdruck druck(m_umgebung, m_auswahl, beiBedarf(m_dialoge.druck, this));
     druck.Drucken(leeresBlatt, [this](const std::function<bool()>& ereignis) { auswahlEreignis(ereignis); });
-}
-
-void CTagesweiserDlg::sicherungVerbinden()
-{
-    Zweitsicherung& zweites = m_sicherung.Zweites();
-    zweites.BeiAnzeige([this] { warnzeileZeigen(); });
-    connect(m_befehle.at(BefehlKeinZweitesBackup), &QAction::triggered, this, [this] {
-        m_sicherung.Zweites().ZweitesBackupUmschalten();
-        menuehakenSetzen();
-    });
-    connect(m_befehle.at(32795), &QAction::triggered, this, [this] { m_sicherung.TagesbackupErstellen(); });
-    connect(m_befehle.at(32796), &QAction::triggered, this, [this] {
-        if (m_sicherung.Zuruecklesen())
-            TageslisteAufbauen();
-    });
-    connect(m_befehle.at(32797), &QAction::triggered, this, [this] { m_sicherung.Zweites().BackupordnerFestlegen(); });
-    connect(m_befehle.at(32799), &QAction::triggered, this, [this] { m_sicherung.AufExternesKopieren(); });
-    connect(m_befehle.at(32800), &QAction::triggered, this, [this] { m_sicherung.VomExternenKopieren(); });
-}
-
-void CTagesweiserDlg::warnzeileZeigen()
-{
-    const Warnzeile& zeile = m_sicherung.Zweites().Anzeige();
-    m_warnzeile->setText(QText(zeile.text));
-    m_warnzeile->setVisible(zeile.sichtbar);
-    m_titel->setVisible(!zeile.sichtbar);
-    kopfschriftenSetzen();
-}
-
-void CTagesweiserDlg::einrichten()
-{
-    if (!m_ersterStart)
-        return;
-    m_ersterStart = false;
-    // A drive notice while the dialog is open is dropped: there is no configuration to read yet, and the start
-    // checks the drive right after.
-    const QSignalBlocker ohneLaufwerkswechsel(m_laufwerkswechsel);
-    if (m_einrichtung) {
-        EinrichtungAusfuehren(m_umgebung, *m_einrichtung);
-        return;
-    }
-    if (!EinrichtungNoetig(m_umgebung))
-        return;
-    EinrichtenDialog dialog(m_umgebung, this);
-    EinrichtungAusfuehren(m_umgebung, dialog);
-}
-
-void CTagesweiserDlg::datenVonAussenGeaendert()
-{
-    const QModelIndexList markiert = m_liste->selectionModel()->selectedRows();
-    std::optional<Listenzeile> gewaehlt;
-    if (!markiert.isEmpty() && static_cast<std::size_t>(markiert.constFirst().row()) < Zeilen().size())
-        gewaehlt = Zeilen()[static_cast<std::size_t>(markiert.constFirst().row())];
-    const int senkrecht = m_liste->verticalScrollBar()->value();
-    const int waagerecht = m_liste->horizontalScrollBar()->value();
-    // Only the list is built anew; the form and the fields above keep what they show, typed text included.
-    m_modell->Aendern([this] { m_auswahl.TageslisteAufbauen(); });
-    beschriftungZeigen();
-    if (gewaehlt)
-        if (const auto wieder = ZeileWiederfinden(Zeilen(), *gewaehlt))
-            m_liste->selectionModel()->setCurrentIndex(m_modell->index(static_cast<int>(*wieder), 0),
-                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_liste->verticalScrollBar()->setValue(senkrecht);
-    m_liste->horizontalScrollBar()->setValue(waagerecht);
-    m_liste->viewport()->update();
 }
 
 void CTagesweiserDlg::Laufwerkswechsel()
@@ -895,99 +962,4 @@ void CTagesweiserDlg::Laufwerkswechsel()
     m_sicherung.Zweites().Geraetewechsel();
     menuehakenSetzen();
     DatenZeigen();
-}
-
-void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)
-{
-    m_fe.speichern->setText(text);
-    m_fe.speichern->setAccessibleName(text);
-}
-
-void CTagesweiserDlg::DatenLesen()
-{
-    kopfLesen();
-    m_formularAnsicht->Logik().Lesen();
-}
-
-void CTagesweiserDlg::DatenZeigen()
-{
-    const bool vorher = m_zeigt;
-    m_zeigt = true;
-    kopfZeigen();
-    m_formularAnsicht->Logik().Zeigen();
-    m_zeigt = vorher;
-}
-
-void CTagesweiserDlg::kopfLesen()
-{
-    Tagesauswahl::Zustand& z = m_auswahl.zustand;
-    z.gewaehlterTag = OleDatumZeit(m_tagFeld->dateTime());
-    z.vorschau = m_vorschauBox->isChecked();
-    z.vorschautage = Latin1Text(m_vorschautageFeld->text());
-    z.offeneVonGestern = m_offeneBox->isChecked();
-    z.verspaetungenAnzeigen = m_verspaetungenBox->isChecked();
-    z.betrenZusammenfassen = m_betrenBox->isChecked();
-    m_umgebung.einstellungen.Fahrplanperiode = OleDatumZeit(m_fahrplanende->dateTime());
-}
-
-void CTagesweiserDlg::kopfZeigen()
-{
-    const Tagesauswahl::Zustand& z = m_auswahl.zustand;
-    datumZeigen(m_tagFeld, z.gewaehlterTag, m_heute);
-    m_vorschauBox->setChecked(z.vorschau);
-    m_vorschautageFeld->setText(QText(z.vorschautage));
-    m_offeneBox->setChecked(z.offeneVonGestern);
-    m_verspaetungenBox->setChecked(z.verspaetungenAnzeigen);
-    m_betrenBox->setChecked(z.betrenZusammenfassen);
-    datumZeigen(m_fahrplanende, m_umgebung.einstellungen.Fahrplanperiode, m_heute);
-}
-
-const Einlegung& CTagesweiserDlg::Formular() const
-{
-    return m_formularAnsicht->Logik().Satz();
-}
-
-::Formular& CTagesweiserDlg::Formularlogik()
-{
-    return m_formularAnsicht->Logik();
-}
-
-void CTagesweiserDlg::formularVerbinden()
-{
-    m_fe.vorschautage = m_vorschautageFeld;
-    m_fe.tagesliste = m_liste;
-
-    Fensteranbindung a;
-    a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
-    a.gewaehltenTagZeigen = [this](const COleDateTime& tag) {
-        const bool vorher = m_zeigt;
-        m_zeigt = true;
-        datumZeigen(m_tagFeld, tag, m_heute);
-        m_zeigt = vorher;
-    };
-    a.zeileAuswaehlen = [this](std::size_t zeile) {
-        const QModelIndex index = m_modell->index(static_cast<int>(zeile), 0);
-        if (!index.isValid())
-            return;
-        m_liste->selectionModel()->setCurrentIndex(index,
-                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        // Only the rows scroll; the columns stay where the user put them.
-        const int spaltenstand = m_liste->horizontalScrollBar()->value();
-        m_liste->scrollTo(index);
-        m_liste->horizontalScrollBar()->setValue(spaltenstand);
-    };
-    a.vorschautageUebernehmen = [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); };
-    a.fokusWeiter = [this] { focusNextChild(); };
-    m_formularAnsicht = new FormularView(this, m_fe, std::move(a), m_umgebung, m_auswahl, m_warnton, m_zugnummernhaken);
-
-    // The list's own menu marks trains run or not run.
-    new ListenmenueView(m_liste, m_umgebung, [this] { TageslisteAufbauen(); });
-
-    // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
-    // zurücksetzen". The list's own menu belongs to marking trains run.
-    m_flaeche->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_flaeche, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
-        if (!m_liste->geometry().contains(punkt))
-            m_formularAnsicht->KontextmenueZeigen(m_flaeche->mapToGlobal(punkt));
-    });
 }

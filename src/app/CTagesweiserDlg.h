@@ -8,72 +8,51 @@
 #include <string>
 #include <vector>
 
-#include <QWidget>
+#include <QMainWindow>
 
-#include "app/QtMeldungen.h"
+#include "app/Fensterdienste.h"
+#include "app/Menuebefehle.h"
 #include "backup/Datensicherung.h"
 #include "backup/TagesblattarchivView.h"
 #include "common/Dateiauswahl.h"
 #include "common/Umgebung.h"
-#include "config/Einrichtung.h"
 #include "daylist/Listenzeile.h"
 #include "daylist/Tagesauswahl.h"
 #include "form/FormularView.h"
-#include "form/Zugnummernhaken.h"
+#include "masterlists/Stammlisten.h"
 #include "ondemand/Zugnummernpruefung.h"
-#include "platform/LinuxLaufwerke.h"
-#include "platform/Texteditor.h"
-#include "platform/Warnton.h"
 #include "store/Einlegung.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class DatumsfeldView;
-class QFont;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QTimer;
-class TageslisteModel;
-class TageslisteView;
-class Formular;
-class cFahrplanperiode;
-class Fahrplanperiodenfrage;
-class DruckDialog;
 class AufbewahrungsdauerDialog;
 class CEingabeStellwerk;
 class CHintergrundfarbe;
 class CSchriftgroesse;
-class EinrichtenDialog;
 class DatendateiWaechterView;
+class DatumsfeldView;
+class DruckDialog;
+class Formular;
+class QAction;
+class QCheckBox;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class TageslisteModel;
+class TageslisteView;
 
 // The main window: the chosen day and list options at the top, the day list in the middle, the entry form at the
 // bottom, and the menu bar. It owns all state of the run: the settings (in its Umgebung), the form record, the
-// display options and the rows of the day list. Every control carries its id as object name.
-class CTagesweiserDlg : public QWidget {
+// display options and the rows of the day list. Every control carries its id as object name. A main window of the
+// desktop, so that screen readers announce it as the program's window.
+class CTagesweiserDlg : public QMainWindow {
     Q_OBJECT
 public:
-    // The window of a program folder with the system clock and real message boxes.
-    explicit CTagesweiserDlg(const std::filesystem::path& ordner, QWidget* parent = nullptr);
-    // The same with a clock, message boxes and the timetable-period reminder handed in (tests).
-    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                    Fahrplanperiodenfrage& fahrplanperiode, QWidget* parent = nullptr);
-    // The same with the warning sound handed in; the one above is silent.
-    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                    Fahrplanperiodenfrage& fahrplanperiode, Warnton& warnton, QWidget* parent = nullptr);
-    // The same with the choosers and the drive queries handed in (tests of the backup commands). The constructors
-    // above answer every chooser with "Abbrechen" and know no removable drive; only the window of the program
-    // asks the desktop and the system and follows the mounts of drives.
-    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                    Fahrplanperiodenfrage& fahrplanperiode, Dateiauswahl& auswahl, const Laufwerke& laufwerke,
-                    QWidget* parent = nullptr);
-    // The same with the dialog "Tagesweiser einrichten" handed in (tests of the first start). The test constructors
-    // above answer it with "Abbrechen"; only the window of the program shows the real one.
-    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr& uhr, Meldungen& meldungen,
-                    Fahrplanperiodenfrage& fahrplanperiode, Einrichtungsdialog& einrichtung, QWidget* parent = nullptr);
+    // The window of a program folder, with the services it asks of the world outside (QtFensterdienste for the
+    // program, fakes for tests). Opens the folder as the program starts: sets it up when it is new, then runs the
+    // start sequence.
+    CTagesweiserDlg(const std::filesystem::path& ordner, const Fensterdienste& dienste, QWidget* parent = nullptr);
     ~CTagesweiserDlg() override;
 
     // The start sequence. Runs at construction and again when a new signal-box name or font size needs the files,
@@ -103,37 +82,85 @@ public:
     // A drive was mounted or unmounted: the configuration is read again and the warning line refreshed.
     void Laufwerkswechsel();
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
-    CTagesweiserDlg(const std::filesystem::path& ordner, const Uhr* uhr, Meldungen* meldungen,
-                    Fahrplanperiodenfrage* fahrplanperiode, std::unique_ptr<Warnton> eigenerWarnton, Warnton* warnton,
-                    Dateiauswahl* auswahl, const Laufwerke* laufwerke, QWidget* parent,
-                    Einrichtungsdialog* einrichtung = nullptr);
+    // The controls of the top area: the chosen day, the preview and list options, the print buttons, and the labels
+    // of the heading (signal-box name, title, warning line, day and month, colour samples).
+    struct Kopfbereich {
+        DatumsfeldView* tag = nullptr;
+        QPushButton* heute = nullptr;
+        QLabel* wochentag = nullptr;
+        QCheckBox* vorschau = nullptr;
+        QLineEdit* vorschautage = nullptr;
+        QCheckBox* offene = nullptr;
+        QCheckBox* verspaetungen = nullptr;
+        QCheckBox* betren = nullptr;
+        QPushButton* drucken = nullptr;
+        QPushButton* leeresBlatt = nullptr;
+        QLabel* stellwerk = nullptr;
+        QLabel* titel = nullptr;
+        QLabel* warnzeile = nullptr;
+        QLabel* tagZahl = nullptr;
+        QLabel* monatZahl = nullptr;
+        std::array<QLabel*, 4> viaMuster{};
+        QLabel* kopfMuster = nullptr;
+    };
 
-    // Runs an event of the day selection as the window does for every one: remember the scroll position, take the
-    // controls into the state, run the event (which rebuilds), show labels, font and state, scroll back.
-    void auswahlEreignis(const std::function<bool()>& ereignis);
-    void beschriftungZeigen();
-    void kopfbereichVerbinden();
-    void kopfLesen();
-    void kopfZeigen();
-    // Joins the entry form's controls to its logic.
-    void formularVerbinden();
+    // The dialogs of the menu and of printing, made at their first use and kept, as each keeps its value (and the
+    // print dialog its printer) between openings.
+    struct Dialoge {
+        std::unique_ptr<DruckDialog> druck;
+        std::unique_ptr<AufbewahrungsdauerDialog> aufbewahrung;
+        std::unique_ptr<CEingabeStellwerk> stellwerk;
+        std::unique_ptr<CSchriftgroesse> schrift;
+        std::unique_ptr<CHintergrundfarbe> farben;
+    };
 
-    void steuerelementeAnlegen();
-    void kopfbereichAnlegen();
-    void formularAnlegen();
+    // Construction, once per window: the controls, the menu, the day list and the entry form, each with its id.
     void menueAnlegen();
-    QAction* befehl(QMenu* menue, int id, const QString& text, bool abhakbar = false);
+    void flaecheAnlegen();
+    void kopfbereichAnlegen();
+    void listeAnlegen();
+    void formularAnlegen();
+    QAction* befehl(QMenu* menue, Menuebefehl id, const QString& text, bool abhakbar = false);
     QLabel* beschriftung(const char* id, const QString& text, QWidget* fuer = nullptr);
 
-    void spaltenEinrichten();
+    // The wiring of the controls and menu commands to their handlers, once per window.
+    void menueVerbinden();
+    void kopfbereichVerbinden();
+    void formularVerbinden();
+    void sicherungVerbinden();
+    void ereignisseVerbinden();
+    void beobachterAnlegen();
+
+    // The steps of the start sequence.
+    // The first start in a folder without a configuration: "Tagesweiser einrichten" before anything is read.
+    void einrichten();
+    // The controls show the state and are read back, as the dialog exchange does at every start.
+    void anfangszustandAbgleichen();
+    // The configuration read anew (no sort order until it names one) with the retention dialog's value from it, and
+    // the backup register.
+    void einstellungenLesen();
+    // Today, and the chosen day and the list options as a start leaves them.
+    void tagesauswahlStarten();
+    // The signal-box name, the placement of the controls with the heading fonts, and the hourly refresh.
+    void kopfbereichEinrichten();
+    // The check of the second backup: its error state, then the folder checked or asked for.
+    void zweitesBackupPruefen();
+
+    // Runs an event of the day selection as the window does for every one: take the controls into the state, run
+    // the event (which rebuilds), show labels, font and state.
+    void auswahlEreignis(const std::function<bool()>& ereignis);
+    // Builds the day list anew through `aufbau` and shows its labels; `zeigen` then shows what else follows. The
+    // list stays scrolled where it was.
+    void listeNeuAufbauen(const std::function<void()>& aufbau, const std::function<void()>& zeigen);
+    void beschriftungZeigen();
+    void kopfLesen();
+    void kopfZeigen();
+
     void anordnen();
     void menuehakenSetzen();
     // A menu command that changes a display setting: check marks, list and configuration follow.
-    void einstellungsbefehl(int befehl);
+    void einstellungsbefehl(Menuebefehl befehl);
     // The paper form's column headings painted above the list.
     void formkopfMalen();
     // The colour samples of the via stations and the Kopfmacher: the text and its background in their colours.
@@ -150,90 +177,48 @@ private:
     void zugnummernfarben();
     // The picker "Ende der Fahrplanperiode" changed its date.
     void fahrplanendeGeaendert();
+    // The day picker loses the focus: a typed day is taken as a change.
+    void tagVerlassen();
+    // A file of the menus in the desktop's text editor; a missing one is told in a message box.
+    void dateiAnsehen(const std::filesystem::path& datei);
     // "Anleitung und Hinweise", "Frage und Antwort": a text in a message box.
     void hilfeZeigen(const std::string& text);
     // "Drucken" and "Leeres Blatt drucken": the day sheet on the printer chosen in the print dialog.
     void tagesblattDrucken(bool leeresBlatt);
-    // The menu "Backups" and the warning line over the form title.
-    void sicherungVerbinden();
     void warnzeileZeigen();
-    // The first start in a folder without a configuration: "Tagesweiser einrichten" before anything is read.
-    void einrichten();
     // Another program changed a data file: the list is rebuilt, the chosen day, the form, the scroll position and
     // the selected row stay.
     void datenVonAussenGeaendert();
 
-    SystemUhr m_systemUhr;
-    QtMeldungen m_qtMeldungen;
-    LinuxLaufwerke m_systemLaufwerke;
-    KeineWechsellaufwerke m_keineLaufwerke;
-    KeineDateiauswahl m_keineAuswahl;
-    std::unique_ptr<Dateiauswahl> m_dialogAuswahl;
+    // What the window asks of the world outside, and the logic it works with.
+    Fensterdienste m_dienste;
     Umgebung m_umgebung;
+    Datensicherung m_sicherung;
+    TagesblattarchivView m_tagesblaetter; // the backup check of every rebuild, then the archive
+    Tagesauswahl m_auswahl;
+    Zugnummernpruefung m_zugnummernhaken;
 
     // State of the window, exchanged with the controls. The chosen day, the preview and the list options live in
     // the day selection.
     COleDateTime m_heute;
-    Datensicherung m_sicherung;
-    TagesblattarchivView m_tagesblaetter; // the backup check of every rebuild, then the archive
-    std::unique_ptr<cFahrplanperiode> m_fahrplanperiodeDialog;
-    Tagesauswahl m_auswahl;
-    bool m_leeresBlatt = false;
-    std::unique_ptr<DruckDialog> m_druckDialog; // made at the first print; keeps the printer chosen
-    // The settings dialogs, made at their first use and kept, as each keeps its value between openings.
-    std::unique_ptr<AufbewahrungsdauerDialog> m_aufbewahrungDialog;
-    std::unique_ptr<CEingabeStellwerk> m_stellwerkDialog;
-    std::unique_ptr<CSchriftgroesse> m_schriftDialog;
-    std::unique_ptr<CHintergrundfarbe> m_farbenDialog;
-    std::unique_ptr<Texteditor> m_texteditor;
-    bool m_zeigt = false; // the state is being shown: change notices of the controls are ignored
     int m_aufbewahrungstage = 0;
-    std::unique_ptr<Warnton> m_eigenerWarnton;
-    Warnton& m_warnton;
-    EinrichtungAbbrechen m_keineEinrichtung;
-    Einrichtungsdialog* m_einrichtung = nullptr; // null: the real dialog, made only when it is needed
-    bool m_ersterStart = true;
-    DatendateiWaechterView* m_waechter = nullptr;
-    QObject* m_laufwerkswechsel = nullptr; // the mount notices; only the program's own window has them
-    Zugnummernpruefung m_zugnummernhaken;
-    FormularView* m_formularAnsicht = nullptr; // owns the form record
+    bool m_zeigt = false; // the state is being shown: change notices of the controls are ignored
 
-    TageslisteModel* m_modell = nullptr;
-    bool m_spaltenEingerichtet = false;
-    QTimer* m_stundentakt = nullptr;
+    Dialoge m_dialoge;
 
-    QMenuBar* m_menue = nullptr;
-    std::map<int, QAction*> m_befehle;
+    // The parts of the window.
+    std::map<Menuebefehl, QAction*> m_befehle;
     QWidget* m_flaeche = nullptr; // the client area below the menu bar
     std::map<QString, QWidget*> m_platzierte;
-
-    // Top area.
-    DatumsfeldView* m_tagFeld = nullptr;
-    QPushButton* m_heuteKnopf = nullptr;
-    QCheckBox* m_vorschauBox = nullptr;
-    QLineEdit* m_vorschautageFeld = nullptr;
-    QCheckBox* m_offeneBox = nullptr;
-    QCheckBox* m_verspaetungenBox = nullptr;
-    QCheckBox* m_betrenBox = nullptr;
-    QPushButton* m_druckenKnopf = nullptr;
-    QPushButton* m_leeresBlattKnopf = nullptr;
-    QLabel* m_wochentag = nullptr;
-    QLabel* m_tagZahl = nullptr;
-    QLabel* m_monatZahl = nullptr;
-    QLabel* m_stellwerk = nullptr;
-    QLabel* m_titel = nullptr;
-    QLabel* m_warnzeile = nullptr;
-    std::array<QLabel*, 4> m_viaMuster{};
-    QLabel* m_kopfMuster = nullptr;
-
+    Kopfbereich m_kopf;
+    TageslisteModel* m_modell = nullptr;
     TageslisteView* m_liste = nullptr;
-
-    // Entry form.
     Formularsteuerelemente m_fe;
     QPushButton* m_ende = nullptr;
     DatumsfeldView* m_fahrplanende = nullptr;
+    FormularView* m_formularAnsicht = nullptr; // owns the form record
+    QTimer* m_stundentakt = nullptr;
+    DatendateiWaechterView* m_waechter = nullptr;
+    QObject* m_laufwerkswechsel = nullptr; // the mount notices; only the program's own window has them
+    QObject* m_ereignishaken = nullptr;    // the jobs that hang on events of the controls
 };
-
-// The pixel size that gives a font of the family of `basis` the cell height `zellenhoehe` (ascent plus descent),
-// as a font height is given in the settings.
-int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe);

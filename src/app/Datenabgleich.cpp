@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "common/Dateinamen.h"
 #include "common/Umgebung.h"
 
 std::vector<std::filesystem::path> Datendateien(const Umgebung& umgebung)
 {
-    return {umgebung.StellwerkPfad("Tagesweiser.dat"), umgebung.StellwerkPfad("Bedarfszug.dat")};
+    return {umgebung.StellwerkPfad(Dateinamen::Eintraege), umgebung.StellwerkPfad(Dateinamen::Bedarfszuege)};
 }
 
 Datendateistand Datendateistand::Lesen(const Umgebung& umgebung)

@@ -1,16 +1,16 @@
 #include "app/Menuebefehle.h"
 
-bool EinstellungsbefehlAusfuehren(int befehl, Einstellungen& e)
+bool EinstellungsbefehlAusfuehren(Menuebefehl befehl, Einstellungen& e)
 {
     switch (befehl) {
-    case BefehlAkustischeMeldungen: e.Sound = !e.Sound; return true;
-    case BefehlKopfmacherUnterstreichen: e.Kopfmacherunterstreichen = !e.Kopfmacherunterstreichen; return true;
-    case BefehlFahrzeugVorZugnummer: e.FahrzeugvorZugnummer = !e.FahrzeugvorZugnummer; return true;
-    case BefehlAuSendSpalte2: e.auSendSpalte2 = !e.auSendSpalte2; return true;
-    case BefehlUeberschriftAusblenden: e.mitKopf = !e.mitKopf; return true;
-    case BefehlNachZugnummer: e.sortierung = Sortierung::nachZugnummern; return true;
-    case BefehlNachAnkunft: e.sortierung = Sortierung::nachAnkunft; return true;
-    case BefehlNachAbfahrt: e.sortierung = Sortierung::nachAbfahrt; return true;
+    case Menuebefehl::AkustischeMeldungen: e.Sound = !e.Sound; return true;
+    case Menuebefehl::KopfmacherUnterstreichen: e.Kopfmacherunterstreichen = !e.Kopfmacherunterstreichen; return true;
+    case Menuebefehl::FahrzeugVorZugnummer: e.FahrzeugvorZugnummer = !e.FahrzeugvorZugnummer; return true;
+    case Menuebefehl::AuSendSpalte2: e.auSendSpalte2 = !e.auSendSpalte2; return true;
+    case Menuebefehl::UeberschriftAusblenden: e.mitKopf = !e.mitKopf; return true;
+    case Menuebefehl::NachZugnummer: e.sortierung = Sortierung::nachZugnummern; return true;
+    case Menuebefehl::NachAnkunft: e.sortierung = Sortierung::nachAnkunft; return true;
+    case Menuebefehl::NachAbfahrt: e.sortierung = Sortierung::nachAbfahrt; return true;
     default: return false;
     }
 }
@@ -18,14 +18,14 @@ bool EinstellungsbefehlAusfuehren(int befehl, Einstellungen& e)
 std::vector<Menuehaken> MenuehakenBestimmen(const Einstellungen& e)
 {
     return {
-        {BefehlAkustischeMeldungen, e.Sound},
-        {BefehlKopfmacherUnterstreichen, e.Kopfmacherunterstreichen},
-        {BefehlFahrzeugVorZugnummer, e.FahrzeugvorZugnummer},
-        {BefehlAuSendSpalte2, e.auSendSpalte2},
-        {BefehlUeberschriftAusblenden, !e.mitKopf},
-        {BefehlNachZugnummer, e.sortierung == Sortierung::nachZugnummern},
-        {BefehlNachAnkunft, e.sortierung == Sortierung::nachAnkunft},
-        {BefehlNachAbfahrt, e.sortierung == Sortierung::nachAbfahrt},
-        {BefehlKeinZweitesBackup, !e.ZeitesBackup},
+        {Menuebefehl::AkustischeMeldungen, e.Sound},
+        {Menuebefehl::KopfmacherUnterstreichen, e.Kopfmacherunterstreichen},
+        {Menuebefehl::FahrzeugVorZugnummer, e.FahrzeugvorZugnummer},
+        {Menuebefehl::AuSendSpalte2, e.auSendSpalte2},
+        {Menuebefehl::UeberschriftAusblenden, !e.mitKopf},
+        {Menuebefehl::NachZugnummer, e.sortierung == Sortierung::nachZugnummern},
+        {Menuebefehl::NachAnkunft, e.sortierung == Sortierung::nachAnkunft},
+        {Menuebefehl::NachAbfahrt, e.sortierung == Sortierung::nachAbfahrt},
+        {Menuebefehl::KeinZweitesBackup, !e.ZeitesBackup},
     };
 }

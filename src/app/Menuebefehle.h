@@ -4,36 +4,71 @@
 
 #include "common/Einstellungen.h"
 
+// The commands of the main window's menu bar, with the ids they have always had. The id is also the object name of
+// the menu item, by which tests and screen readers find it.
+enum class Menuebefehl : int {
+    // "Einstellungen"
+    Stellwerksbezeichnung = 32789,
+    Aufbewahrungsdauer = 32783,
+    Zugmeldestellen = 32791,
+    ViaStationen = 32798,
+    Fahrzeugliste = 32790,
+    Firmen = 32792,
+    Bedarfszuege = 32793,
+    AkustischeMeldungen = 32806,
+    // "Darstellung"
+    KopfmacherUnterstreichen = 32805,
+    Zugnummernfarben = 32816,
+    FahrzeugVorZugnummer = 32809,
+    AuSendSpalte2 = 32810,
+    UeberschriftAusblenden = 32811,
+    Schriftgroesse = 32807,
+    NachZugnummer = 32818,
+    NachAnkunft = 32819,
+    NachAbfahrt = 32820,
+    // "Backups"
+    KeinZweitesBackup = 32821,
+    TagesbackupGestern = 32795,
+    BackupZuruecklesen = 32796,
+    BackupordnerFestlegen = 32797,
+    AufExternesKopieren = 32799,
+    VomExternenKopieren = 32800,
+    LogdateiAnsehen = 32802,
+    FehlerdateiAnsehen = 32803,
+    TagesblaetterAnzeigen = 32830,
+    // "Hilfe"
+    Anleitung = 32787,
+    UeberTagesweiser = 32788,
+    FrageUndAntwort = 32801,
+    Versionsverlauf = 32804,
+};
+
+// The id of a command as a number: its object name and its resource id.
+constexpr int Befehlsnummer(Menuebefehl befehl)
+{
+    return static_cast<int>(befehl);
+}
+
 // The menu commands that change a display setting, and the check marks that follow the settings. The window only
 // wires the menu to these decisions.
 
-inline constexpr int BefehlAkustischeMeldungen = 32806;
-inline constexpr int BefehlKopfmacherUnterstreichen = 32805;
-inline constexpr int BefehlFahrzeugVorZugnummer = 32809;
-inline constexpr int BefehlAuSendSpalte2 = 32810;
-inline constexpr int BefehlUeberschriftAusblenden = 32811;
-inline constexpr int BefehlNachZugnummer = 32818;
-inline constexpr int BefehlNachAnkunft = 32819;
-inline constexpr int BefehlNachAbfahrt = 32820;
-inline constexpr int BefehlKeinZweitesBackup = 32821;
-
 // The commands EinstellungsbefehlAusfuehren carries out, in menu order.
-inline constexpr int Einstellungsbefehle[] = {BefehlAkustischeMeldungen,
-                                              BefehlKopfmacherUnterstreichen,
-                                              BefehlFahrzeugVorZugnummer,
-                                              BefehlAuSendSpalte2,
-                                              BefehlUeberschriftAusblenden,
-                                              BefehlNachZugnummer,
-                                              BefehlNachAnkunft,
-                                              BefehlNachAbfahrt};
+inline constexpr Menuebefehl Einstellungsbefehle[] = {Menuebefehl::AkustischeMeldungen,
+                                                      Menuebefehl::KopfmacherUnterstreichen,
+                                                      Menuebefehl::FahrzeugVorZugnummer,
+                                                      Menuebefehl::AuSendSpalte2,
+                                                      Menuebefehl::UeberschriftAusblenden,
+                                                      Menuebefehl::NachZugnummer,
+                                                      Menuebefehl::NachAnkunft,
+                                                      Menuebefehl::NachAbfahrt};
 
 // Flips the setting of a toggle command, or sets the sort order of a sort command. False for any other command,
 // whose settings stay untouched. After a true result the window sets the check marks, rebuilds the list and writes
 // the configuration.
-bool EinstellungsbefehlAusfuehren(int befehl, Einstellungen& einstellungen);
+bool EinstellungsbefehlAusfuehren(Menuebefehl befehl, Einstellungen& einstellungen);
 
 struct Menuehaken {
-    int befehl;
+    Menuebefehl befehl;
     bool gesetzt;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QLockFile>
 
+#include "common/Dateinamen.h"
+
 class Meldungen;
 
 // The lock file "Tagesweiser.lock" in the program folder, held while the window runs: two programs working on the
@@ -18,7 +20,7 @@ public:
     // made (read only) does not stop the program: nothing can be written there either.
     bool Holen(Meldungen& meldungen);
 
-    static constexpr const char* Dateiname = "Tagesweiser.lock";
+    static constexpr const char* Dateiname = Dateinamen::Programmsperre;
 
 private:
     QLockFile m_sperre;

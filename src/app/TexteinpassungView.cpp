@@ -4,8 +4,17 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "app/CTagesweiserDlg.h"
 #include "app/Fensteraufteilung.h"
+
+int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe)
+{
+    QFont probe = basis;
+    probe.setPixelSize(100);
+    const qreal hoehe = QFontMetricsF(probe).height();
+    if (hoehe <= 0)
+        return qMax(1, zellenhoehe);
+    return qMax(1, qRound(zellenhoehe * 100.0 / hoehe));
+}
 
 namespace {
 

@@ -6,6 +6,10 @@ class QLabel;
 // Fits the text of a label to its control with the rules of the window layout: the font is made smaller until the
 // whole text fits, never clipped.
 
+// The pixel size that gives a font of the family of `basis` the cell height `zellenhoehe` (ascent plus descent),
+// as a font height is given in the settings.
+int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe);
+
 // Gives `label` the font `gewuenscht`, or the same font at the largest smaller cell height at which its whole text
 // (wrapped where the label wraps) fits its contents rectangle. With `geerbt` the label keeps inheriting its font
 // while `gewuenscht` (the inherited font) fits.

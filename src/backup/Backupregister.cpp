@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const char* const suffix = "Backup.dat";
+const char* const suffix = Dateinamen::Backupregister;
 
 } // namespace
 

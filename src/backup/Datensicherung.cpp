@@ -7,6 +7,7 @@
 #include "backup/Sicherungsnamen.h"
 #include "backup/Zuruecklesen.h"
 #include "common/Dateiauswahl.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -18,7 +19,7 @@ namespace {
 
 fs::path eintragsdatei(const Umgebung& umgebung)
 {
-    return umgebung.StellwerkPfad("Tagesweiser.dat");
+    return umgebung.StellwerkPfad(Dateinamen::Eintraege);
 }
 
 } // namespace
@@ -72,7 +73,7 @@ void Datensicherung::zukunftBerichtigen(const COleDateTime& heute, const COleDat
     }
     if (spaeter.empty())
         return;
-    Protokollieren(m_umgebung, PfadText(m_umgebung.StellwerkPfad("Backup.dat")) +
+    Protokollieren(m_umgebung, PfadText(m_umgebung.StellwerkPfad(Dateinamen::Backupregister)) +
                                    L1(": eingetragenes Datum liegt in der Zukunft (") + spaeter +
                                    L1("), das Backup wird jetzt erstellt"));
     ::RegisterSchreiben(m_umgebung, m_register);
@@ -92,17 +93,17 @@ bool Datensicherung::nochKeineEintraege() const
     return !fehler;
 }
 
-int Datensicherung::kopieren(const fs::path& ziel)
+Kopierergebnis Datensicherung::kopieren(const fs::path& ziel)
 {
     const fs::path quelle = eintragsdatei(m_umgebung);
     const Dateistand quellstand = Dateistand::Lesen(quelle);
     const auto bekannt = m_gepruefte.find(ziel);
-    int ergebnis = KopieGleich;
+    Kopierergebnis ergebnis = Kopierergebnis::Gleich;
     if (bekannt == m_gepruefte.end() || !quellstand.vorhanden || bekannt->second.quelle != quellstand ||
         bekannt->second.ziel != Dateistand::Lesen(ziel)) {
         ergebnis = GepruefteKopie(m_umgebung, quelle, ziel, true);
         // The state before the copy: a change of the source in between makes the next check copy again.
-        if (ergebnis == KopieGleich)
+        if (ergebnis == Kopierergebnis::Gleich)
             m_gepruefte[ziel] = {quellstand, Dateistand::Lesen(ziel)};
         else
             m_gepruefte.erase(ziel);
@@ -111,8 +112,8 @@ int Datensicherung::kopieren(const fs::path& ziel)
     return ergebnis;
 }
 
-int Datensicherung::backup(const std::string& kuerzel, COleDateTime Backupregister::*datum,
-                           const std::string& fehlerImProgramm, const std::string& fehlerImZweiten)
+Kopierergebnis Datensicherung::backup(const std::string& kuerzel, COleDateTime Backupregister::*datum,
+                                      const std::string& fehlerImProgramm, const std::string& fehlerImZweiten)
 {
     const COleDateTime heute = m_umgebung.uhr.Heute();
     const std::string& stellwerk = m_umgebung.einstellungen.Stellwerk;
@@ -120,12 +121,12 @@ int Datensicherung::backup(const std::string& kuerzel, COleDateTime Backupregist
 
     if (nochKeineEintraege()) {
         m_zweites.NichtsZuSichern();
-        return QuelleNichtLesbar;
+        return Kopierergebnis::QuelleNichtLesbar;
     }
     const fs::path imProgramm = m_umgebung.Pfad(name);
-    int ergebnis = kopieren(imProgramm);
-    if (ergebnis < KopieGleich) {
-        m_zweites.FehlerHinzufuegen(PfadText(imProgramm), ergebnis);
+    Kopierergebnis ergebnis = kopieren(imProgramm);
+    if (ergebnis != Kopierergebnis::Gleich) {
+        m_zweites.FehlerHinzufuegen(PfadText(imProgramm), Ergebniszahl(ergebnis));
         m_zweites.Warnen(fehlerImProgramm);
         return ergebnis;
     }
@@ -135,24 +136,24 @@ int Datensicherung::backup(const std::string& kuerzel, COleDateTime Backupregist
         return ergebnis;
     const fs::path imZweiten = OrdnerPfad(TextPfad(zweiterOrdner), name);
     ergebnis = kopieren(imZweiten);
-    if (ergebnis >= KopieGleich) {
+    if (ergebnis == Kopierergebnis::Gleich) {
         m_register.*datum = heute;
         ::RegisterSchreiben(m_umgebung, m_register);
         m_zweites.FehlerEntfernen(Backuppraefix(stellwerk, kuerzel));
     } else {
-        m_zweites.FehlerHinzufuegen(PfadText(imZweiten), ergebnis);
+        m_zweites.FehlerHinzufuegen(PfadText(imZweiten), Ergebniszahl(ergebnis));
         m_zweites.Warnen(fehlerImZweiten);
     }
     return ergebnis;
 }
 
-int Datensicherung::Tagesbackup()
+Kopierergebnis Datensicherung::Tagesbackup()
 {
     return backup(Wochentagskuerzel(m_umgebung.uhr.Heute()), &Backupregister::tagesbackup,
                   warntext::TagesbackupProgrammordner(), warntext::TagesbackupZweitordner());
 }
 
-int Datensicherung::Monatsbackup()
+Kopierergebnis Datensicherung::Monatsbackup()
 {
     return backup(Monatskuerzel(m_umgebung.uhr.Heute()), &Backupregister::monatsbackup,
                   warntext::MonatsbackupProgrammordner(), warntext::MonatsbackupZweitordner());
@@ -173,7 +174,7 @@ void Datensicherung::TagesbackupErstellen()
                                        Programmname);
         return;
     }
-    const bool erstellt = Tagesbackup() == KopieGleich;
+    const bool erstellt = Tagesbackup() == Kopierergebnis::Gleich;
     m_umgebung.meldungen.Nachricht(erstellt ? "Es wurde ein Backup unter dem gestrigen Wochentag erstellt!"
                                             : "Fehler bei der Backuperstellung!",
                                    Programmname);
@@ -277,9 +278,10 @@ int BackupsatzKopieren(Umgebung& umgebung, const fs::path& quelle, const fs::pat
     std::sort(namen.begin(), namen.end());
     int anzahl = 0;
     for (const std::string& name : namen) {
-        const int ergebnis = GepruefteKopie(umgebung, OrdnerPfad(quelle, name), OrdnerPfad(ziel, name), false);
-        if (ergebnis != KopieGleich)
-            return ergebnis;
+        const Kopierergebnis ergebnis =
+            GepruefteKopie(umgebung, OrdnerPfad(quelle, name), OrdnerPfad(ziel, name), false);
+        if (ergebnis != Kopierergebnis::Gleich)
+            return Ergebniszahl(ergebnis);
         ++anzahl;
     }
     return anzahl;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backup/Backupregister.h"
+#include "backup/GepruefteKopie.h"
 #include "backup/Zweitsicherung.h"
 #include "common/Dateistand.h"
 #include "daylist/Sicherungspruefung.h"
@@ -34,8 +35,8 @@ public:
     // dates, so the first check after the first save makes the backups.
     bool SicherungenPruefen(Umgebung& umgebung) override;
     // The backups of the day and of the month, and the weekly mark; the result is that of the last copy made.
-    int Tagesbackup();
-    int Monatsbackup();
+    Kopierergebnis Tagesbackup();
+    Kopierergebnis Monatsbackup();
     void Wochenmarke();
 
     // "Tagesbackup(gestern) erstellen": the daily backup at once, whatever the register says.
@@ -52,14 +53,14 @@ public:
     // Every copy the last check made: target and result of its verified copy.
     struct Kopie {
         std::filesystem::path ziel;
-        int ergebnis;
+        Kopierergebnis ergebnis;
     };
     const std::vector<Kopie>& Kopien() const { return m_kopien; }
 
 private:
-    int backup(const std::string& kuerzel, COleDateTime Backupregister::*datum, const std::string& fehlerImProgramm,
-               const std::string& fehlerImZweiten);
-    int kopieren(const std::filesystem::path& ziel);
+    Kopierergebnis backup(const std::string& kuerzel, COleDateTime Backupregister::*datum,
+                          const std::string& fehlerImProgramm, const std::string& fehlerImZweiten);
+    Kopierergebnis kopieren(const std::filesystem::path& ziel);
     void zukunftBerichtigen(const COleDateTime& heute, const COleDateTime& wochenanfang,
                             const COleDateTime& monatsanfang);
     bool nochKeineEintraege() const;

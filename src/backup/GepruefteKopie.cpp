@@ -2,9 +2,11 @@
 
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -49,19 +51,39 @@ void aeltereEntfernen(Umgebung& umgebung, const fs::path& ziel)
     }
 }
 
+// Reads the copy back and compares it whole with what was written to it. A copy that differs is removed, so it is not
+// taken for a copy and the next check copies again.
+Kopierergebnis ganzVergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs::path& kopie,
+                               const std::string& inhalt)
+{
+    std::string wieder;
+    int code = 0;
+    if (!DateiLesen(kopie, wieder, code)) {
+        Protokollieren(umgebung, PfadText(kopie) + " Fehlercode: 0");
+        return Kopierergebnis::NichtAngelegt;
+    }
+    if (wieder != inhalt) {
+        Protokollieren(umgebung, PfadText(quelle) + " und " + PfadText(kopie) + " nicht indentisch!");
+        std::error_code fehler;
+        fs::remove(kopie, fehler);
+        return Kopierergebnis::Abweichend;
+    }
+    return Kopierergebnis::Gleich;
+}
+
 } // namespace
 
-int ZeilenVergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs::path& kopie)
+Kopierergebnis ZeilenVergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs::path& kopie)
 {
     std::string kopieInhalt, quellInhalt;
     int code = 0;
     if (!DateiLesen(kopie, kopieInhalt, code)) {
         Protokollieren(umgebung, PfadText(kopie) + " Fehlercode: 0");
-        return KopieNichtAngelegt;
+        return Kopierergebnis::NichtAngelegt;
     }
     if (!DateiLesen(quelle, quellInhalt, code)) {
         Protokollieren(umgebung, PfadText(quelle) + " Fehlercode: -2");
-        return QuelleNichtLesbar;
+        return Kopierergebnis::QuelleNichtLesbar;
     }
     bool gleich = true;
     size_t q = 0, k = 0;
@@ -74,28 +96,34 @@ int ZeilenVergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs
             Protokollieren(umgebung, PfadText(quelle) + " und " + PfadText(kopie) + " nicht indentisch!");
         }
     }
-    return gleich ? KopieGleich : KopieAbweichend;
+    return gleich ? Kopierergebnis::Gleich : Kopierergebnis::Abweichend;
 }
 
-int GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const fs::path& ziel, bool rotieren)
+Kopierergebnis GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const fs::path& ziel,
+                              const Kopierweise& weise)
 {
+    const bool bytes = weise.art == Kopierart::Bytes;
     const Schreibsperre sperre(umgebung, true);
     if (!sperre.Erhalten())
-        return KopieNichtAngelegt;
+        return Kopierergebnis::NichtAngelegt;
 
-    const fs::path temporaer = ziel.parent_path() / "tempfile.bak";
+    const fs::path temporaer = ziel.parent_path() / weise.temporaer;
     SichereDatei kopie(ziel, temporaer);
     if (!kopie.Oeffnen()) {
-        Protokollieren(umgebung, PfadText(temporaer) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
-        return KopieNichtAngelegt;
+        // The backups' log names the temporary file, the day sheets' the copy.
+        Protokollieren(umgebung,
+                       PfadText(bytes ? ziel : temporaer) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
+        return Kopierergebnis::NichtAngelegt;
     }
     std::string quellInhalt;
     int code = 0;
     if (!DateiLesen(quelle, quellInhalt, code)) {
         kopie.Verwerfen();
-        return QuelleNichtLesbar;
+        if (bytes)
+            Protokollieren(umgebung, PfadText(quelle) + " Fehlercode: -2");
+        return Kopierergebnis::QuelleNichtLesbar;
     }
-    const std::string inhalt = zeilenweise(quellInhalt);
+    const std::string inhalt = bytes ? std::move(quellInhalt) : zeilenweise(quellInhalt);
     std::string bisher;
     if (DateiLesen(ziel, bisher, code) && bisher == inhalt) {
         // Nothing changed since the last copy: the file on disk stays, only the comparison runs.
@@ -104,11 +132,23 @@ int GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const fs::path& z
         kopie.Schreiben(inhalt);
         if (!kopie.Abschliessen() && !kopie.Ersetzt()) {
             Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + Fehlergrund(kopie.Fehlercode()));
-            return KopieNichtAngelegt;
+            return Kopierergebnis::NichtAngelegt;
         }
     }
-    const int ergebnis = ZeilenVergleichen(umgebung, quelle, ziel);
-    if (rotieren && ergebnis == KopieGleich)
+    const Kopierergebnis ergebnis =
+        bytes ? ganzVergleichen(umgebung, quelle, ziel, inhalt) : ZeilenVergleichen(umgebung, quelle, ziel);
+    if (ergebnis != Kopierergebnis::Gleich)
+        return ergebnis;
+    if (bytes)
+        Protokollieren(umgebung, PfadText(ziel) + " angelegt");
+    if (weise.rotieren)
         aeltereEntfernen(umgebung, ziel);
     return ergebnis;
+}
+
+Kopierergebnis GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const fs::path& ziel, bool rotieren)
+{
+    Kopierweise weise;
+    weise.rotieren = rotieren;
+    return GepruefteKopie(umgebung, quelle, ziel, weise);
 }

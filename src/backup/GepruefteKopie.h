@@ -1,25 +1,58 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+
+#include "common/Dateinamen.h"
 
 class Umgebung;
 
 // Results of a verified copy.
-inline constexpr int KopieGleich = 1;        // copied and identical
-inline constexpr int KopieNichtAngelegt = 0; // the copy could not be written or not be read again
-inline constexpr int QuelleNichtLesbar = -2; // the source could not be read
-inline constexpr int KopieAbweichend = -4;   // the copy differs from its source
+enum class Kopierergebnis : int {
+    Gleich = 1,             // copied and identical
+    NichtAngelegt = 0,      // the copy could not be written or not be read again
+    QuelleNichtLesbar = -2, // the source could not be read
+    Abweichend = -4,        // the copy differs from its source
+};
+// The result as the error file and the log give it: 1, 0, -2 or -4.
+inline int Ergebniszahl(Kopierergebnis ergebnis)
+{
+    return static_cast<int>(ergebnis);
+}
+
+// What a verified copy copies and how it checks the copy.
+enum class Kopierart {
+    // A text file (the backups): rewritten line by line, each line ended by CR LF, then compared line by line with
+    // its source read again (ZeilenVergleichen).
+    Zeilen,
+    // A file of any content (the archived day sheets): copied byte for byte and compared whole with what was read.
+    // A copy that differs is removed again, so it is not taken for a copy. A copy that came out identical is logged
+    // as made (" angelegt"), a source that cannot be read with its code.
+    Bytes,
+};
+
+struct Kopierweise {
+    Kopierart art = Kopierart::Zeilen;
+    // The name the copy is written under in the target's folder before it is renamed to the target.
+    std::string temporaer = Dateinamen::KopieTemporaer;
+    // After a copy that came out identical, the older backups of its kind in the target's folder go (see
+    // Rotationsmuster).
+    bool rotieren = false;
+};
 
 // Compares the source with its copy line by line; every pair of lines that differs is written to the log (a copy
 // shorter than its source is read on as empty lines). Lines of the copy after the source's last one do not count.
-int ZeilenVergleichen(const Umgebung& umgebung, const std::filesystem::path& quelle,
-                      const std::filesystem::path& kopie);
+Kopierergebnis ZeilenVergleichen(const Umgebung& umgebung, const std::filesystem::path& quelle,
+                                 const std::filesystem::path& kopie);
 
-// Copies a text file line by line (each line ended by CR LF) and compares the copy with its source. The copy is
-// written as "tempfile.bak" in the target's own folder, flushed to disk and renamed to the target there, so it also
-// works onto another drive, and a copy that breaks off leaves the earlier file of that name untouched. A target that
-// already holds exactly the new content is left as it is. With `rotieren`, a copy that came out identical is
-// followed by the removal of the older backups of its kind in the target's folder (see Rotationsmuster).
-// Holds the program folder's writer lock from reading the source to the end of the comparison.
-int GepruefteKopie(Umgebung& umgebung, const std::filesystem::path& quelle, const std::filesystem::path& ziel,
-                   bool rotieren);
+// Copies a file and checks the copy. The copy is written under a temporary name in the target's own folder, flushed
+// to disk and renamed to the target there, so it also works onto another drive, and a copy that breaks off leaves the
+// earlier file of that name untouched. A target that already holds exactly the new content is left as it is.
+// Holds the program folder's writer lock from reading the source to the end of the comparison; a lock that stays
+// taken gives NichtAngelegt.
+Kopierergebnis GepruefteKopie(Umgebung& umgebung, const std::filesystem::path& quelle,
+                              const std::filesystem::path& ziel, const Kopierweise& weise);
+// A backup: a text file copied line by line through "tempfile.bak"; with `rotieren`, the older backups of its kind
+// go once the copy came out identical.
+Kopierergebnis GepruefteKopie(Umgebung& umgebung, const std::filesystem::path& quelle,
+                              const std::filesystem::path& ziel, bool rotieren);

@@ -8,6 +8,7 @@
 #include "backup/GepruefteKopie.h"
 #include "backup/Zweitsicherung.h"
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The temporary name a sheet is written under in its folder; it is no ".pdf", so it is never taken for a sheet.
-const char* const temporaer = "Tagesblatt.tmp";
+const char* const temporaer = Dateinamen::TagesblattTemporaer;
 
 bool existiert(const fs::path& pfad)
 {
@@ -68,7 +69,7 @@ std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& ta
 
 fs::path ArchivbeginnPfad(const Umgebung& umgebung)
 {
-    return umgebung.StellwerkPfad("Tagesblattarchiv.dat");
+    return umgebung.StellwerkPfad(Dateinamen::Tagesblattarchiv);
 }
 
 Tagesblattarchiv::Tagesblattarchiv(Umgebung& umgebung, Archivdruckerwahl& drucker, Zweitsicherung& zweites)
@@ -209,44 +210,21 @@ bool Tagesblattarchiv::blattSchreiben(const COleDateTime& tag, const fs::path& b
     return false;
 }
 
-int Tagesblattarchiv::zweitkopie(const fs::path& quelle, const fs::path& ziel)
+bool Tagesblattarchiv::zweitkopie(const fs::path& blatt, const fs::path& kopie, const COleDateTime& tag)
 {
-    const Schreibsperre sperre(m_umgebung, true);
-    if (!sperre.Erhalten())
-        return KopieNichtAngelegt;
-    std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(quelle, inhalt, code)) {
-        Protokollieren(m_umgebung, PfadText(quelle) + " Fehlercode: -2");
-        return QuelleNichtLesbar;
-    }
+    // The archive folder of the second folder is made first; where that fails, the copy itself fails and tells why.
     std::error_code fehler;
-    fs::create_directories(ziel.parent_path(), fehler);
-    SichereDatei kopie(ziel, ziel.parent_path() / temporaer);
-    if (!kopie.Oeffnen()) {
-        Protokollieren(m_umgebung, PfadText(ziel) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
-        return KopieNichtAngelegt;
+    fs::create_directories(kopie.parent_path(), fehler);
+    Kopierweise weise;
+    weise.art = Kopierart::Bytes;
+    weise.temporaer = temporaer;
+    const Kopierergebnis ergebnis = GepruefteKopie(m_umgebung, blatt, kopie, weise);
+    if (ergebnis != Kopierergebnis::Gleich) {
+        fehlerMelden(kopie, Ergebniszahl(ergebnis), zweitordnerWarnung(tag));
+        return false;
     }
-    kopie.Schreiben(inhalt);
-    if (!kopie.Abschliessen() && !kopie.Ersetzt()) {
-        Protokollieren(m_umgebung, PfadText(ziel) + " nicht kopiert: " + Fehlergrund(kopie.Fehlercode()));
-        return KopieNichtAngelegt;
-    }
-    std::string wieder;
-    if (!DateiLesen(ziel, wieder, code)) {
-        Protokollieren(m_umgebung, PfadText(ziel) + " Fehlercode: 0");
-        return KopieNichtAngelegt;
-    }
-    if (wieder != inhalt) {
-        Protokollieren(m_umgebung, PfadText(quelle) + " und " + PfadText(ziel) + " nicht indentisch!");
-        // A copy that differs is no copy: it goes, so the next check copies again.
-        int loeschfehler = 0;
-        DateiLoeschen(ziel, loeschfehler);
-        return KopieAbweichend;
-    }
-    Protokollieren(m_umgebung, PfadText(ziel) + " angelegt");
-    m_geschrieben.push_back(ziel);
-    return KopieGleich;
+    m_geschrieben.push_back(kopie);
+    return true;
 }
 
 void Tagesblattarchiv::fehlerMelden(const fs::path& pfad, int code, const std::string& warnung)
@@ -270,19 +248,14 @@ bool Tagesblattarchiv::TagArchivieren(const COleDateTime& tag)
     const std::string name = Tagesblattname(stellwerk, tag);
     const fs::path blatt = OrdnerPfad(TagesblattOrdner(m_umgebung.Ordner()), name);
     if (!existiert(blatt) && !blattSchreiben(tag, blatt)) {
-        fehlerMelden(blatt, KopieNichtAngelegt, programmordnerWarnung(tag));
+        fehlerMelden(blatt, Ergebniszahl(Kopierergebnis::NichtAngelegt), programmordnerWarnung(tag));
         return false;
     }
     const std::string& zweiterOrdner = m_umgebung.einstellungen.Backupverzeichniss;
     if (!zweiterOrdner.empty()) {
         const fs::path kopie = OrdnerPfad(TagesblattOrdner(TextPfad(zweiterOrdner)), name);
-        if (!existiert(kopie)) {
-            const int ergebnis = zweitkopie(blatt, kopie);
-            if (ergebnis != KopieGleich) {
-                fehlerMelden(kopie, ergebnis, zweitordnerWarnung(tag));
-                return false;
-            }
-        }
+        if (!existiert(kopie) && !zweitkopie(blatt, kopie, tag))
+            return false;
     }
     fehlerEntfernen(name);
     return true;

@@ -42,7 +42,8 @@ private:
     bool vorhanden(const COleDateTime& tag) const;
     bool blattSchreiben(const COleDateTime& tag, const std::filesystem::path& blatt);
     bool blattDrucken(const COleDateTime& tag, std::string& pdf);
-    int zweitkopie(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+    // The verified copy of a sheet into the second folder; a failure is recorded as the backups' are.
+    bool zweitkopie(const std::filesystem::path& blatt, const std::filesystem::path& kopie, const COleDateTime& tag);
     void fehlerMelden(const std::filesystem::path& pfad, int code, const std::string& warnung);
     void fehlerEntfernen(const std::string& name);
 

@@ -8,6 +8,7 @@
 #include "backup/Sicherungsnamen.h"
 #include "common/Datei.h"
 #include "common/Dateistand.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Einlegung.h"
@@ -20,7 +21,7 @@ namespace {
 
 fs::path eintragsdatei(const Umgebung& umgebung)
 {
-    return umgebung.StellwerkPfad("Tagesweiser.dat");
+    return umgebung.StellwerkPfad(Dateinamen::Eintraege);
 }
 
 COleDateTime letzteAenderung(const fs::path& datei)
@@ -63,29 +64,29 @@ int bytegenauSchreiben(const fs::path& ziel, const std::string& inhalt)
 
 // The backup's bytes as the entries file: written through "tempfile.bak" beside it, flushed and renamed, then read
 // back and compared byte for byte. A line-by-line rewrite would change the line ends of the register restored.
-int bytegenauKopieren(Umgebung& umgebung, const std::string& inhalt, const fs::path& backup, const fs::path& ziel)
+Kopierergebnis bytegenauKopieren(Umgebung& umgebung, const std::string& inhalt, const fs::path& backup, const fs::path& ziel)
 {
-    SichereDatei kopie(ziel, ziel.parent_path() / "tempfile.bak");
+    SichereDatei kopie(ziel, ziel.parent_path() / Dateinamen::KopieTemporaer);
     if (!kopie.Oeffnen()) {
         Protokollieren(umgebung, PfadText(kopie.Temporaer()) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
-        return KopieNichtAngelegt;
+        return Kopierergebnis::NichtAngelegt;
     }
     kopie.Schreiben(inhalt);
     if (!kopie.Abschliessen() && !kopie.Ersetzt()) {
         Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + Fehlergrund(kopie.Fehlercode()));
-        return KopieNichtAngelegt;
+        return Kopierergebnis::NichtAngelegt;
     }
     std::string zurueck;
     int code = 0;
     if (!DateiLesen(ziel, zurueck, code)) {
         Protokollieren(umgebung, PfadText(ziel) + " Fehlercode: 0");
-        return KopieNichtAngelegt;
+        return Kopierergebnis::NichtAngelegt;
     }
     if (zurueck != inhalt) {
         Protokollieren(umgebung, PfadText(backup) + " und " + PfadText(ziel) + " nicht indentisch!");
-        return KopieAbweichend;
+        return Kopierergebnis::Abweichend;
     }
-    return KopieGleich;
+    return Kopierergebnis::Gleich;
 }
 
 // Why a content is no register of orders (the end of a sentence about the file), empty when it is one.
@@ -231,9 +232,9 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
         Protokollieren(umgebung, PfadText(z.aufbewahrt) + " angelegt");
     }
 
-    const int ergebnis =
+    const Kopierergebnis ergebnis =
         kopieren ? kopieren(umgebung, backup, register_) : bytegenauKopieren(umgebung, inhalt, backup, register_);
-    if (ergebnis != KopieGleich) {
+    if (ergebnis != Kopierergebnis::Gleich) {
         zurueckstellen(umgebung, backup, vorhanden, bisher, z);
         return z;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "backup/GepruefteKopie.h"
 #include "common/COleDateTime.h"
 
 class Umgebung;
@@ -41,8 +42,8 @@ struct Zuruecklesung {
 
 // The copy of the backup onto the entries file (its bytes written, flushed, renamed, read back and compared); its
 // result as that of a verified copy. Replaceable in tests.
-using Rueckkopie =
-    std::function<int(Umgebung&, const std::filesystem::path& backup, const std::filesystem::path& eintragsdatei)>;
+using Rueckkopie = std::function<Kopierergebnis(Umgebung&, const std::filesystem::path& backup,
+                                                const std::filesystem::path& eintragsdatei)>;
 
 // Restores a backup in place of the entries file, byte for byte. A file that is no register (BackupdateiPruefen) is
 // refused with its reason and nothing is changed. The register it replaces is first kept byte for byte as a file of

@@ -9,6 +9,11 @@
 
 Zweitsicherung::Zweitsicherung(Umgebung& umgebung, Dateiauswahl& auswahl) : m_umgebung(umgebung), m_auswahl(auswahl) {}
 
+Zweitsicherung::~Zweitsicherung()
+{
+    BackupfehlerNachtragen(m_umgebung);
+}
+
 void Zweitsicherung::Warnen(const std::string& text)
 {
     m_anzeige = {true, text};

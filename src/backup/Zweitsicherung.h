@@ -14,6 +14,10 @@ class Umgebung;
 class Zweitsicherung {
 public:
     Zweitsicherung(Umgebung& umgebung, Dateiauswahl& auswahl);
+    // Writes the error entries still kept back because another program held the lock (BackupfehlerNachtragen).
+    ~Zweitsicherung();
+    Zweitsicherung(const Zweitsicherung&) = delete;
+    Zweitsicherung& operator=(const Zweitsicherung&) = delete;
 
     const Warnzeile& Anzeige() const { return m_anzeige; }
     // Called after every change of the warning line, so the window can show it.

@@ -18,11 +18,12 @@ int sichern(Umgebung& umgebung, const Befehlszeile&)
     sicherung.SicherungenPruefen(umgebung);
     bool fehlerfrei = true;
     for (const Datensicherung::Kopie& kopie : sicherung.Kopien()) {
-        if (kopie.ergebnis == KopieGleich) {
+        if (kopie.ergebnis == Kopierergebnis::Gleich) {
             std::cout << kopie.ziel.u8string() << '\n';
         } else {
             fehlerfrei = false;
-            std::cerr << "tagesweiser-cli: " << kopie.ziel.u8string() << " Fehlercode:" << kopie.ergebnis << '\n';
+            std::cerr << "tagesweiser-cli: " << kopie.ziel.u8string() << " Fehlercode:" << Ergebniszahl(kopie.ergebnis)
+                      << '\n';
         }
     }
     if (!fehlerfrei)

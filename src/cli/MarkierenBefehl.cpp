@@ -19,11 +19,11 @@ int ausfuehren(Umgebung& umgebung, const Befehlszeile& zeile, Markieren markiere
     if (zug == zeile.optionen.end())
         return FalscherAufruf(zeile.befehl + " braucht --train N");
     Listenzeile listenzeile{};
-    if (!Latin1AusUtf8(zug->second, listenzeile[SpalteVerkehrt])) {
+    if (!Latin1AusUtf8(zug->second, listenzeile.zugnummer)) {
         std::cerr << "tagesweiser-cli: --train enthält ein Zeichen, das keine Zugnummer haben kann\n";
         return 1;
     }
-    listenzeile[SpalteDatum] = tag->Format("%d.%m.%Y ");
+    listenzeile.tag = tag->Mitternacht();
     switch (markieren(umgebung, &listenzeile)) {
     case Markierergebnis::Geschrieben: std::cout << "geschrieben\n"; return 0;
     case Markierergebnis::Unveraendert: std::cout << "unver\xC3\xA4ndert\n"; return 0;

@@ -21,14 +21,14 @@ int ausfuehren(Umgebung& umgebung, const Befehlszeile& zeile, bool loeschen)
     if (!Latin1AusUtf8(text, latin1)) {
         std::cerr << "tagesweiser-cli: LINE ist kein UTF-8 oder enthält ein Zeichen über U+00FF, das nicht "
                      "gespeichert werden kann; nichts geschrieben\n";
-        std::cout << nichtsGeaendert << '\n';
+        std::cout << Ergebniszahl(DatenbankErgebnis::NichtsGeaendert) << '\n';
         return 1;
     }
     Einlegung e = EinlegungAusZeile(latin1);
     e.Gefunden = zeile.optionen.count("--found") > 0;
-    const int ergebnis = DatenbankAktualisieren(umgebung, loeschen, e);
-    std::cout << ergebnis << '\n';
-    return ergebnis == einlegungenGeschrieben || ergebnis == bedarfszuegeGeschrieben ? 0 : 1;
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(umgebung, loeschen, e);
+    std::cout << Ergebniszahl(ergebnis) << '\n';
+    return ergebnis == DatenbankErgebnis::NichtsGeaendert ? 1 : 0;
 }
 
 int speichern(Umgebung& umgebung, const Befehlszeile& zeile)

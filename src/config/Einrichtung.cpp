@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "config/Einstellungsdialoge.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* const Konfigurationsdatei = "Tagesweiser.cfg";
+const char* const Konfigurationsdatei = Dateinamen::Konfiguration;
 // The period reminder comes when the end lies less than this many days ahead.
 constexpr double Erinnerungstage = 3.0;
 
@@ -43,7 +44,7 @@ std::string ordnerMitTrenner(std::string ordner)
 // shows no failed backup. An existing register (the files of a copied folder) stays as it is.
 void registerAnlegen(Umgebung& umgebung)
 {
-    const std::filesystem::path pfad = umgebung.StellwerkPfad("Tagesweiser.dat");
+    const std::filesystem::path pfad = umgebung.StellwerkPfad(Dateinamen::Eintraege);
     std::error_code fehler;
     if (std::filesystem::symlink_status(pfad, fehler).type() != std::filesystem::file_type::not_found)
         return;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Einlegung.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* const dateiname = "Tagesweiser.cfg";
+const char* const dateiname = Dateinamen::Konfiguration;
 
 // Six hex digits "RRGGBB"; each pair converted from its leading hex digits (none give 0).
 int hexPaar(const std::string& paar)

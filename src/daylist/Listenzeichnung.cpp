@@ -4,15 +4,15 @@ namespace {
 
 bool istKopf(const Listenzeile& z)
 {
-    return z[SpalteKopf] == "kopf";
+    return z.kopf;
 }
 bool istAuSend(const Listenzeile& z)
 {
-    return z[SpalteAuSend] == "auSend!";
+    return z.auSend;
 }
 bool istGefahren(const Listenzeile& z)
 {
-    return z[SpalteZustand] == "gefahren";
+    return z.gefahren;
 }
 bool hatNummer(const Listenzeile& z)
 {
@@ -62,7 +62,7 @@ Zellfarben ZellfarbenBestimmen(const Listenzeile& z, int spalte, const Einstellu
                         f.schrift = e.SchriftfarbeVia[k];
                 }
     }
-    if (spalte == SpalteFaelltAus && z[SpalteFaelltAus] == "auSend!")
+    if (spalte == SpalteFaelltAus && z.auSendInSpalte2)
         f.schrift = Rot;
     return f;
 }
@@ -87,17 +87,15 @@ std::vector<Listenlinie> ZeilenLinien(const std::vector<Listenzeile>& zeilen, in
     std::vector<Listenlinie> linien;
     const Listenzeile& z = zeilen[static_cast<size_t>(index)];
 
-    for (int spalte : {SpalteFahrzeug, SpalteVerkehrt}) {
-        const std::string& text = z[static_cast<size_t>(spalte)];
-        if (istGefahren(z) && !text.empty() && text != "auSend!")
+    for (int spalte : {SpalteFahrzeug, SpalteVerkehrt})
+        if (istGefahren(z) && !z[static_cast<size_t>(spalte)].empty())
             strich(g.Zelle(index, spalte), linien);
-    }
     if (istKopf(z) && e.Kopfmacherunterstreichen) {
         const Rechteck r = g.Zelle(index, SpalteBemerkungen);
         const int y = r.unten - (r.unten - r.oben) / 4;
         linie(linien, g.Zelle(index, SpalteFahrzeug).links, y, r.rechts, y, Schwarz);
     }
-    if (z[SpalteDatum].empty()) {
+    if (z.art == Zeilenart::Tageskopf) {
         const Rechteck r1 = g.Zelle(index, SpalteVerkehrt);
         const int y = r1.unten - (r1.unten - r1.oben) / 2;
         linie(linien, r1.links, y, g.Zelle(index, SpalteAuSend).rechts, y, Regelfarbe);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "config/Fahrplanperiodenfrage.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::filesystem::path eintragsdatei(const Umgebung& umgebung)
 {
-    return umgebung.StellwerkPfad("Tagesweiser.dat");
+    return umgebung.StellwerkPfad(Dateinamen::Eintraege);
 }
 
 } // namespace

@@ -7,7 +7,19 @@
 namespace {
 
 const char* const eschenau = "Eschenau Ef";
+
+// The marks the cells show for a row's state; the typed fields of the row say the same.
 const char* const gefahrenText = "gefahren";
+const char* const betraText = "betra";
+const char* const kopfText = "kopf";
+const char* const auSendText = "auSend!";
+
+// A remarks text without "Betra: " and " in Kraft": the number of a single Betra row; of another text what the same
+// cut leaves, the empty text for 16 characters or fewer.
+std::string betranummer(const std::string& text)
+{
+    return text.size() > 16 ? text.substr(7, text.size() - 16) : std::string();
+}
 
 std::string ohneKlammern(std::string text)
 {
@@ -34,7 +46,7 @@ std::string zelleFaelltAus(const Einlegung& e, const Listenoptionen& o)
 {
     if (e.Auslegung)
         return e.Zugnummer;
-    return e.AuSend && o.auSendSpalte2 ? "auSend!" : std::string();
+    return e.AuSend && o.auSendSpalte2 ? auSendText : std::string();
 }
 
 std::string zelleAn(const Zugzeile& z)
@@ -90,10 +102,19 @@ std::string BemerkungenText(const Einlegung& e, const Listenoptionen& o, bool vo
 
 namespace {
 
-// Fills the cells of a train row into an empty row; datum is the row's day as "%d.%m.%Y ".
-void zugzellen(const Zugzeile& z, const Listenoptionen& o, const std::string& datum, Listenzeile& zeile)
+// Fills a train row into an empty row; datum is the row's day as "%d.%m.%Y ", tag that day at midnight.
+void zugzellen(const Zugzeile& z, const Listenoptionen& o, const std::string& datum, const COleDateTime& tag,
+               Listenzeile& zeile)
 {
     const Einlegung& e = *z.eintrag;
+    zeile.art = Zeilenart::Zug;
+    zeile.zugnummer = e.Zugnummer;
+    zeile.tag = tag;
+    zeile.gefahren = z.gefahren;
+    zeile.kopf = e.Richtungswechsel;
+    zeile.auSend = e.AuSend;
+    zeile.auSendInSpalte2 = !e.Auslegung && e.AuSend && o.auSendSpalte2;
+    zeile.uebertragen = z.art == Zugzeilenart::uebertragen;
     zeile[SpalteDatum] = datum;
     if (o.fahrzeugVorZugnummer && !eschenauGueterzug(e, o))
         zeile[SpalteFahrzeug] = e.Fahrzeug;
@@ -107,11 +128,11 @@ void zugzellen(const Zugzeile& z, const Listenoptionen& o, const std::string& da
     zeile[SpalteVia] = e.Via;
     zeile[SpalteBemerkungen] = BemerkungenText(e, o, z.art == Zugzeilenart::vomVortag);
     if (e.AuSend)
-        zeile[SpalteAuSend] = "auSend!";
+        zeile[SpalteAuSend] = auSendText;
     if (z.gefahren)
         zeile[SpalteZustand] = gefahrenText;
     if (e.Richtungswechsel)
-        zeile[SpalteKopf] = "kopf";
+        zeile[SpalteKopf] = kopfText;
 }
 
 } // namespace
@@ -119,14 +140,16 @@ void zugzellen(const Zugzeile& z, const Listenoptionen& o, const std::string& da
 Listenzeile ZugzeileFuellen(const Zugzeile& z, const Listenoptionen& o)
 {
     Listenzeile zeile;
-    zugzellen(z, o, z.tag.Format("%d.%m.%Y "), zeile);
+    zugzellen(z, o, z.tag.Format("%d.%m.%Y "), z.tag.Mitternacht(), zeile);
     return zeile;
 }
 
 Listenzeile KopfzeileFuellen(const COleDateTime& tag)
 {
     Listenzeile zeile;
+    zeile.art = Zeilenart::Tageskopf;
     zeile[SpalteBemerkungen] = WochentagName(tag) + tag.Format(" %d.%m.%Y");
+    zeile.zugnummer = betranummer(zeile[SpalteBemerkungen]);
     return zeile;
 }
 
@@ -256,27 +279,40 @@ void Zeilenaufbau::Zeilen(std::vector<Listenzeile>& zeilen) const
 {
     zeilen.clear();
     zeilen.reserve(Anzahl());
-    // Rows of one day follow each other, so the date text is formatted once per day.
+    // Rows of one day follow each other, so the date text and the day at midnight are made once per day.
     COleDateTime datumTag(0.0, COleDateTime::invalid);
     std::string datum;
-    auto datumText = [&](const COleDateTime& tag) -> const std::string& {
+    COleDateTime mitternacht(0.0, COleDateTime::invalid);
+    auto tagWechseln = [&](const COleDateTime& tag) {
         if (tag.GetStatus() != datumTag.GetStatus() || tag.Tage() != datumTag.Tage()) {
             datumTag = tag;
             datum = tag.Format("%d.%m.%Y ");
+            mitternacht = tag.Mitternacht();
         }
-        return datum;
     };
     auto anhaengen = [&](const Plan& plan) {
         Listenzeile& z = zeilen.emplace_back();
         switch (plan.art) {
-        case Art::kopf: z[SpalteBemerkungen] = KopfzeileFuellen(plan.zug.tag)[SpalteBemerkungen]; break;
+        case Art::kopf: z = KopfzeileFuellen(plan.zug.tag); break;
         case Art::betra:
-            z[SpalteBemerkungen] =
-                plan.betraZahl > 0 ? BetrenzeileText(plan.betraZahl) : BetrazeileText(plan.zug.eintrag->Zugnummer);
-            z[SpalteZustand] = "betra";
-            z[SpalteDatum] = datumText(plan.zug.tag);
+            tagWechseln(plan.zug.tag);
+            z.art = Zeilenart::Betra;
+            z.betren = plan.betraZahl;
+            z.tag = mitternacht;
+            if (plan.betraZahl > 0) {
+                z[SpalteBemerkungen] = BetrenzeileText(plan.betraZahl);
+                z.zugnummer = betranummer(z[SpalteBemerkungen]);
+            } else {
+                z[SpalteBemerkungen] = BetrazeileText(plan.zug.eintrag->Zugnummer);
+                z.zugnummer = plan.zug.eintrag->Zugnummer;
+            }
+            z[SpalteZustand] = betraText;
+            z[SpalteDatum] = datum;
             break;
-        case Art::zug: zugzellen(plan.zug, m_optionen, datumText(plan.zug.tag), z); break;
+        case Art::zug:
+            tagWechseln(plan.zug.tag);
+            zugzellen(plan.zug, m_optionen, datum, mitternacht, z);
+            break;
         }
     };
     for (const Plan& plan : m_fertig)

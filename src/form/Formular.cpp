@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "daylist/Zeilenaufbau.h"
 #include "daylist/ZeitNormieren.h"
 #include "form/EinlegungSuchen.h"
+#include "form/Ereignissperre.h"
 #include "form/Zeiteingabe.h"
 #include "store/Datenbank.h"
 
@@ -101,18 +103,6 @@ std::string ohneRandLeerzeichen(const std::string& text)
     return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
 }
 
-// Counts the form's own reading and showing, during which the controls' events are ignored.
-class Sperre {
-public:
-    explicit Sperre(int& zaehler) : m_zaehler(zaehler) { ++m_zaehler; }
-    ~Sperre() { --m_zaehler; }
-    Sperre(const Sperre&) = delete;
-    Sperre& operator=(const Sperre&) = delete;
-
-private:
-    int& m_zaehler;
-};
-
 } // namespace
 
 Formular::Formular(Umgebung& umgebung, Formularoberflaeche& oberflaeche, Zugnummernhaken& haken)
@@ -150,7 +140,7 @@ void Formular::StammlisteNeuLaden(Stammliste liste)
 
 void Formular::stammlisteLaden(Stammliste liste)
 {
-    Sperre sperre(m_sperre);
+    Ereignissperre sperre(m_sperre);
     m_auswahl.Laden(m_umgebung, liste);
     for (const Auswahlfeld feld : AuswahlfelderDerListe(liste)) {
         std::vector<std::string> utf8;
@@ -166,7 +156,7 @@ void Formular::Lesen()
 {
     Formularwerte w;
     {
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         w = m_oberflaeche.FormularLesen();
     }
     for (std::size_t i = 0; i < textfelder.size(); ++i) {
@@ -224,7 +214,7 @@ void Formular::Zeigen()
     w.AuSend = m_satz.AuSend;
     w.Bedarfszug = m_satz.Bedarfszug;
     w.Richtungswechsel = m_satz.Richtungswechsel;
-    Sperre sperre(m_sperre);
+    Ereignissperre sperre(m_sperre);
     m_oberflaeche.FormularZeigen(w);
 }
 
@@ -312,11 +302,7 @@ void Formular::zugnummerPruefen()
     if (befund->eintragGefunden) {
         // The list goes to the period's start, is built for it and shows the train selected.
         const COleDateTime tag = m_satz.Am;
-        m_oberflaeche.GewaehltenTagSetzen(tag);
-        if (!m_oberflaeche.VorschauAn())
-            m_oberflaeche.VorschauendeSetzen(tag);
-        Zeigen();
-        m_oberflaeche.TageslisteAufbauen();
+        listeAufTagAufbauen(tag);
         ZugInTageslisteAuswaehlen(tag);
     }
     ZeitraumLabelsSetzen(befund->labelAm, befund->labelBis);
@@ -491,18 +477,15 @@ void Formular::EinlegungLaden(const Listenzeile* zeile)
     static const Listenzeile leer{};
     const Listenzeile& z = zeile != nullptr ? *zeile : leer;
     Lesen();
-    m_satz.Zugnummer = z[SpalteVerkehrt].empty() ? z[SpalteFaelltAus] : z[SpalteVerkehrt];
-    if (!m_satz.Zugnummer.empty()) {
+    m_satz.Zugnummer = z.zugnummer;
+    // A train row brings its times as shown; a Betra row, a heading or no row leave the form's times.
+    if (z.art == Zeilenart::Zug && !m_satz.Zugnummer.empty()) {
         m_satz.Ankunft = z[SpalteAn];
         m_satz.Abfahrt = z[SpalteAb];
-    } else {
-        // A Betra row: "Betra: " + number + " in Kraft"; the form's times stay.
-        const std::string& text = z[SpalteBemerkungen];
-        m_satz.Zugnummer = text.size() > 16 ? text.substr(7, text.size() - 16) : std::string();
     }
     m_satz.Ankunft = ZeitNormieren(m_satz.Ankunft);
     m_satz.Abfahrt = ZeitNormieren(m_satz.Abfahrt);
-    m_satz.Am = COleDateTime::Parse(z[SpalteDatum]);
+    m_satz.Am = z.tag;
     if (m_satz.Am.IstGueltig())
         m_satz.Bis = m_satz.Am;
     // What the form held belongs to another order: the check below fills it from the row's order, and when that is
@@ -561,13 +544,13 @@ void Formular::KlickVorbereiten(Steuerelement verlassen, const std::function<voi
     }
     Formularwerte vorher;
     {
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         vorher = m_oberflaeche.FormularLesen();
     }
     vorbereitung();
     Formularwerte nachher;
     {
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         nachher = m_oberflaeche.FormularLesen();
     }
     if (!gleichGezeigt(vorher, nachher, verlassen))
@@ -616,7 +599,7 @@ void Formular::stammlistenErgaenzen()
             continue;
         // The box gets the value even when the file could not take it (ZeileAnhaengen has told the user).
         ZeileAnhaengen(m_umgebung, datei, text);
-        Sperre sperre(m_sperre);
+        Ereignissperre sperre(m_sperre);
         for (const Auswahlfeld feld : AuswahlfelderDerListe(wert.liste))
             if (const std::optional<std::size_t> position = m_auswahl.Hinzufuegen(feld, text))
                 m_oberflaeche.AuswahleintragEinfuegen(feld, *position, Utf8AusLatin1(text));
@@ -643,7 +626,7 @@ void Formular::Speichern()
     stammlistenErgaenzen();
 
     const COleDateTime heute = m_umgebung.uhr.Heute();
-    m_satz.Gefunden = EinlegungSuchen(m_umgebung.StellwerkPfad("Bedarfszug.dat"), m_satz).Gefunden;
+    m_satz.Gefunden = EinlegungSuchen(m_umgebung.StellwerkPfad(Dateinamen::Bedarfszuege), m_satz).Gefunden;
 
     if (!(m_satz.Am >= heute - 1.0)) {
         m_oberflaeche.Nachricht("Datum AM lag in der Vergangenheit, bitte prüfen");
@@ -673,13 +656,13 @@ void Formular::Speichern()
         m_satz.Abfahrt.clear();
     }
 
-    const int ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz);
-    if (ergebnis == 0) {
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz);
+    if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden("Daten konnten nicht gespeichert werden");
         speichernAbschliessen();
         return;
     }
-    if (ergebnis == 2)
+    if (ergebnis == DatenbankErgebnis::BedarfszuegeGeschrieben)
         SpeichernBeschriftungSetzen("Bedarfszug einlegen");
     StatusMelden("Eintrag gespeichert.");
     if (m_satz.Bedarfszug) {
@@ -690,7 +673,8 @@ void Formular::Speichern()
         }
         m_satz.Bedarfszug = false;
     }
-    if (m_satz.Bis > m_oberflaeche.Vorschauende() && ergebnis != 2 && m_oberflaeche.VorschauAn())
+    if (m_satz.Bis > m_oberflaeche.Vorschauende() && ergebnis != DatenbankErgebnis::BedarfszuegeGeschrieben &&
+        m_oberflaeche.VorschauAn())
         m_oberflaeche.VorschauendeSetzen(m_satz.Bis);
     speichernAbschliessen();
 }
@@ -739,14 +723,19 @@ bool Formular::zeitenSpeicherbar()
     return true;
 }
 
-void Formular::speichernAbschliessen()
+void Formular::listeAufTagAufbauen(const COleDateTime& tag)
 {
-    const COleDateTime tag = m_satz.Am;
     m_oberflaeche.GewaehltenTagSetzen(tag);
     if (!m_oberflaeche.VorschauAn())
         m_oberflaeche.VorschauendeSetzen(tag);
     Zeigen();
     m_oberflaeche.TageslisteAufbauen();
+}
+
+void Formular::speichernAbschliessen()
+{
+    const COleDateTime tag = m_satz.Am;
+    listeAufTagAufbauen(tag);
     m_oberflaeche.FokusSetzen(Steuerelement::Zugnummer, true);
     Zeigen();
     ZugInTageslisteAuswaehlen(tag);
@@ -777,12 +766,12 @@ void Formular::Loeschen()
         m_oberflaeche.Nachricht(feldZeichenMeldung(*befund, "Es wurde nichts gelöscht."));
         return;
     }
-    const int ergebnis = DatenbankAktualisieren(m_umgebung, true, m_satz);
-    if (ergebnis == 0) {
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, true, m_satz);
+    if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden(L1("Daten konnten nicht gelöscht werden"));
         return;
     }
-    if (ergebnis == 2)
+    if (ergebnis == DatenbankErgebnis::BedarfszuegeGeschrieben)
         SpeichernBeschriftungSetzen("Bedarfszug einlegen");
     m_oberflaeche.TageslisteAufbauen();
     // The caption and the period labels must tell what is left for the form's days, not what was deleted.
@@ -797,11 +786,10 @@ std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen,
     // An empty number would match any cancelled train (its column 1 is empty).
     if (zugnummer.empty())
         return std::nullopt;
-    const std::string tagText = tag.Format("%d.%m.%Y");
+    const COleDateTime mitternacht = tag.Mitternacht();
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Listenzeile& zeile = zeilen[i];
-        if (Enthaelt(zeile[SpalteDatum], tagText) &&
-            (zeile[SpalteVerkehrt] == zugnummer || zeile[SpalteFaelltAus] == zugnummer))
+        if (zeile.art == Zeilenart::Zug && zeile.zugnummer == zugnummer && zeile.tag == mitternacht)
             return i;
     }
     return std::nullopt;
@@ -812,18 +800,12 @@ std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen,
 {
     if (nummer.empty())
         return std::nullopt;
-    const std::string tagText = tag.Format("%d.%m.%Y");
-    const std::string eigene = BetrazeileText(nummer);
-    const std::string zusammengefasst = " Betren in Kraft";
+    const COleDateTime mitternacht = tag.Mitternacht();
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Listenzeile& zeile = zeilen[i];
-        if (zeile[SpalteZustand] != "betra" || !Enthaelt(zeile[SpalteDatum], tagText))
-            continue;
-        const std::string& text = zeile[SpalteBemerkungen];
         // With "Betren zusammenfassen" the day's one row counts every Betra of the day.
-        if (text == eigene ||
-            (text.size() > zusammengefasst.size() &&
-             text.compare(text.size() - zusammengefasst.size(), std::string::npos, zusammengefasst) == 0))
+        if (zeile.art == Zeilenart::Betra && zeile.tag == mitternacht &&
+            (zeile.zugnummer == nummer || zeile.betren > 0))
             return i;
     }
     return std::nullopt;

@@ -23,6 +23,7 @@
 #include "common/Umgebung.h"
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslisteView.h"
+#include "form/Ereignissperre.h"
 #include "platform/Warnton.h"
 #include "store/Zeichenpruefung.h"
 #include "widgets/DatumsfeldView.h"
@@ -99,18 +100,6 @@ void kaestchenZeigen(QCheckBox* kaestchen, bool wert)
     if (kaestchen->isChecked() != wert)
         kaestchen->setChecked(wert);
 }
-
-// Counts the view's own writing into the controls, while which refused characters are not reported.
-class Schreibsperre {
-public:
-    explicit Schreibsperre(int& zaehler) : m_zaehler(zaehler) { ++m_zaehler; }
-    ~Schreibsperre() { --m_zaehler; }
-    Schreibsperre(const Schreibsperre&) = delete;
-    Schreibsperre& operator=(const Schreibsperre&) = delete;
-
-private:
-    int& m_zaehler;
-};
 
 } // namespace
 
@@ -349,7 +338,7 @@ Formularwerte FormularView::FormularLesen() const
 
 void FormularView::FormularZeigen(const Formularwerte& w)
 {
-    const Schreibsperre sperre(m_schreibt);
+    const Ereignissperre sperre(m_schreibt);
     textZeigen(m_e.zugnummer, w.Zugnummer);
     datumZeigen(m_e.am, w.Am);
     datumZeigen(m_e.bis, w.Bis);
@@ -376,7 +365,7 @@ void FormularView::FormularZeigen(const Formularwerte& w)
 
 void FormularView::AuswahllisteSetzen(Auswahlfeld feld, const std::vector<std::string>& eintraege)
 {
-    const Schreibsperre sperre(m_schreibt);
+    const Ereignissperre sperre(m_schreibt);
     QComboBox* box = auswahlfeld(feld);
     QStringList texte;
     texte.reserve(static_cast<qsizetype>(eintraege.size()));
@@ -388,7 +377,7 @@ void FormularView::AuswahllisteSetzen(Auswahlfeld feld, const std::vector<std::s
 
 void FormularView::AuswahleintragEinfuegen(Auswahlfeld feld, std::size_t position, const std::string& text)
 {
-    const Schreibsperre sperre(m_schreibt);
+    const Ereignissperre sperre(m_schreibt);
     QComboBox* box = auswahlfeld(feld);
     // The first item of an empty box would become its text; the box keeps what it shows.
     const QString bisher = box->currentText();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/COleDateTime.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -14,11 +15,6 @@ namespace {
 
 const char* const datumsMuster = "%d.%m.%Y";
 
-std::string zugnummerDerZeile(const Listenzeile& zeile)
-{
-    return zeile[SpalteVerkehrt].empty() ? zeile[SpalteFaelltAus] : zeile[SpalteVerkehrt];
-}
-
 // The train number and the day of the row; both empty or invalid without a row.
 struct Zeilenangaben {
     std::string zugnummer;
@@ -29,7 +25,7 @@ Zeilenangaben angabenLesen(const Listenzeile* zeile)
 {
     if (zeile == nullptr)
         return {};
-    return {zugnummerDerZeile(*zeile), COleDateTime::Parse((*zeile)[SpalteDatum])};
+    return {zeile->art == Zeilenart::Zug ? zeile->zugnummer : std::string(), zeile->tag};
 }
 
 // Only yesterday, today and tomorrow can be marked.
@@ -51,22 +47,23 @@ Einlegung eintragZumTag(const Umgebung& umgebung, const Zeilenangaben& angaben)
     referenz.Zugnummer = angaben.zugnummer;
     referenz.Am = angaben.tag;
     referenz.Bis = angaben.tag;
-    return EinlegungSuchen(umgebung.StellwerkPfad("Tagesweiser.dat"), referenz);
+    return EinlegungSuchen(umgebung.StellwerkPfad(Dateinamen::Eintraege), referenz);
 }
 
 Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e)
 {
-    return DatenbankAktualisieren(umgebung, false, e) == nichtsGeaendert ? Markierergebnis::Fehlgeschlagen
-                                                                         : Markierergebnis::Geschrieben;
+    return DatenbankAktualisieren(umgebung, false, e) == DatenbankErgebnis::NichtsGeaendert
+               ? Markierergebnis::Fehlgeschlagen
+               : Markierergebnis::Geschrieben;
 }
 
 } // namespace
 
 Zeilenmenue ZeilenmenueFuer(const Listenzeile* zeile)
 {
-    if (zeile == nullptr || ((*zeile)[SpalteVerkehrt].empty() && (*zeile)[SpalteFaelltAus].empty()))
+    if (zeile == nullptr || zeile->art != Zeilenart::Zug || zeile->zugnummer.empty())
         return Zeilenmenue::Keines;
-    return (*zeile)[SpalteZustand] == "gefahren" ? Zeilenmenue::ZugNichtGefahren : Zeilenmenue::ZugGefahren;
+    return zeile->gefahren ? Zeilenmenue::ZugNichtGefahren : Zeilenmenue::ZugGefahren;
 }
 
 Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile)

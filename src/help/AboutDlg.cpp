@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Programmversion.h"
+
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("100"));
@@ -17,7 +19,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     symbol->setPixmap(QIcon(QStringLiteral(":/Tagesweiser.png")).pixmap(32, 32));
     symbol->setAlignment(Qt::AlignTop);
 
-    auto* name = new QLabel(QStringLiteral("Tagesweiser, Version 1.0.14"), this);
+    auto* name = new QLabel(QStringLiteral("Tagesweiser, Version ") + QString::fromLatin1(Programmversion), this);
     name->setObjectName(QStringLiteral("Version"));
     auto* zweck = new QLabel(QStringLiteral("Anordnungen über den Zugverkehr für den Fahrdienstleiter"), this);
     zweck->setObjectName(QStringLiteral("Zweck"));

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "platform/Texteditor.h"
@@ -70,17 +71,17 @@ std::string FrageUndAntwortText()
 
 std::filesystem::path LogdateiPfad(const Umgebung& umgebung)
 {
-    return umgebung.StellwerkPfad(".log");
+    return umgebung.StellwerkPfad(Dateinamen::Protokoll);
 }
 
 std::filesystem::path FehlerdateiPfad(const Umgebung& umgebung)
 {
-    return umgebung.Pfad("Backupfehler.dat");
+    return umgebung.Pfad(Dateinamen::Backupfehler);
 }
 
 std::filesystem::path VersionsdateiPfad(const Umgebung& umgebung)
 {
-    return umgebung.Pfad("Version.info");
+    return umgebung.Pfad(Dateinamen::Versionsgeschichte);
 }
 
 void DateiAnsehen(Umgebung& umgebung, Texteditor& editor, const std::filesystem::path& datei)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Umgebung.h"
 #include "store/Einlegung.h"
 
@@ -62,10 +63,10 @@ bool beginntOhneGrossKlein(const std::string& text, const std::string& anfang)
 const char* StammlistenDatei(Stammliste liste)
 {
     switch (liste) {
-    case Stammliste::Firma: return "Firma.dat";
-    case Stammliste::Fahrzeuge: return "Fahrzeuge.dat";
-    case Stammliste::Zugmeldestellen: return "Zugmeldestellen.dat";
-    case Stammliste::Via: return "VIA.dat";
+    case Stammliste::Firma: return Dateinamen::Firmen;
+    case Stammliste::Fahrzeuge: return Dateinamen::Fahrzeuge;
+    case Stammliste::Zugmeldestellen: return Dateinamen::Zugmeldestellen;
+    case Stammliste::Via: return Dateinamen::Via;
     }
     return "";
 }

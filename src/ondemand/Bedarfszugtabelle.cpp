@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "form/Zeiteingabe.h"
@@ -158,12 +159,12 @@ unsigned long long ZugnummerWert(const std::string& zugnummer)
 
 Bedarfszugtabelle::Bedarfszugtabelle(Umgebung& umgebung) : m_umgebung(umgebung)
 {
-    m_datei.pfad = umgebung.StellwerkPfad("Bedarfszug.dat");
+    m_datei.pfad = umgebung.StellwerkPfad(Dateinamen::Bedarfszuege);
 }
 
 void Bedarfszugtabelle::Laden()
 {
-    m_datei = EditordateiLesen(m_umgebung.StellwerkPfad("Bedarfszug.dat"));
+    m_datei = EditordateiLesen(m_umgebung.StellwerkPfad(Dateinamen::Bedarfszuege));
     m_zeilen.clear();
     std::vector<unsigned long long> werte;
     std::size_t anfang = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "daylist/Verkehrstage.h"
@@ -42,7 +43,7 @@ std::optional<Zugnummernbefund> Zugnummernpruefung::ZugnummerPruefen(const Umgeb
     befund.satz = satz;
     Einlegung& neu = befund.satz;
 
-    const Einlegung vorlage = EinlegungSuchen(umgebung.StellwerkPfad("Bedarfszug.dat"), neu);
+    const Einlegung vorlage = EinlegungSuchen(umgebung.StellwerkPfad(Dateinamen::Bedarfszuege), neu);
     if (vorlage.Gefunden) {
         InFormularUebernehmen(neu, vorlage);
         // Only a warning: the dispatcher may order the train for such a period all the same.
@@ -57,7 +58,7 @@ std::optional<Zugnummernbefund> Zugnummernpruefung::ZugnummerPruefen(const Umgeb
         befund.beschriftung = neu.Bedarfszug ? "Bedarfszug anlegen" : "Speichern";
     }
 
-    const Einlegung eintrag = EinlegungSuchen(umgebung.StellwerkPfad("Tagesweiser.dat"), neu);
+    const Einlegung eintrag = EinlegungSuchen(umgebung.StellwerkPfad(Dateinamen::Eintraege), neu);
     if (eintrag.Gefunden) {
         // The form now holds the existing entry with its run marks, ready to be changed.
         InFormularUebernehmen(neu, eintrag);
@@ -79,7 +80,7 @@ std::optional<Ankreuzbefund> Zugnummernpruefung::BedarfszugAnkreuzen(const Umgeb
 {
     Ankreuzbefund befund;
     if (satz.Bedarfszug) {
-        const Einlegung vorlage = EinlegungSuchen(umgebung.StellwerkPfad("Bedarfszug.dat"), satz);
+        const Einlegung vorlage = EinlegungSuchen(umgebung.StellwerkPfad(Dateinamen::Bedarfszuege), satz);
         if (vorlage.Gefunden) {
             befund.beschriftung = "Bedarfszug einlegen";
         } else {

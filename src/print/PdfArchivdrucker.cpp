@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include "common/Programmversion.h"
 #include "print/PdfLeerzeichen.h"
 
 PdfArchivdrucker::PdfArchivdrucker(const std::string& titel) : m_schreiber(&m_puffer), m_drucker(m_schreiber, true)
@@ -12,7 +13,7 @@ PdfArchivdrucker::PdfArchivdrucker(const std::string& titel) : m_schreiber(&m_pu
     m_schreiber.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     m_schreiber.setTitle(QString::fromLatin1(titel.data(), static_cast<qsizetype>(titel.size())));
-    m_schreiber.setCreator(QStringLiteral("Tagesweiser " TW_VERSION));
+    m_schreiber.setCreator(QStringLiteral("Tagesweiser ") + QString::fromLatin1(Programmversion));
 }
 
 Zeichenflaeche* PdfArchivdrucker::DokumentBeginnen(const std::string& name)

@@ -11,9 +11,6 @@ constexpr Stift Dick{3, Schwarz, false};
 constexpr Stift Gepunktet{1, Farbe{128, 128, 128}, true};
 constexpr Farbe Rot{255, 0, 0};
 
-const char* const AuSendMarke = "auSend!";
-const char* const Gefahren = "gefahren";
-
 Schrift schrift(float hoehe, int gewicht)
 {
     Schrift s;
@@ -187,9 +184,9 @@ int Tagesblatt::ZeileDrucken(Zeichenflaeche& f, const Listenzeile& z, int r)
     const int oben = Y(720) + (r - 1) * m_h;
     const int unten = Y(720) + r * m_h;
     const std::string& bemerkung = z[SpalteBemerkungen];
-    const bool kopf = !z[SpalteKopf].empty();
-    const bool auSend = z[SpalteAuSend] == AuSendMarke;
-    const bool gefahren = z[SpalteZustand] == Gefahren;
+    const bool kopf = z.kopf;
+    const bool auSend = z.auSend;
+    const bool gefahren = z.gefahren;
 
     text(f, X(250), X(400), oben, unten, z[SpalteFaelltAus], m_f40);
     text(f, X(400), X(500), oben, unten, z[SpalteAn], m_f40);

@@ -12,8 +12,7 @@ namespace {
 // The day of a list row; a heading row or a date that does not parse counts as 1.1.1900, before every day.
 COleDateTime zeilendatum(const Listenzeile& zeile)
 {
-    const COleDateTime datum = COleDateTime::Parse(zeile[SpalteDatum]);
-    return datum.IstGueltig() ? datum : COleDateTime::Parse("1.1.1900");
+    return zeile.tag.IstGueltig() ? zeile.tag : COleDateTime::Parse("1.1.1900");
 }
 
 // Rows of the chosen day go on the sheet, and from the day before the trains that arrived before midnight and
@@ -29,8 +28,7 @@ public:
     {
         const COleDateTime datum = zeilendatum(m_zeilen[i]);
         const Listenzeile& zeile = m_zeilen[i];
-        return datum == m_tag ||
-               (datum == m_vortag && (Enthaelt(zeile[SpalteAn], "(") || zeile[SpalteZustand] == "betra"));
+        return datum == m_tag || (datum == m_vortag && (zeile.uebertragen || zeile.art == Zeilenart::Betra));
     }
     // Rows before the chosen day at the top of a page are passed over, except a carried-over row: it belongs to
     // the sheet even when it comes first after the day heading or after a page break.

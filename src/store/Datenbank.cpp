@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -49,15 +51,6 @@ bool datumsText(const char* p)
            ziffer(p[7]) && ziffer(p[8]) && ziffer(p[9]);
 }
 
-// What the user is told about a data file that cannot be created or written; datenbank: "Einlegungen" or
-// "Bedarfszüge".
-void dateiFehlerMelden(Umgebung& umgebung, const std::string& datenbank, const char* was)
-{
-    umgebung.meldungen.Nachricht(L1("Die Datenbank für ") + datenbank + " konnte nicht " + was + " werden!" +
-                                     DatenbankHinweis(umgebung),
-                                 "Fehler", true);
-}
-
 // A field that the line format cannot hold: "#" in any field but the last, a line break in any.
 std::string nichtSpeicherbar(const Einlegung& g)
 {
@@ -91,23 +84,23 @@ std::string nichtSpeicherbar(const Einlegung& g)
     return std::string();
 }
 
-// Collects the new content of the data file.
+// Collects the new content of the data file, line by line with CR LF.
 class Ausgabe {
 public:
-    explicit Ausgabe(SichereDatei& datei) : m_datei(datei) {}
+    explicit Ausgabe(std::string& inhalt) : m_inhalt(inhalt) {}
     void Schreiben(const Einlegung& e)
     {
-        m_datei.Schreiben(EinlegungZeile(e));
-        m_datei.Schreiben("\r\n", 2);
+        m_inhalt += EinlegungZeile(e);
+        m_inhalt += "\r\n";
     }
     void Roh(std::string_view zeile)
     {
-        m_datei.Schreiben(zeile.data(), zeile.size());
-        m_datei.Schreiben("\r\n", 2);
+        m_inhalt.append(zeile.data(), zeile.size());
+        m_inhalt += "\r\n";
     }
 
 private:
-    SichereDatei& m_datei;
+    std::string& m_inhalt;
 };
 
 // Creates a missing data file empty; an existing file is never truncated.
@@ -214,6 +207,180 @@ private:
     bool m_wieGeschrieben = false;
 };
 
+// The file an update rewrites: the on-demand trains file for an on-demand train that the lookup did not find in the
+// catalogue, else the entries file; each has its own temporary file.
+struct Zieldatei {
+    Zieldatei(const Umgebung& umgebung, const Einlegung& g)
+        : bedarf(g.Bedarfszug && !g.Gefunden),
+          daten(umgebung.StellwerkPfad(bedarf ? Dateinamen::Bedarfszuege : Dateinamen::Eintraege)),
+          temp(umgebung.Pfad(bedarf ? Dateinamen::BedarfszuegeTemporaer : Dateinamen::EintraegeTemporaer)),
+          art(bedarf ? L1("Bedarfszüge") : std::string("Einlegungen")), datenText(PfadText(daten)),
+          tempText(PfadText(temp))
+    {
+    }
+
+    bool bedarf;
+    std::filesystem::path daten;
+    std::filesystem::path temp;
+    std::string art; // as the messages name the file: "Einlegungen" or "Bedarfszüge"
+    std::string datenText;
+    std::string tempText;
+};
+
+// Tells the user that the data file could not be created ("angelegt") or written ("gespeichert").
+DatenbankErgebnis scheitern(Umgebung& umgebung, const Zieldatei& ziel, const char* was)
+{
+    umgebung.meldungen.Nachricht(L1("Die Datenbank für ") + ziel.art + " konnte nicht " + was + " werden!" +
+                                     DatenbankHinweis(umgebung),
+                                 "Fehler", true);
+    return DatenbankErgebnis::NichtsGeaendert;
+}
+
+// Check: why the record cannot be handled soundly, or nothing. An invalid or reversed period would cut other records
+// of the entry into invalid or widened periods, and a field the line format cannot hold, or an empty train number,
+// would damage the file for every reader. Delete writes no record, so only its period counts.
+std::optional<std::string> ablehnung(const Einlegung& g, bool loeschen)
+{
+    if (!loeschen && g.Zugnummer.empty())
+        return std::string("Zugnummer/Betra eingeben");
+    if (!g.Am.IstGueltig() || !g.Bis.IstGueltig() || g.Am.Mitternacht() > g.Bis.Mitternacht())
+        return L1("Der Zeitraum der Eintragung ist ungültig: am und bis müssen gültige Daten sein, am darf nicht "
+                  "nach bis liegen.");
+    if (!loeschen) {
+        std::string fehler = nichtSpeicherbar(g);
+        if (!fehler.empty())
+            return fehler;
+    }
+    return std::nullopt;
+}
+
+// The old content of the data file. A missing file is created empty and logged; a file that exists but cannot be
+// read is left alone, as creating it anew would wipe it. False, with the user told, when there is none.
+bool altenInhaltLesen(Umgebung& umgebung, const Zieldatei& ziel, std::string& inhalt)
+{
+    int code = 0;
+    if (DateiLesen(ziel.daten, inhalt, code))
+        return true;
+    if (code != ENOENT) {
+        Protokollieren(umgebung, ziel.datenText + " Fehlercode: " + std::to_string(code));
+        scheitern(umgebung, ziel, "gespeichert");
+        return false;
+    }
+    Protokollieren(umgebung, ziel.datenText + " angelegt");
+    if (!leerAnlegen(ziel.daten)) {
+        if (ziel.bedarf)
+            Protokollieren(umgebung, ziel.datenText + " konnte nicht angelegt werden");
+        scheitern(umgebung, ziel, "angelegt");
+        if (ziel.bedarf)
+            Protokollieren(umgebung, ziel.datenText + " Fehlercode: 0");
+        return false;
+    }
+    if (ziel.bedarf)
+        Protokollieren(umgebung, ziel.datenText + " angelegt");
+    return true;
+}
+
+// Decide: the new content of the data file. The records of the old content are copied in their order: g is put in
+// before the first record that starts later and cuts the days it covers out of every record of the same entry
+// (loeschen: only the cutting, g itself is not written); records that ended before the stichtag are dropped and run
+// marks normalised (in the on-demand trains file g keeps those of the record it overlaps, untrimmed). Blank lines
+// are left out; so are lines without a train number, which are handed back for the log. A damaged end date keeps its
+// line as it stands, so the order does not vanish.
+std::string neuerInhalt(const std::string& alt, Einlegung g, bool loeschen, bool bedarf, const COleDateTime& stichtag,
+                        std::vector<std::string_view>& ohneZugnummer)
+{
+    std::string neu;
+    neu.reserve(alt.size() + alt.size() / 8 + 512);
+    Ausgabe aus(neu);
+    bool erledigt = loeschen;
+    if (bedarf)
+        g.Gefahren.clear();
+    auto gSchreiben = [&](bool bereinigen) {
+        aus.Schreiben(bereinigen ? GefahrenBereinigen(g) : g);
+        erledigt = true;
+    };
+
+    Datensatz d;
+    size_t anfang = 0;
+    std::string_view roh;
+    while (NaechsteZeile(alt, anfang, roh)) {
+        if (roh.empty())
+            continue;
+        if (!d.Lesen(roh)) {
+            ohneZugnummer.push_back(roh);
+            continue;
+        }
+        if (!d.Bis.IstGueltig()) {
+            if (!erledigt && g.Am < d.Am)
+                gSchreiben(!bedarf);
+            aus.Roh(roh);
+            continue;
+        }
+
+        if (stichtag.IstGueltig() && !(d.Bis >= stichtag))
+            continue; // validity ended longer ago than the retention period
+        if (g.Am > d.Bis) {
+            d.Schreiben(aus);
+        } else if (!d.GleicherEintrag(g, bedarf)) {
+            if (!erledigt && g.Am < d.Am)
+                gSchreiben(!bedarf);
+            d.Schreiben(aus);
+        } else if (g.Bis < d.Am) {
+            if (!erledigt)
+                gSchreiben(!bedarf);
+            d.Schreiben(aus);
+        } else {
+            // Same entry, overlapping g: the days of g are cut out of d.
+            Einlegung& voll = d.Voll();
+            if (bedarf)
+                g.Gefahren = voll.Gefahren;
+            if (voll.Bis <= g.Bis && voll.Am >= g.Am) {
+                // d lies within g and disappears
+            } else if (voll.Bis <= g.Bis) {
+                voll.Bis = g.Am - 1.0;
+                aus.Schreiben(GefahrenBereinigen(voll));
+            } else {
+                if (voll.Am < g.Am) {
+                    Einlegung davor = voll;
+                    davor.Bis = g.Am - 1.0;
+                    aus.Schreiben(bedarf ? davor : GefahrenBereinigen(davor));
+                }
+                if (!erledigt)
+                    gSchreiben(true);
+                voll.Am = g.Bis + 1.0;
+                aus.Schreiben(GefahrenBereinigen(voll));
+            }
+        }
+    }
+    if (!erledigt)
+        gSchreiben(true);
+    return neu;
+}
+
+// Write: the new content goes into the temporary file, which then replaces the data file in one step.
+DatenbankErgebnis neuSchreiben(Umgebung& umgebung, const Zieldatei& ziel, const std::string& alt, const Einlegung& g,
+                               bool loeschen)
+{
+    SichereDatei temp(ziel.daten, ziel.temp);
+    if (!temp.Oeffnen()) {
+        Protokollieren(umgebung, ziel.tempText + " Fehlercode: 0");
+        return scheitern(umgebung, ziel, "gespeichert");
+    }
+    std::vector<std::string_view> ohneZugnummer;
+    temp.Schreiben(neuerInhalt(alt, g, loeschen, ziel.bedarf, Stichtag(umgebung), ohneZugnummer));
+    // A line without a train number is no order; it is left out and kept in the log, so the orders after it stay.
+    for (const std::string_view zeile : ohneZugnummer)
+        Protokollieren(umgebung, ziel.datenText + " Zeile ohne Zugnummer entfernt: " + std::string(zeile));
+    if (!temp.Abschliessen()) {
+        // Before the rename the data file is untouched and the temporary file gone; after it (the folder could not
+        // be flushed) the new content is in place but not known to be on disk.
+        Protokollieren(umgebung, (temp.Ersetzt() ? ziel.datenText : ziel.tempText) +
+                                     " Fehlercode: " + std::to_string(temp.Fehlercode()));
+        return scheitern(umgebung, ziel, "gespeichert");
+    }
+    return ziel.bedarf ? DatenbankErgebnis::BedarfszuegeGeschrieben : DatenbankErgebnis::EinlegungenGeschrieben;
+}
+
 } // namespace
 
 std::string DatenbankHinweis(const Umgebung& umgebung)
@@ -269,155 +436,25 @@ Einlegung GefahrenBereinigen(const Einlegung& e)
     return r;
 }
 
-int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g)
+DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g)
 {
-    const bool bedarf = g.Bedarfszug && !g.Gefunden;
-    const std::filesystem::path datenPfad = umgebung.StellwerkPfad(bedarf ? "Bedarfszug.dat" : "Tagesweiser.dat");
-    const std::filesystem::path tempPfad = umgebung.Pfad(bedarf ? "Bedarfszug.tmp" : "Tagesweiser.tmp");
-    const std::string art = bedarf ? L1("Bedarfszüge") : std::string("Einlegungen");
-    const std::string datenText = PfadText(datenPfad);
-    const std::string tempText = PfadText(tempPfad);
-
-    // Records the update could not handle soundly are refused before anything is touched: an invalid or reversed
-    // period would cut other records of the entry into invalid or widened periods, and a field the line format
-    // cannot hold, or an empty train number, would damage the file for every reader.
-    if (!loeschen && g.Zugnummer.empty()) {
-        umgebung.meldungen.Nachricht("Zugnummer/Betra eingeben", Programmname);
-        return nichtsGeaendert;
-    }
-    if (!g.Am.IstGueltig() || !g.Bis.IstGueltig() || g.Am.Mitternacht() > g.Bis.Mitternacht()) {
-        umgebung.meldungen.Nachricht(L1("Der Zeitraum der Eintragung ist ungültig: am und bis müssen gültige Daten "
-                                        "sein, am darf nicht nach bis liegen."),
-                                     Programmname);
-        return nichtsGeaendert;
+    const Zieldatei ziel(umgebung, g);
+    if (const std::optional<std::string> grund = ablehnung(g, loeschen)) {
+        umgebung.meldungen.Nachricht(*grund, Programmname);
+        return DatenbankErgebnis::NichtsGeaendert;
     }
     // The files keep days only. The form's dates may carry a time of day; compared with it, saving the same period
     // twice would leave a reversed remnant of the old record and a start later in the day would not cut the record
     // ending that day. So the period is taken as whole days.
     g.Am = g.Am.Mitternacht();
     g.Bis = g.Bis.Mitternacht();
-    if (!loeschen) {
-        const std::string fehler = nichtSpeicherbar(g);
-        if (!fehler.empty()) {
-            umgebung.meldungen.Nachricht(fehler, Programmname);
-            return nichtsGeaendert;
-        }
-    }
 
     // From reading the old content to the rename no other program may rewrite the file or use the temporary file.
     const Schreibsperre sperre(umgebung);
     if (!sperre.Erhalten())
-        return nichtsGeaendert;
-
-    const COleDateTime stichtag = Stichtag(umgebung);
-    bool erledigt = loeschen;
-
-    std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(datenPfad, inhalt, code)) {
-        if (code != ENOENT) {
-            // It exists but cannot be read: creating it anew would wipe it, so nothing is done.
-            Protokollieren(umgebung, datenText + " Fehlercode: " + std::to_string(code));
-            dateiFehlerMelden(umgebung, art, "gespeichert");
-            return nichtsGeaendert;
-        }
-        Protokollieren(umgebung, datenText + " angelegt");
-        if (!leerAnlegen(datenPfad)) {
-            if (bedarf) {
-                Protokollieren(umgebung, datenText + " konnte nicht angelegt werden");
-                dateiFehlerMelden(umgebung, art, "angelegt");
-                Protokollieren(umgebung, datenText + " Fehlercode: 0");
-            } else {
-                dateiFehlerMelden(umgebung, art, "angelegt");
-            }
-            return nichtsGeaendert;
-        }
-        if (bedarf)
-            Protokollieren(umgebung, datenText + " angelegt");
-    }
-
-    SichereDatei temp(datenPfad, tempPfad);
-    if (!temp.Oeffnen()) {
-        Protokollieren(umgebung, tempText + " Fehlercode: 0");
-        dateiFehlerMelden(umgebung, art, "gespeichert");
-        return nichtsGeaendert;
-    }
-    Ausgabe aus(temp);
-
-    if (bedarf)
-        g.Gefahren.clear();
-    auto gSchreiben = [&](bool bereinigen) {
-        aus.Schreiben(bereinigen ? GefahrenBereinigen(g) : g);
-        erledigt = true;
-    };
-
-    Datensatz d;
-    size_t anfang = 0;
-    std::string_view roh;
-    while (NaechsteZeile(inhalt, anfang, roh)) {
-
-        // A blank line is no record; it is left out and the records after it are kept.
-        if (roh.empty())
-            continue;
-        // A line without a train number is no order either; it is left out (and kept in the log) so that the
-        // orders after it are not lost.
-        if (!d.Lesen(roh)) {
-            Protokollieren(umgebung, datenText + " Zeile ohne Zugnummer entfernt: " + std::string(roh));
-            continue;
-        }
-        // A damaged end date must not make the order vanish: the line is kept as it stands.
-        if (!d.Bis.IstGueltig()) {
-            if (!erledigt && g.Am < d.Am)
-                gSchreiben(!bedarf);
-            aus.Roh(roh);
-            continue;
-        }
-
-        if (stichtag.IstGueltig() && !(d.Bis >= stichtag))
-            continue; // validity ended longer ago than the retention period
-        if (g.Am > d.Bis) {
-            d.Schreiben(aus);
-        } else if (!d.GleicherEintrag(g, bedarf)) {
-            if (!erledigt && g.Am < d.Am)
-                gSchreiben(!bedarf);
-            d.Schreiben(aus);
-        } else if (g.Bis < d.Am) {
-            if (!erledigt)
-                gSchreiben(!bedarf);
-            d.Schreiben(aus);
-        } else {
-            // Same entry, overlapping g: the days of g are cut out of d.
-            Einlegung& voll = d.Voll();
-            if (bedarf)
-                g.Gefahren = voll.Gefahren;
-            if (voll.Bis <= g.Bis && voll.Am >= g.Am) {
-                // d lies within g and disappears
-            } else if (voll.Bis <= g.Bis) {
-                voll.Bis = g.Am - 1.0;
-                aus.Schreiben(GefahrenBereinigen(voll));
-            } else {
-                if (voll.Am < g.Am) {
-                    Einlegung davor = voll;
-                    davor.Bis = g.Am - 1.0;
-                    aus.Schreiben(bedarf ? davor : GefahrenBereinigen(davor));
-                }
-                if (!erledigt)
-                    gSchreiben(true);
-                voll.Am = g.Bis + 1.0;
-                aus.Schreiben(GefahrenBereinigen(voll));
-            }
-        }
-    }
-    if (!erledigt)
-        gSchreiben(true);
-
-    if (!temp.Abschliessen()) {
-        // Before the rename the data file is untouched and the temporary file gone; after it (the folder could not
-        // be flushed) the new content is in place but not known to be on disk.
-        Protokollieren(umgebung,
-                       (temp.Ersetzt() ? datenText : tempText) + " Fehlercode: " + std::to_string(temp.Fehlercode()));
-        dateiFehlerMelden(umgebung, art, "gespeichert");
-        return nichtsGeaendert;
-    }
-    return bedarf ? bedarfszuegeGeschrieben : einlegungenGeschrieben;
+        return DatenbankErgebnis::NichtsGeaendert;
+    std::string alt;
+    if (!altenInhaltLesen(umgebung, ziel, alt))
+        return DatenbankErgebnis::NichtsGeaendert;
+    return neuSchreiben(umgebung, ziel, alt, g, loeschen);
 }

@@ -8,19 +8,25 @@
 
 class Umgebung;
 
-// Results of DatenbankAktualisieren.
-enum DatenbankErgebnis : int {
-    nichtsGeaendert = 0,        // an error or a refusal was reported to the user
-    einlegungenGeschrieben = 1, // the entries file was rewritten
-    bedarfszuegeGeschrieben = 2 // the on-demand trains file was rewritten
+// Results of DatenbankAktualisieren. The numbers are those the companion prints.
+enum class DatenbankErgebnis : int {
+    NichtsGeaendert = 0,        // an error or a refusal was reported to the user
+    EinlegungenGeschrieben = 1, // the entries file was rewritten
+    BedarfszuegeGeschrieben = 2 // the on-demand trains file was rewritten
 };
+inline int Ergebniszahl(DatenbankErgebnis ergebnis)
+{
+    return static_cast<int>(ergebnis);
+}
 
 // The one routine that changes a data file. Copies the entries file (or, for an on-demand train that the lookup did
 // not find in the catalogue, the on-demand trains file) record by record into a temporary file: g is put in at its
 // place and cuts the days it covers out of every record of the same entry (loeschen: only the cutting, g itself is
 // not written), records whose validity ended before the retention limit are dropped, run marks are normalised.
-// The temporary file then replaces the data file in one step. Tells the user of every failure and returns 0.
-int DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g);
+// The temporary file then replaces the data file in one step, under the writer lock. A record that cannot be stored
+// soundly is refused first. Tells the user of every failure (through the environment's message boxes) and returns
+// NichtsGeaendert.
+DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g);
 
 // A copy whose run marks hold, in ascending order and once each, exactly the days from Am to Bis whose date
 // occurs in the old marks; empty when Am or Bis is not valid or Am is after Bis.

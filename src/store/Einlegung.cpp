@@ -42,16 +42,7 @@ bool Einlegung::operator==(const Einlegung& b) const
            Freitag == b.Freitag && Samstag == b.Samstag && Sonntag == b.Sonntag &&
            Geschwindigkeit == b.Geschwindigkeit && Bemerkungen == b.Bemerkungen && Firma == b.Firma && Von == b.Von &&
            Nach == b.Nach && Via == b.Via && Gleis == b.Gleis && Richtungswechsel == b.Richtungswechsel &&
-           AuSend == b.AuSend && Fahrzeug == b.Fahrzeug && Gefunden == b.Gefunden && Laenge == b.Laenge &&
-           Gefahren == b.Gefahren;
-}
-
-std::pair<std::string, std::string> FeldAbtrennen(const std::string& text)
-{
-    const size_t p = text.find('#');
-    if (p == std::string::npos)
-        return {std::string(), text};
-    return {text.substr(0, p), text.substr(p + 1)};
+           AuSend == b.AuSend && Fahrzeug == b.Fahrzeug && Laenge == b.Laenge && Gefahren == b.Gefahren;
 }
 
 Einlegung EinlegungAusZeile(const std::string& zeile)

@@ -43,12 +43,12 @@ struct Einlegung {
     bool Verkehrstag(int wochentag) const;
     bool& VerkehrstagFlag(int wochentag);
 
+    // The same order: every stored field equal (dates by status and day value). Gefunden tells how a lookup came to
+    // the record and is no part of it.
     bool operator==(const Einlegung& b) const;
     bool operator!=(const Einlegung& b) const { return !(*this == b); }
 };
 
-// Splits the next field off a line at the first "#". Without "#", the field is empty and the rest is the whole text.
-std::pair<std::string, std::string> FeldAbtrennen(const std::string& text);
 // A flag field is set when it is not empty.
 inline bool IstGesetzt(const std::string& feld)
 {

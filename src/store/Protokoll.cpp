@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "common/Datei.h"
+#include "common/Dateinamen.h"
 #include "common/Umgebung.h"
 
 bool Protokollieren(const Umgebung& umgebung, const std::string& text)
 {
     const std::string zeit = umgebung.uhr.Jetzt().Format("%d.%m.%Y %H:%M");
-    const std::filesystem::path pfad = umgebung.StellwerkPfad(".log");
+    const std::filesystem::path pfad = umgebung.StellwerkPfad(Dateinamen::Protokoll);
     std::string zeilen;
     std::FILE* datei = DateiOeffnen(pfad, "r+b");
     if (!datei) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* const sperrdateiName = "Tagesweiser.schreibsperre";
+const char* const sperrdateiName = Dateinamen::Schreibsperre;
 
 // The locks this process holds, by lock file: handle and depth of nesting.
 struct GehalteneSperre {

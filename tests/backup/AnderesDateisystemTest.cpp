@@ -54,7 +54,7 @@ TEST(AnderesDateisystem, BackupsReachAnotherFileSystemAndAPulledStickIsAFailedBa
     s.t.Schreiben("Adorf AfTagesweiser.dat", "drei\r\n");
     stick.Abziehen();
     std::filesystem::remove(stickordner);
-    EXPECT_EQ(s.sicherung.Tagesbackup(), KopieNichtAngelegt);
+    EXPECT_EQ(s.sicherung.Tagesbackup(), Kopierergebnis::NichtAngelegt);
     EXPECT_EQ(s.t.Lesen(name), "drei\r\n"); // the program folder's backup is made all the same
     EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), PfadText(stickordner) + "/" + name + " Fehlercode:0\r\n" +
                                                  PfadText(stickordner) + "/" + name + " Fehlercode:0\r\n");

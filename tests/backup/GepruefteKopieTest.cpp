@@ -12,7 +12,7 @@ class Kopie : public ::testing::Test {
 protected:
     Kopie() { t.umgebung.einstellungen.Stellwerk = "Adorf Af"; }
     std::filesystem::path P(const std::string& name) const { return t.umgebung.Pfad(name); }
-    int Vergleichen(const std::string& quelle, const std::string& kopie)
+    Kopierergebnis Vergleichen(const std::string& quelle, const std::string& kopie)
     {
         return ZeilenVergleichen(t.umgebung, P(quelle), P(kopie));
     }
@@ -23,15 +23,15 @@ TEST_F(Kopie, ComparisonLogsEveryDifferingLine)
 {
     t.Schreiben("q", "a\r\nb\r\nc\r\n");
     t.Schreiben("k", "x\r\nb\r\nc\r\nmehr\r\n"); // lines after the source's last do not count
-    EXPECT_EQ(Vergleichen("q", "k"), KopieAbweichend);
+    EXPECT_EQ(Vergleichen("q", "k"), Kopierergebnis::Abweichend);
     t.Schreiben("k", "a\r\nb\r\n"); // a shorter copy reads as empty lines
-    EXPECT_EQ(Vergleichen("q", "k"), KopieAbweichend);
+    EXPECT_EQ(Vergleichen("q", "k"), Kopierergebnis::Abweichend);
     t.Schreiben("k", "a\nb\nc");
-    EXPECT_EQ(Vergleichen("q", "k"), KopieGleich);
-    EXPECT_EQ(Vergleichen("fehlt", "k"), QuelleNichtLesbar);
-    EXPECT_EQ(Vergleichen("q", "fehlt"), KopieNichtAngelegt);
+    EXPECT_EQ(Vergleichen("q", "k"), Kopierergebnis::Gleich);
+    EXPECT_EQ(Vergleichen("fehlt", "k"), Kopierergebnis::QuelleNichtLesbar);
+    EXPECT_EQ(Vergleichen("q", "fehlt"), Kopierergebnis::NichtAngelegt);
     t.Schreiben("leer", "");
-    EXPECT_EQ(Vergleichen("leer", "k"), KopieGleich);
+    EXPECT_EQ(Vergleichen("leer", "k"), Kopierergebnis::Gleich);
 
     const std::string q = PfadText(P("q")), k = PfadText(P("k"));
     EXPECT_EQ(LogTexte(t, "Adorf Af.log"),
@@ -43,14 +43,14 @@ TEST_F(Kopie, ComparisonLogsEveryDifferingLine)
 TEST_F(Kopie, CopiesLineByLineWithCrLfAndLeavesNoTemporaryFile)
 {
     t.Schreiben("q", "a\nb\r\n\r\nc");
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), KopieGleich);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), Kopierergebnis::Gleich);
     EXPECT_EQ(t.Lesen("z.bak"), "a\r\nb\r\n\r\nc\r\n");
     EXPECT_FALSE(t.Existiert("tempfile.bak"));
 
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("fehlt"), P("z.bak"), false), QuelleNichtLesbar);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("fehlt"), P("z.bak"), false), Kopierergebnis::QuelleNichtLesbar);
     EXPECT_EQ(t.Lesen("z.bak"), "a\r\nb\r\n\r\nc\r\n");
     // A target folder that does not exist: nothing could be written.
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), t.Ordner() / "fehlt" / "z.bak", false), KopieNichtAngelegt);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), t.Ordner() / "fehlt" / "z.bak", false), Kopierergebnis::NichtAngelegt);
     EXPECT_FALSE(t.Existiert("tempfile.bak"));
 }
 
@@ -61,11 +61,11 @@ TEST_F(Kopie, WaitsForNoWriterAndFailsWhenTheLockStaysTaken)
     datenbanktest::FremdeSperre fremd(t.Ordner());
     ASSERT_TRUE(fremd.Gehalten());
     t.umgebung.sperrWartezeitMs = 50;
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), KopieNichtAngelegt);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), Kopierergebnis::NichtAngelegt);
     EXPECT_FALSE(t.Existiert("z.bak"));
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
     fremd.Freigeben();
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), KopieGleich);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), Kopierergebnis::Gleich);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "daylist/TageslistenHilfen.h"
 #include "print/Archivdrucker.h"
 #include "print/Druckaufzeichnung.h"
+#include "store/DatenbankHilfen.h"
 
 using namespace sicherungstest;
 using tageslisten::Datum;
@@ -219,6 +220,47 @@ TEST_F(Archiv, EachSheetIsCopiedIntoTheSecondFolderAndAFailedCopyCountsAsAFailed
     EXPECT_EQ(Archiviert(o.zweiter.Ordner()), std::vector<std::string>{Tag("2026-12-13")});
     EXPECT_EQ(o.t.Lesen("Backupfehler.dat"), "");
     EXPECT_EQ(archiv.Geschrieben(), (std::vector<fs::path>{Blatt("2026-12-13"), TextPfad(kopie)}));
+}
+
+TEST_F(Archiv, TheSecondCopyIsLoggedAsMadeOrWithWhyItFailed)
+{
+    o.Konfigurieren("Backupverzeichniss=" + o.ZweiterOrdner() + "\r\n");
+    o.t.Schreiben("Adorf AfTagesblattarchiv.dat", "13.12.2026\r\n");
+    const fs::path zweitesArchiv = TagesblattOrdner(o.zweiter.Ordner());
+    const std::string blatt13 = PfadText(Blatt("2026-12-13")), blatt14 = PfadText(Blatt("2026-12-14"));
+    const std::string kopie13 = PfadText(OrdnerPfad(zweitesArchiv, Tag("2026-12-13")));
+    const std::string kopie14 = PfadText(OrdnerPfad(zweitesArchiv, Tag("2026-12-14")));
+    // The lines of the log that name a sheet.
+    auto blattzeilen = [&] {
+        std::vector<std::string> zeilen;
+        for (const std::string& zeile : datenbanktest::LogTexte(o.t, "Adorf Af.log"))
+            if (zeile.find(".pdf") != std::string::npos)
+                zeilen.push_back(zeile);
+        return zeilen;
+    };
+
+    // The sheet in the program folder cannot be read (a folder stands in its place).
+    Stellen("15.12.2026 09:00");
+    fs::create_directories(Blatt("2026-12-13"));
+    EXPECT_FALSE(archiv.Pruefen());
+    EXPECT_EQ(o.t.Lesen("Backupfehler.dat"), kopie13 + " Fehlercode:-2\r\n");
+
+    // Both are made.
+    fs::remove(Blatt("2026-12-13"));
+    EXPECT_TRUE(archiv.Pruefen());
+    EXPECT_EQ(Inhalt(TextPfad(kopie13)), Inhalt(Blatt("2026-12-13")));
+    EXPECT_FALSE(fs::exists(zweitesArchiv / "Tagesblatt.tmp"));
+
+    // The copy's temporary file cannot be made.
+    Stellen("16.12.2026 09:00");
+    fs::create_directories(zweitesArchiv / "Tagesblatt.tmp");
+    EXPECT_FALSE(archiv.Pruefen());
+    EXPECT_EQ(o.t.Lesen("Backupfehler.dat"), kopie14 + " Fehlercode:0\r\n");
+    EXPECT_FALSE(fs::exists(kopie14));
+
+    EXPECT_EQ(blattzeilen(),
+              (std::vector<std::string>{blatt13 + " Fehlercode: -2", blatt13 + " angelegt", kopie13 + " angelegt",
+                                        blatt14 + " angelegt", kopie14 + " nicht angelegt: Is a directory"}));
 }
 
 TEST_F(Archiv, AnUnreadableFirstDayMakesNoSheetUntilRepaired)

@@ -47,7 +47,8 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
     s.Register("26.12.2026", "20.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
     s.sicherung.SicherungenPruefen(s.umgebung);
-    ASSERT_EQ(DatenbankAktualisieren(s.umgebung, false, R("4711", "27.12.2026", "27.12.2026", "neu")), 1);
+    ASSERT_EQ(DatenbankAktualisieren(s.umgebung, false, R("4711", "27.12.2026", "27.12.2026", "neu")),
+              DatenbankErgebnis::EinlegungenGeschrieben);
     s.sicherung.TagesbackupErstellen();
     const std::string mitAuftrag = s.t.Lesen("Adorf AfTagesweiser.dat");
     ASSERT_TRUE(Enthaelt(mitAuftrag, "4711#"));
@@ -108,7 +109,7 @@ TEST(Zuruecklesen, AFailedCopyOrComparisonPutsTheRegisterBack)
     // The copy came out different from the backup.
     const Rueckkopie abweichend = [](Umgebung&, const std::filesystem::path&, const std::filesystem::path& ziel) {
         DateiErsetzen(ziel, "halb\r\n");
-        return KopieAbweichend;
+        return Kopierergebnis::Abweichend;
     };
     Zuruecklesung z = BackupZuruecklesen(s.umgebung, backup, abweichend);
     EXPECT_FALSE(z.zurueckgelesen);

@@ -31,6 +31,11 @@ Listenzeile zug(const std::string& nummer, const std::string& via = "", bool kop
     z[SpalteAuSend] = auSend ? "auSend!" : "";
     z[SpalteZustand] = gefahren ? "gefahren" : "";
     z[SpalteDatum] = "15.12.2026 ";
+    z.kopf = kopf;
+    z.auSend = auSend;
+    z.gefahren = gefahren;
+    z.zugnummer = nummer;
+    z.tag = COleDateTime::Datum(2026, 12, 15);
     return z;
 }
 
@@ -91,6 +96,7 @@ TEST(Zellfarben, AuSendMarksAreRedAndOtherCellsPlain)
 {
     Listenzeile z = zug("4711", "Ostkurve", true, true);
     z[SpalteFaelltAus] = "auSend!";
+    z.auSendInSpalte2 = true;
     const Einstellungen e = farben();
     EXPECT_EQ(ZellfarbenBestimmen(z, SpalteAuSend, e), (Zellfarben{Rot, Weiss}));
     EXPECT_EQ(ZellfarbenBestimmen(z, SpalteFaelltAus, e), (Zellfarben{Rot, Weiss}));
@@ -153,6 +159,7 @@ TEST(Listenlinien, HeadingRowsGetBlueRulesAndEveryRowItsGreyBoxes)
 {
     const Raster raster;
     Listenzeile kopf{};
+    kopf.art = Zeilenart::Tageskopf;
     kopf[SpalteBemerkungen] = "Dienstag 15.12.2026";
     const std::vector<Listenzeile> zeilen = {kopf, zug("4711")};
     const auto linien = ZeilenLinien(zeilen, 0, raster, 1000, Einstellungen());

@@ -2,6 +2,7 @@
 
 #include "common/Latin1.h"
 #include "daylist/TageslistenHilfen.h"
+#include "daylist/ZeileAusZellen.h"
 #include "daylist/Zeilenaufbau.h"
 #include "daylist/ZeitNormieren.h"
 
@@ -22,7 +23,7 @@ Listenzeile zeile(std::initializer_list<std::pair<int, std::string>> zellen)
     Listenzeile z{};
     for (const auto& [spalte, text] : zellen)
         z[static_cast<size_t>(spalte)] = text;
-    return z;
+    return ZeileAusZellen(z);
 }
 
 TEST(Zeilen, TrainRowsCarriedOverAndDepartingAfterMidnightFillEveryCell)

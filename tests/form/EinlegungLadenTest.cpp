@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeOberflaeche.h"
+#include "daylist/ZeileAusZellen.h"
 #include "ondemand/Zugnummernpruefung.h"
 #include "store/Einlegung.h"
 
@@ -16,6 +17,10 @@ Listenzeile zeile(const std::string& sp1, const std::string& sp2, const std::str
     z[SpalteAb] = ab;
     z[SpalteBemerkungen] = bemerkungen;
     z[SpalteDatum] = datum;
+    z = ZeileAusZellen(z);
+    // Without a number the row is a Betra row or a heading.
+    if (sp1.empty() && sp2.empty())
+        z.art = bemerkungen.rfind("Betra: ", 0) == 0 ? Zeilenart::Betra : Zeilenart::Tageskopf;
     return z;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "daylist/ZeileAusZellen.h"
 #include "form/EinlegungSuchen.h"
 #include "form/Formular.h"
 #include "support/TestUmgebung.h"
@@ -111,10 +112,11 @@ TEST(ZeileDesZuges, FirstRowOfTheDayWithTheNumberInColumnOneOrTwo)
         z[SpalteVerkehrt] = verkehrt;
         z[SpalteFaelltAus] = faelltAus;
         z[SpalteDatum] = datum;
-        return z;
+        return ZeileAusZellen(z);
     };
     Listenzeile kopf{};
     kopf[SpalteBemerkungen] = "Freitag 08.05.2026";
+    kopf = ZeileAusZellen(kopf);
     const std::vector<Listenzeile> zeilen = {
         zeile("4711", "", "07.05.2026 "),        // yesterday's open train
         kopf,                                    // heading of the day
@@ -139,7 +141,7 @@ TEST(ZeileDerBetra, TheDaysRowOfTheBetraOrOfAllBetras)
         z[SpalteBemerkungen] = bemerkungen;
         z[SpalteZustand] = zustand;
         z[SpalteDatum] = datum;
-        return z;
+        return ZeileAusZellen(z);
     };
     const std::vector<Listenzeile> zeilen = {
         zeile("Betra: 4711 in Kraft", "betra", "07.05.2026 "),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "daylist/ZeileAusZellen.h"
 #include "form/Zugmarkierung.h"
 #include "store/DatenbankHilfen.h"
 #include "support/TestUmgebung.h"
@@ -18,7 +19,7 @@ Listenzeile Zeile(const std::string& spalte1, const std::string& tag, const std:
     z[SpalteFaelltAus] = spalte2;
     z[SpalteZustand] = zustand;
     z[SpalteDatum] = tag + " ";
-    return z;
+    return ZeileAusZellen(z);
 }
 
 const char* const ablehnung = "Z\xFCge k\xF6nnen nur am aktuellen Tag +/-1 als gefahren/nicht gefahren gekennzeichent "
@@ -30,6 +31,7 @@ TEST(Zugmarkierung, MenuDependsOnTrainNumberAndState)
 {
     Listenzeile kopf{};
     kopf[SpalteBemerkungen] = "Dienstag, 15.12.2026";
+    kopf = ZeileAusZellen(kopf);
     EXPECT_EQ(ZeilenmenueFuer(nullptr), Zeilenmenue::Keines);
     EXPECT_EQ(ZeilenmenueFuer(&kopf), Zeilenmenue::Keines);
     const Listenzeile offen = Zeile("4711", "15.12.2026");

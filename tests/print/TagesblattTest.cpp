@@ -30,6 +30,8 @@ Listenzeile Zug(const std::string& nummer, const char* datum = Heute, const std:
     z[SpalteVerkehrt] = nummer;
     z[SpalteBemerkungen] = bemerkung;
     z[SpalteDatum] = datum;
+    z.zugnummer = nummer;
+    z.tag = COleDateTime::Parse(datum).Mitternacht();
     return z;
 }
 
@@ -37,6 +39,7 @@ Listenzeile Ueberhang(const std::string& nummer)
 {
     Listenzeile z = Zug(nummer, Gestern);
     z[SpalteAn] = "(23:50)";
+    z.uebertragen = true;
     z[SpalteAb] = "00:10";
     return z;
 }
@@ -45,12 +48,15 @@ Listenzeile Betra(const std::string& nummer, const char* datum)
 {
     Listenzeile z = Zug("", datum, "Betra: " + nummer + " in Kraft");
     z[SpalteZustand] = "betra";
+    z.art = Zeilenart::Betra;
+    z.zugnummer = nummer;
     return z;
 }
 
 Listenzeile Tageskopf(const char* titel = "Dienstag 15.12.2026")
 {
     Listenzeile z{};
+    z.art = Zeilenart::Tageskopf;
     z[SpalteBemerkungen] = titel;
     return z;
 }
@@ -280,8 +286,8 @@ struct Farbfall {
 TEST(Tagesblatt, ColoursOfTheTrainNumber)
 {
     const Farbe kopfText{0, 0, 128}, kopfGrund{255, 208, 128}, viaText{0, 128, 0}, viaGrund{176, 224, 255};
-    auto kopf = [](Listenzeile& z) { z[SpalteKopf] = "kopf"; };
-    auto auSend = [](Listenzeile& z) { z[SpalteAuSend] = "auSend!"; };
+    auto kopf = [](Listenzeile& z) { z[SpalteKopf] = "kopf", z.kopf = true; };
+    auto auSend = [](Listenzeile& z) { z[SpalteAuSend] = "auSend!", z.auSend = true; };
     auto via = [](Listenzeile& z, Einstellungen& e) {
         z[SpalteVia] = "Ostkurve";
         e.ViaFarbenDrucken = true;
@@ -320,6 +326,7 @@ TEST(Tagesblatt, ColoursOfTheTrainNumber)
          [&](Listenzeile& z, Einstellungen& e) {
              kopf(z), auSend(z), via(z, e), e.auSendZugnummerrot = true;
              z[SpalteZustand] = "gefahren";
+             z.gefahren = true;
          },
          true, Schwarz, Weiss, Rot},
     };
@@ -371,9 +378,12 @@ TEST(Tagesblatt, RunTrainIsStruckThrough)
 {
     Listenzeile gefahren = Zug("4711");
     gefahren[SpalteZustand] = "gefahren";
+    gefahren.gefahren = true;
     Listenzeile ausgefallen = Zug("");
     ausgefallen[SpalteFaelltAus] = "4712";
     ausgefallen[SpalteZustand] = "gefahren";
+    ausgefallen.zugnummer = "4712";
+    ausgefallen.gefahren = true;
     const Druck d = Drucken({gefahren, ausgefallen, Zug("4713")});
     const auto striche = StricheNachForm(d.drucker.flaeche);
     ASSERT_EQ(striche.size(), 2u);
@@ -387,6 +397,7 @@ TEST(Tagesblatt, RunTrainIsStruckThrough)
     e.Kopfmacherunterstreichen = true;
     Listenzeile kopf = Zug("4710");
     kopf[SpalteKopf] = "kopf";
+    kopf.kopf = true;
     const Druck mitKopf = Drucken({kopf, gefahren}, e);
     const auto kopfstriche = StricheNachForm(mitKopf.drucker.flaeche);
     ASSERT_EQ(kopfstriche.size(), 1u);
@@ -411,6 +422,7 @@ TEST(Tagesblatt, CellsOfARow)
     z[SpalteVia] = "Ostkurve";
     z[SpalteKopf] = "kopf";
     z[SpalteAuSend] = "auSend!";
+    z.kopf = z.auSend = true;
     const Druck d = Drucken({z});
     struct Zelle {
         const char* text;

@@ -308,6 +308,11 @@ TEST_F(Hauptfenster, ZugaenglicheNamenUndTexte)
     m_fenster->SpeichernBeschriftungSetzen(QStringLiteral("Einlegung ändern"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Element<QWidget>("1021"))->text(QAccessible::Name),
               QStringLiteral("Einlegung ändern"));
+    // The window itself is announced as the program's window with its caption, not as a pane of some other one.
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(m_fenster.get());
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->role(), QAccessible::Window);
+    EXPECT_EQ(fenster->text(QAccessible::Name), QStringLiteral("digitaler Tagesweiser 1.0.14"));
 }
 
 TEST_F(Hauptfenster, MenueMitAllenBefehlen)

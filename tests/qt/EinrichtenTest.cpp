@@ -73,9 +73,8 @@ class Einrichten : public Hauptfenster {
 protected:
     CTagesweiserDlg& OeffnenMit(Einrichtungsdialog& dialog)
     {
-        m_fenster =
-            std::make_unique<CTagesweiserDlg>(ordner.Ordner(), ordner.uhr, ordner.meldungen, fahrplanperiode, dialog);
-        return *m_fenster;
+        dienste.einrichtung = &dialog;
+        return Oeffnen();
     }
 
     FakeEinrichtung einrichtung;

@@ -43,7 +43,8 @@ protected:
         e.Nach = "Bedorf";
         e.Ankunft = "10:00";
         e.Bedarfszug = bedarfszug;
-        ASSERT_EQ(DatenbankAktualisieren(ordner.umgebung, false, e), bedarfszug ? 2 : 1);
+        ASSERT_EQ(DatenbankAktualisieren(ordner.umgebung, false, e),
+                  bedarfszug ? DatenbankErgebnis::BedarfszuegeGeschrieben : DatenbankErgebnis::EinlegungenGeschrieben);
     }
 
     int ZeileAm(const std::string& nummer, const std::string& tag = "15.12.2026 ") const
@@ -119,7 +120,7 @@ TEST_F(FremdaenderungImFenster, DieGewaehlteZeileFolgtIhremZugOderFaellt)
     weg.Zugnummer = "3797";
     weg.Am = COleDateTime::Parse("15.12.2026");
     weg.Bis = weg.Am;
-    ASSERT_EQ(DatenbankAktualisieren(ordner.umgebung, true, weg), 1);
+    ASSERT_EQ(DatenbankAktualisieren(ordner.umgebung, true, weg), DatenbankErgebnis::EinlegungenGeschrieben);
     QTRY_VERIFY_WITH_TIMEOUT(!ImListe("3797"), 1000);
     EXPECT_EQ(GewaehlterZug(), "(0 Zeilen)");
 }

@@ -10,6 +10,7 @@
 
 #include "app/CTagesweiserDlg.h"
 #include "platform/Warnton.h"
+#include "qt/Testdienste.h"
 #include "support/TestUmgebung.h"
 
 // Counts the warning sounds instead of playing them.
@@ -25,16 +26,15 @@ protected:
     // The window opens in the folder as it is now; tests put files there first.
     CTagesweiserDlg& Oeffnen()
     {
-        m_fenster = std::make_unique<CTagesweiserDlg>(ordner.Ordner(), ordner.uhr, ordner.meldungen, fahrplanperiode);
+        m_fenster = std::make_unique<CTagesweiserDlg>(ordner.Ordner(), dienste.Dienste());
         return *m_fenster;
     }
 
     // The same with the warning sounds counted in `warnton`.
     CTagesweiserDlg& OeffnenMitWarnton()
     {
-        m_fenster =
-            std::make_unique<CTagesweiserDlg>(ordner.Ordner(), ordner.uhr, ordner.meldungen, fahrplanperiode, warnton);
-        return *m_fenster;
+        dienste.warnton = &warnton;
+        return Oeffnen();
     }
 
     template <class T> T* Element(const char* id) const
@@ -78,5 +78,6 @@ protected:
     TestOrdner ordner{"15.12.2026 09:00"}; // a Tuesday
     FakeFahrplanperiode fahrplanperiode;
     ZaehlWarnton warnton;
+    Testdienste dienste{ordner, fahrplanperiode};
     std::unique_ptr<CTagesweiserDlg> m_fenster;
 };

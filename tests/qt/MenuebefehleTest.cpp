@@ -12,17 +12,19 @@
 
 namespace {
 
-bool haken(const Einstellungen& e, int befehl)
+using B = Menuebefehl;
+
+bool haken(const Einstellungen& e, Menuebefehl befehl)
 {
     for (const Menuehaken& h : MenuehakenBestimmen(e))
         if (h.befehl == befehl)
             return h.gesetzt;
-    ADD_FAILURE() << "kein Haken für " << befehl;
+    ADD_FAILURE() << "kein Haken für " << Befehlsnummer(befehl);
     return false;
 }
 
 struct Umschalter {
-    int befehl;
+    Menuebefehl befehl;
     bool Einstellungen::*wert;
     bool hakenZeigtWert; // false: the check mark shows the opposite ("Spaltenüberschrift ausblenden")
     const char* zeileAn; // the configuration line with the setting on
@@ -30,12 +32,13 @@ struct Umschalter {
 };
 
 const Umschalter umschalter[] = {
-    {32806, &Einstellungen::Sound, true, "Sound=sound", "Sound="},
-    {32805, &Einstellungen::Kopfmacherunterstreichen, true, "Kopfmacherunterstreichen=unterstreichen",
-     "Kopfmacherunterstreichen="},
-    {32809, &Einstellungen::FahrzeugvorZugnummer, true, "FahrzeugvorZugnummer=FzVorSpalte1", "FahrzeugvorZugnummer="},
-    {32810, &Einstellungen::auSendSpalte2, true, "auSendSpalte2=auSendSpalte2", "auSendSpalte2="},
-    {32811, &Einstellungen::mitKopf, false, "mitKopf=mitKopf", "mitKopf="},
+    {B::AkustischeMeldungen, &Einstellungen::Sound, true, "Sound=sound", "Sound="},
+    {B::KopfmacherUnterstreichen, &Einstellungen::Kopfmacherunterstreichen, true,
+     "Kopfmacherunterstreichen=unterstreichen", "Kopfmacherunterstreichen="},
+    {B::FahrzeugVorZugnummer, &Einstellungen::FahrzeugvorZugnummer, true, "FahrzeugvorZugnummer=FzVorSpalte1",
+     "FahrzeugvorZugnummer="},
+    {B::AuSendSpalte2, &Einstellungen::auSendSpalte2, true, "auSendSpalte2=auSendSpalte2", "auSendSpalte2="},
+    {B::UeberschriftAusblenden, &Einstellungen::mitKopf, false, "mitKopf=mitKopf", "mitKopf="},
 };
 
 TEST(Menuebefehle, UmschalterKehrenGenauIhreEinstellungUm)
@@ -44,14 +47,15 @@ TEST(Menuebefehle, UmschalterKehrenGenauIhreEinstellungUm)
         Einstellungen e;
         const Einstellungen vorher = e;
         for (int mal = 1; mal <= 2; ++mal) {
-            ASSERT_TRUE(EinstellungsbefehlAusfuehren(u.befehl, e)) << u.befehl;
+            const int nummer = Befehlsnummer(u.befehl);
+            ASSERT_TRUE(EinstellungsbefehlAusfuehren(u.befehl, e)) << nummer;
             const bool wert = e.*u.wert;
-            EXPECT_EQ(wert, mal == 1 ? !(vorher.*u.wert) : vorher.*u.wert) << u.befehl;
-            EXPECT_EQ(haken(e, u.befehl), u.hakenZeigtWert ? wert : !wert) << u.befehl;
+            EXPECT_EQ(wert, mal == 1 ? !(vorher.*u.wert) : vorher.*u.wert) << nummer;
+            EXPECT_EQ(haken(e, u.befehl), u.hakenZeigtWert ? wert : !wert) << nummer;
             // No other toggle moved.
             for (const Umschalter& andere : umschalter)
                 if (andere.befehl != u.befehl) {
-                    EXPECT_EQ(e.*andere.wert, vorher.*andere.wert) << u.befehl << " " << andere.befehl;
+                    EXPECT_EQ(e.*andere.wert, vorher.*andere.wert) << nummer << " " << Befehlsnummer(andere.befehl);
                 }
             EXPECT_EQ(e.sortierung, vorher.sortierung);
         }
@@ -61,22 +65,23 @@ TEST(Menuebefehle, UmschalterKehrenGenauIhreEinstellungUm)
 TEST(Menuebefehle, GenauEineSortierungIstAbgehakt)
 {
     struct Fall {
-        int befehl;
+        Menuebefehl befehl;
         Sortierung sortierung;
     };
-    const Fall faelle[] = {{32819, Sortierung::nachAnkunft},
-                           {32820, Sortierung::nachAbfahrt},
-                           {32818, Sortierung::nachZugnummern},
-                           {32818, Sortierung::nachZugnummern}}; // the same order again stays set
+    const Fall faelle[] = {{B::NachAnkunft, Sortierung::nachAnkunft},
+                           {B::NachAbfahrt, Sortierung::nachAbfahrt},
+                           {B::NachZugnummer, Sortierung::nachZugnummern},
+                           {B::NachZugnummer, Sortierung::nachZugnummern}}; // the same order again stays set
+    const Menuebefehl sortierbefehle[] = {B::NachZugnummer, B::NachAnkunft, B::NachAbfahrt};
     Einstellungen e;
     for (const Fall& f : faelle) {
         ASSERT_TRUE(EinstellungsbefehlAusfuehren(f.befehl, e));
         EXPECT_EQ(e.sortierung, f.sortierung);
-        for (const int b : {32818, 32819, 32820})
-            EXPECT_EQ(haken(e, b), b == f.befehl) << f.befehl << " " << b;
+        for (const Menuebefehl b : sortierbefehle)
+            EXPECT_EQ(haken(e, b), b == f.befehl) << Befehlsnummer(f.befehl) << " " << Befehlsnummer(b);
     }
     e.sortierung = Sortierung::keine;
-    for (const int b : {32818, 32819, 32820})
+    for (const Menuebefehl b : sortierbefehle)
         EXPECT_FALSE(haken(e, b));
 }
 
@@ -84,11 +89,12 @@ TEST(Menuebefehle, AndereBefehleLassenDieEinstellungenStehen)
 {
     Einstellungen e;
     e.ZeitesBackup = false;
-    for (const int befehl : {32821, 32816, 32807, 32789, 32788, 0}) {
-        EXPECT_FALSE(EinstellungsbefehlAusfuehren(befehl, e)) << befehl;
+    for (const Menuebefehl befehl : {B::KeinZweitesBackup, B::Zugnummernfarben, B::Schriftgroesse,
+                                     B::Stellwerksbezeichnung, B::UeberTagesweiser, Menuebefehl{0}}) {
+        EXPECT_FALSE(EinstellungsbefehlAusfuehren(befehl, e)) << Befehlsnummer(befehl);
     }
     EXPECT_FALSE(e.ZeitesBackup);
-    EXPECT_TRUE(haken(e, 32821)); // "Kein zweites Backup"
+    EXPECT_TRUE(haken(e, B::KeinZweitesBackup)); // "Kein zweites Backup"
     EXPECT_TRUE(e.mitKopf && e.Sound && !e.Kopfmacherunterstreichen);
 }
 
@@ -98,14 +104,15 @@ TEST_F(Hauptfenster, UmschalterSetzenHakenBauenNeuUndSchreibenDieKonfiguration)
     CTagesweiserDlg& fenster = Oeffnen();
     QSignalSpy neuAufgebaut(Element<QTableView>("1034")->model(), &QAbstractItemModel::modelReset);
     for (const Umschalter& u : umschalter) {
+        const int nummer = Befehlsnummer(u.befehl);
         const bool vorher = fenster.umgebung().einstellungen.*u.wert;
-        Befehl(u.befehl)->trigger();
+        Befehl(nummer)->trigger();
         const bool jetzt = fenster.umgebung().einstellungen.*u.wert;
-        EXPECT_EQ(jetzt, !vorher) << u.befehl;
-        EXPECT_EQ(Befehl(u.befehl)->isChecked(), u.hakenZeigtWert ? jetzt : !jetzt) << u.befehl;
+        EXPECT_EQ(jetzt, !vorher) << nummer;
+        EXPECT_EQ(Befehl(nummer)->isChecked(), u.hakenZeigtWert ? jetzt : !jetzt) << nummer;
         const std::string datei = ordner.Lesen("Tagesweiser.cfg");
         EXPECT_NE(datei.find(std::string("\r\n") + (jetzt ? u.zeileAn : u.zeileAus) + "\r\n"), std::string::npos)
-            << u.befehl;
+            << nummer;
     }
     EXPECT_EQ(neuAufgebaut.count(), 5);
 }

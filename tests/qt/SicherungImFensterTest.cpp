@@ -12,6 +12,7 @@
 #include "backup/SicherungHilfen.h"
 #include "backup/Warnzeile.h"
 #include "platform/LaufwerkswechselView.h"
+#include "qt/Testdienste.h"
 #include "store/DatenbankHilfen.h"
 
 using namespace sicherungstest;
@@ -31,11 +32,12 @@ protected:
         t.Schreiben("Adorf AfTagesweiser.dat",
                     datenbanktest::Datei({datenbanktest::R("4711", "15.12.2026", "15.12.2026", "heute")}));
         t.Schreiben("Backupfehler.dat", "");
+        dienste.dateiauswahl = &auswahl;
+        dienste.laufwerke = &laufwerke;
     }
     CTagesweiserDlg& Oeffnen()
     {
-        m_fenster =
-            std::make_unique<CTagesweiserDlg>(t.Ordner(), t.uhr, t.meldungen, fahrplanperiode, auswahl, laufwerke);
+        m_fenster = std::make_unique<CTagesweiserDlg>(t.Ordner(), dienste.Dienste());
         return *m_fenster;
     }
     QLabel* Label(const char* id) const { return m_fenster->findChild<QLabel*>(QString::fromLatin1(id)); }
@@ -53,6 +55,7 @@ protected:
     FakeLaufwerke laufwerke;
     FakeDateiauswahl auswahl;
     FakeFahrplanperiode fahrplanperiode;
+    Testdienste dienste{t, fahrplanperiode};
     std::unique_ptr<CTagesweiserDlg> m_fenster;
 };
 

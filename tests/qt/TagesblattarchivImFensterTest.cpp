@@ -8,6 +8,7 @@
 #include "app/CTagesweiserDlg.h"
 #include "backup/SicherungHilfen.h"
 #include "backup/Tagesblattarchiv.h"
+#include "qt/Testdienste.h"
 #include "store/DatenbankHilfen.h"
 
 using namespace sicherungstest;
@@ -27,6 +28,8 @@ protected:
         t.Schreiben("Adorf AfTagesweiser.dat",
                     datenbanktest::Datei({datenbanktest::R("4711", "01.12.2026", "31.12.2026", "jeden Tag")}));
         t.Schreiben("Adorf AfTagesblattarchiv.dat", "10.12.2026\r\n");
+        dienste.dateiauswahl = &auswahl;
+        dienste.laufwerke = &laufwerke;
     }
 
     // Runs the event loop until the archive check has ended; notes the progress dialog while it shows.
@@ -56,12 +59,13 @@ protected:
     FakeLaufwerke laufwerke;
     FakeDateiauswahl auswahl;
     FakeFahrplanperiode fahrplanperiode;
+    Testdienste dienste{t, fahrplanperiode};
     std::unique_ptr<CTagesweiserDlg> m_fenster;
 };
 
 TEST_F(TagesblaetterImFenster, TheRebuildDoesNotWaitAndTheDueSheetsFollowWithTheirProgress)
 {
-    m_fenster = std::make_unique<CTagesweiserDlg>(t.Ordner(), t.uhr, t.meldungen, fahrplanperiode, auswahl, laufwerke);
+    m_fenster = std::make_unique<CTagesweiserDlg>(t.Ordner(), dienste.Dienste());
     // The start's rebuild is done and its backups are made; the sheets come after it.
     EXPECT_FALSE(m_fenster->Zeilen().empty());
     EXPECT_TRUE(m_fenster->Tagesblaetter().Beschaeftigt());
@@ -91,7 +95,7 @@ TEST_F(TagesblaetterImFenster, TheRebuildDoesNotWaitAndTheDueSheetsFollowWithThe
 TEST_F(TagesblaetterImFenster, AFailedSheetShowsTheWarningLine)
 {
     t.Schreiben(L1("Tagesblätter"), "");
-    m_fenster = std::make_unique<CTagesweiserDlg>(t.Ordner(), t.uhr, t.meldungen, fahrplanperiode, auswahl, laufwerke);
+    m_fenster = std::make_unique<CTagesweiserDlg>(t.Ordner(), dienste.Dienste());
     Abwarten();
     auto* warnzeile = m_fenster->findChild<QLabel*>(QStringLiteral("1062"));
     EXPECT_FALSE(warnzeile->isHidden());

@@ -127,6 +127,15 @@ inline void Abbrechen(Kind kind)
     Warten(kind);
 }
 
+// True when the program has ended, with its exit status (-1 when unknown); false while it runs.
+inline bool Beendet(Kind kind, int& status)
+{
+    if (WaitForSingleObject(kind, 0) != WAIT_OBJECT_0)
+        return false;
+    status = Warten(kind);
+    return true;
+}
+
 inline std::string allesLesen(int fd)
 {
     std::string text;
@@ -205,6 +214,16 @@ inline void Abbrechen(Kind kind)
 {
     ::kill(kind, SIGKILL);
     Warten(kind);
+}
+
+// True when the program has ended, with its exit status (-1 when it did not exit normally); false while it runs.
+inline bool Beendet(Kind kind, int& status)
+{
+    int roh = 0;
+    if (::waitpid(kind, &roh, WNOHANG) != kind)
+        return false;
+    status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
+    return true;
 }
 
 inline std::string allesLesen(int fd)

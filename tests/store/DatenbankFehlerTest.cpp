@@ -31,7 +31,8 @@ TEST(DatenbankFehler, DataFileThatCannotBeCreated)
         // A link into a missing folder: the file cannot be read and nothing can be created under its name.
         std::filesystem::create_symlink(t.Ordner() / "fehlt" / "x.dat", t.Ordner() / name);
         Einlegung g = R("1", "01.01.2027", "01.01.2027", "");
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, bedarf ? bedarfszug(g) : g), 0);
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, bedarf ? bedarfszug(g) : g),
+                  DatenbankErgebnis::NichtsGeaendert);
 
         ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
         const auto& m = t.meldungen.nachrichten[0];
@@ -61,7 +62,8 @@ TEST(DatenbankFehler, TemporaryFileThatCannotBeCreatedLeavesTheDataFile)
         t.Schreiben(daten, vorher);
         std::filesystem::create_directory(t.Ordner() / temp); // no file can be opened under that name
         Einlegung g = R("1", "05.01.2027", "06.01.2027", "neu");
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, bedarf ? bedarfszug(g) : g), 0);
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, bedarf ? bedarfszug(g) : g),
+                  DatenbankErgebnis::NichtsGeaendert);
 
         EXPECT_EQ(t.Lesen(daten), vorher);
         ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
@@ -81,7 +83,8 @@ TEST(DatenbankFehler, AnExistingDataFileThatCannotBeReadIsNeverEmptied)
     TestOrdner t;
     std::filesystem::create_directory(t.Ordner() / "Tagesweiser.dat");
     t.Schreiben("Tagesweiser.dat/inhalt", "bleibt");
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "01.01.2027", "")), 0);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "01.01.2027", "")),
+              DatenbankErgebnis::NichtsGeaendert);
     EXPECT_EQ(t.Lesen("Tagesweiser.dat/inhalt"), "bleibt");
     ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
     EXPECT_TRUE(BeginntMit(t.meldungen.nachrichten[0].text,
@@ -111,7 +114,7 @@ TEST(DatenbankFehler, RecordsTheLineFormatCannotHoldAreRefusedAndNothingIsWritte
         t.Schreiben("Tagesweiser.dat", vorher);
         Einlegung g = R("2", "01.01.2027", "02.01.2027", "neu");
         f.setzen(g);
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, g), 0);
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, g), DatenbankErgebnis::NichtsGeaendert);
         EXPECT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
         EXPECT_FALSE(t.Existiert("Tagesweiser.tmp"));
         ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
@@ -127,12 +130,13 @@ TEST(DatenbankFehler, OnlyWhatIsWrittenIsChecked)
 {
     TestOrdner t;
     // A "#" in the run marks is the last field's own: the marks are rebuilt before writing anyway.
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "02.01.2027", "", "01.01.2027|#")), 1);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "02.01.2027", "", "01.01.2027|#")),
+              DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")),
               std::vector<std::string>{"1 01.01.2027-02.01.2027  [01.01.2027|]"});
     // Delete never writes the given record, so its other fields do not matter.
     Einlegung weg = R("1", "01.01.2027", "02.01.2027", "mit # Zeichen");
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, weg), 1);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, weg), DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(t.Lesen("Tagesweiser.dat"), "");
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
 }
@@ -156,7 +160,7 @@ TEST(DatenbankFehler, EmptyTrainNumbersAndBrokenPeriodsAreRefused)
         TestOrdner t;
         const std::string vorher = Datei({R("1", "01.01.2027", "31.01.2027", "alt")});
         t.Schreiben("Tagesweiser.dat", vorher);
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, f.loeschen, f.g), 0);
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, f.loeschen, f.g), DatenbankErgebnis::NichtsGeaendert);
         EXPECT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
         ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
         EXPECT_TRUE(BeginntMit(t.meldungen.nachrichten[0].text, f.meldung)) << t.meldungen.nachrichten[0].text;
@@ -165,7 +169,8 @@ TEST(DatenbankFehler, EmptyTrainNumbersAndBrokenPeriodsAreRefused)
 
     // A start later on the same day as the end is one day, not a reversed period.
     TestOrdner t;
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "02.01.2027 14:00", "02.01.2027", "")), 1);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "02.01.2027 14:00", "02.01.2027", "")),
+              DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")), std::vector<std::string>{"1 02.01.2027-02.01.2027  []"});
 }
 
@@ -182,7 +187,8 @@ TEST(DatenbankFehler, DamagedLinesDoNotMakeOrdersVanish)
                                             "\n\n" + falschesEnde + "\r\n" + leeresEnde + "\r\n" + c);
 
     // Deleting the whole year of 4711 leaves its damaged lines as they stand.
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, R("4711", "01.01.2027", "31.12.2027", "")), 1);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, R("4711", "01.01.2027", "31.12.2027", "")),
+              DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(t.Lesen("AdorfTagesweiser.dat"),
               a + "\r\n" + b + "\r\n" + falschesEnde + "\r\n" + leeresEnde + "\r\n" + c + "\r\n");
     const std::string pfad = PfadText(t.Ordner() / "AdorfTagesweiser.dat");
@@ -192,7 +198,8 @@ TEST(DatenbankFehler, DamagedLinesDoNotMakeOrdersVanish)
                                   pfad + " Zeile ohne Zugnummer entfernt: #01.01.2027#02.01.2027"}));
 
     // A new record is placed before a damaged line that starts later, as before any other.
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("400", "05.01.2027", "06.01.2027", "neu")), 1);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("400", "05.01.2027", "06.01.2027", "neu")),
+              DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(
         KurzZeilen(t.Lesen("AdorfTagesweiser.dat")),
         (std::vector<std::string>{"100 01.01.2027-31.01.2027 a []", "200 01.01.2027-31.01.2027 b []",
@@ -219,7 +226,8 @@ TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas)
     t.Schreiben("Tagesweiser.dat", vorher);
     ASSERT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
 
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")), 0);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")),
+              DatenbankErgebnis::NichtsGeaendert);
     EXPECT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
     EXPECT_FALSE(t.Existiert("Tagesweiser.tmp"));
     ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
@@ -234,7 +242,8 @@ TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas)
     // Once there is room again the same update goes through.
     std::vector<Einlegung> weniger(alle.begin(), alle.begin() + 100);
     t.Schreiben("Tagesweiser.dat", Datei(weniger));
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")), 1);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")),
+              DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")).size(), 101u);
 }
 

@@ -96,8 +96,6 @@ TEST(Einlegung, AnyNonEmptyFlagFieldIsSet)
     EXPECT_TRUE(e.Auslegung);
     EXPECT_FALSE(e.Bedarfszug);
     EXPECT_TRUE(e.Betra);
-    EXPECT_EQ(FeldAbtrennen("a#b#c"), std::make_pair(std::string("a"), std::string("b#c")));
-    EXPECT_EQ(FeldAbtrennen("abc"), std::make_pair(std::string(), std::string("abc")));
 }
 
 TEST(Einlegung, ReaderTakesCrLfAndLfAndEndsWithAnEmptyRecord)
@@ -112,6 +110,18 @@ TEST(Einlegung, ReaderTakesCrLfAndLfAndEndsWithAnEmptyRecord)
     EXPECT_EQ(EinlegungLesen(datei).Zugnummer, "");
     EXPECT_EQ(Einlegung().Am.Tage(), 0.0);
     EXPECT_TRUE(Einlegung().Am.IstGueltig());
+}
+
+TEST(Einlegung, EqualityComparesTheStoredFieldsAndNotHowTheRecordWasFound)
+{
+    const Einlegung gelesen =
+        EinlegungAusZeile("4711#01.01.2019#03.01.2019#10:00##Adorf#Bedorf" + std::string(19, '#'));
+    Einlegung gefunden = gelesen;
+    gefunden.Gefunden = true;
+    EXPECT_EQ(gefunden, gelesen);
+    Einlegung anders = gelesen;
+    anders.Gleis = "3";
+    EXPECT_NE(anders, gelesen);
 }
 
 } // namespace
