@@ -59,6 +59,14 @@ bool istOrdner(const std::wstring& pfad)
     return attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The error of a failed CreateFileW on the name: Windows refuses a folder opened as a file as "access denied", which
+// the logic tells apart as a folder.
+int oeffnungsfehler(const std::wstring& name)
+{
+    const DWORD fehler = GetLastError();
+    return fehler == ERROR_ACCESS_DENIED && istOrdner(name) ? EISDIR : FehlercodeAusWindows(fehler);
+}
+
 // Writes all bytes; 0 or the error number.
 int allesSchreiben(HANDLE h, const char* bytes, size_t anzahl, size_t& geschrieben, bool amEnde)
 {
@@ -158,10 +166,11 @@ bool SichereDatei::Oeffnen()
     m_ersetzt = false;
     m_puffer.clear();
     // Not inheritable (no security attributes): a program started meanwhile never holds the temporary file.
-    const HANDLE h = CreateFileW(WindowsPfad(m_temporaer).c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring name = WindowsPfad(m_temporaer);
+    const HANDLE h =
+        CreateFileW(name.c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        fehler(letzterFehler());
+        fehler(oeffnungsfehler(name));
     else
         m_datei = alsZahl(h);
     return m_fehlerfrei;
@@ -235,8 +244,7 @@ bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& feh
     const HANDLE h = CreateFileW(name.c_str(), GENERIC_READ, alleTeilen, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        const DWORD fehler = GetLastError();
-        fehlercode = fehler == ERROR_ACCESS_DENIED && istOrdner(name) ? EISDIR : FehlercodeAusWindows(fehler);
+        fehlercode = oeffnungsfehler(name);
         return false;
     }
     LARGE_INTEGER groesse{};

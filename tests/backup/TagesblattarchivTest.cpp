@@ -226,7 +226,8 @@ TEST_F(Archiv, TheSecondCopyIsLoggedAsMadeOrWithWhyItFailed)
 {
     o.Konfigurieren("Backupverzeichniss=" + o.ZweiterOrdner() + "\r\n");
     o.t.Schreiben("Adorf AfTagesblattarchiv.dat", "13.12.2026\r\n");
-    const fs::path zweitesArchiv = TagesblattOrdner(o.zweiter.Ordner());
+    // The folder as the configuration names it, its separator included.
+    const fs::path zweitesArchiv = TagesblattOrdner(TextPfad(o.ZweiterOrdner()));
     const std::string blatt13 = PfadText(Blatt("2026-12-13")), blatt14 = PfadText(Blatt("2026-12-14"));
     const std::string kopie13 = PfadText(OrdnerPfad(zweitesArchiv, Tag("2026-12-13")));
     const std::string kopie14 = PfadText(OrdnerPfad(zweitesArchiv, Tag("2026-12-14")));
