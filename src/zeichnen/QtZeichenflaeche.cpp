@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QStringList>
@@ -135,6 +136,12 @@ void QtZeichenflaeche::Kasten(const Rechteck& k, const Stift& stift)
     m_maler.setBrush(Qt::NoBrush);
 }
 
+bool QtZeichenflaeche::aufPapier() const
+{
+    // Printers and PDF writers are the paged devices.
+    return dynamic_cast<const QPagedPaintDevice*>(m_maler.device()) != nullptr;
+}
+
 QFont QtZeichenflaeche::Schriftart(const Schrift& schrift)
 {
     QFont f(familie(schrift.familie));
@@ -155,6 +162,9 @@ const QFont& QtZeichenflaeche::schriftart(const Schrift& schrift)
     if (!m_hatSchriftart || !(schrift == m_letzteSchrift)) {
         m_letzteSchrift = schrift;
         m_letzteSchriftart = Schriftart(schrift);
+        // On paper the glyphs keep their design widths, so a sheet is laid out alike on every system and font engine.
+        if (aufPapier())
+            m_letzteSchriftart.setHintingPreference(QFont::PreferNoHinting);
         m_hatSchriftart = true;
     }
     return m_letzteSchriftart;

@@ -25,6 +25,8 @@ public:
     static QFont Schriftart(const Schrift& schrift);
 
 private:
+    // True when the painter draws onto a printer or a PDF.
+    bool aufPapier() const;
     const QFont& schriftart(const Schrift& schrift);
     void stiftSetzen(const Stift& stift);
 

@@ -63,10 +63,6 @@ TEST_F(ArchivKommando, MakesTheDueSheetsAsSearchablePdfA)
     EXPECT_NE(pdf.find("xmp:CreatorTool=\"Tagesweiser 1.0.14\""), std::string::npos);
     EXPECT_EQ(pdf.find("<0009>"), std::string::npos) << "no glyph stands for a tab";
 
-#ifdef _WIN32
-    GTEST_SKIP() << "open under Wine: the fonts are found, but Qt draws text of a font size first used on a page "
-                    "as outlines, so the PDF carries little text";
-#endif
     const std::string text = PdfText(Blatt("2026-12-13"));
     ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) missing or the PDF unreadable";
     for (const char* t : {"Adorf Af", "Anordnungen über den Zugverkehr", "4711", "06:10", "80123", "07:00", "07:05",

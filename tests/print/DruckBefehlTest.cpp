@@ -48,10 +48,6 @@ TEST_F(DruckKommando, PrintsTheDaySheetIntoAPdf)
     const auto lauf = Drucken({"--day", "15.12.2026", "--pdf", Pdf().u8string()});
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.fehler, "");
-#ifdef _WIN32
-    GTEST_SKIP() << "open under Wine: the fonts are found, but Qt draws text of a font size first used on a page "
-                    "as outlines, so the PDF carries little text";
-#endif
     const std::string seite1 = PdfText(Pdf(), 1);
     ASSERT_FALSE(seite1.empty()) << "pdftotext (poppler-utils) missing or the PDF unreadable";
     for (const char* text :
@@ -77,10 +73,6 @@ TEST_F(DruckKommando, EmptySheetLandscapeAndMonochrome)
     auto lauf = Drucken({"--day", "15.12.2026", "--pdf", Pdf().u8string(), "--empty", "--landscape", "--mono"});
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.fehler, "") << "an empty sheet never warns";
-#ifdef _WIN32
-    GTEST_SKIP() << "open under Wine: the fonts are found, but Qt draws text of a font size first used on a page "
-                    "as outlines, so the PDF carries little text";
-#endif
     std::string text = PdfText(Pdf());
     EXPECT_NE(text.find("Adorf Af"), std::string::npos);
     EXPECT_EQ(text.find("47001"), std::string::npos);
