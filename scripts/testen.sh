@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test through ctest (offscreen Qt),
 # after a short bounded run of each fuzz target when clang is there; then builds the logic tests and the companion
-# for Windows and runs them under Wine (scripts/windows.sh).
+# for Windows and runs them under Wine (scripts/windows.sh), and compares the two companions
+# (scripts/windows-vergleich.sh).
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 "$quelle/scripts/pakete.sh"
@@ -22,3 +23,7 @@ cmake --build "$quelle/build-test" -j"$(nproc)"
 (cd "$quelle/build-test" && ctest --output-on-failure -j"$(nproc)" --timeout 600)
 
 "$quelle/scripts/windows.sh"
+# Both companions on the same folders: the same output and the same files.
+WINEPREFIX="$quelle/build-windows/wine" "$quelle/scripts/windows-vergleich.sh" \
+    "$quelle/build-test/src/cli/tagesweiser-cli" "$quelle/build-windows/src/cli/tagesweiser-cli.exe" \
+    "$quelle/build-test/bench/tw_register_schreiben"

@@ -1,0 +1,18 @@
+# The manifest and the version information of a Windows program, and its icon when one is given:
+#   tw_windows_ressourcen(<target> "<description>" [<icon.ico>])
+enable_language(RC)
+set(tw_ressourcen_vorlage "${CMAKE_CURRENT_LIST_DIR}/windows/Programm.rc.in")
+set(tw_manifest "${CMAKE_CURRENT_LIST_DIR}/windows/Tagesweiser.manifest")
+
+function(tw_windows_ressourcen ziel beschreibung)
+    set(tw_name ${ziel})
+    set(tw_beschreibung "${beschreibung}")
+    set(tw_symbol "")
+    if(ARGC GREATER 2)
+        set(tw_symbol "1 ICON \"${ARGV2}\"")
+    endif()
+    set(rc "${CMAKE_CURRENT_BINARY_DIR}/${ziel}.rc")
+    configure_file(${tw_ressourcen_vorlage} ${rc} @ONLY)
+    target_sources(${ziel} PRIVATE ${rc})
+    set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${tw_manifest})
+endfunction()
