@@ -2,13 +2,15 @@
 # Builds the logic tests and the companion for 64-bit Windows (MinGW-w64 cross compiler, Qt 6.4.2 for Windows) in
 # build-windows/ and runs the tests under Wine.
 #   windows.sh [--nur-bauen]
+# TW_WINDOWS_BAU names another build folder, TW_WINDOWS_TYP another build type (Debug by default), TW_WINDOWS_ZIELE
+# other targets.
 # Qt for Windows comes from QT_WINDOWS (a prefix) when set, else from qt6-windows-6.4.2-mingw.tar.xz in
 # ../shared/qt6-windows/ (unpacked into build-windows-qt/), else from the cache folder
 # (${XDG_CACHE_HOME:-~/.cache}/tagesweiser/), where it is built from Debian's source when missing (about an hour).
 # GoogleTest is built from Debian's source (/usr/src/googletest) with the cross compiler into build-windows-gtest/.
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
-bau="$quelle/build-windows"
+bau="${TW_WINDOWS_BAU:-$quelle/build-windows}"
 nurBauen=false
 [ "${1:-}" = "--nur-bauen" ] && nurBauen=true
 jobs=${TW_JOBS:-$(nproc)}
@@ -73,10 +75,11 @@ gtest_windows() {
 
 qt=$(qt_windows)
 gtest=$(gtest_windows)
-cmake -S "$quelle" -B "$bau" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$werkzeugkette" -DCMAKE_BUILD_TYPE=Debug \
+cmake -S "$quelle" -B "$bau" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$werkzeugkette" -DCMAKE_BUILD_TYPE="${TW_WINDOWS_TYP:-Debug}" \
       -DTW_QT_WINDOWS="$qt" -DTW_WINDOWS_PREFIXE="$gtest" -DTW_WERROR=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
       > /dev/null
-cmake --build "$bau" -j"$jobs" --target tw_tests tagesweiser-cli
+# shellcheck disable=SC2086
+cmake --build "$bau" -j"$jobs" --target ${TW_WINDOWS_ZIELE:-tw_tests tagesweiser-cli}
 $nurBauen && exit 0
 
 # A Wine prefix of the build's own, made once without any window.
