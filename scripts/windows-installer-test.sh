@@ -202,4 +202,24 @@ rest=$(cd "$ordner" && find . -type f -printf '%P\n' | sort)
 [ "$rest" = "$(printf '%s\nUninstall.exe' "$daten" | sort)" ] ||
     fehler "nach der Deinstallation liegt im Ordner anderes als die Daten:"$'\n'"$rest"
 ok "Deinstallation: die Daten sind alle da und unverändert, die Programmdateien entfernt"
+
+# ---- 4. A program still running in the folder: the silent installation stops with status 2 and changes nothing.
+# The stand-in that keeps running: Wine's cmd.exe under the program's name, waiting for a line on a pipe.
+laeuft="$laufwerk/Laeuft"
+mkdir "$laeuft"
+cp "$laufwerk/windows/system32/cmd.exe" "$laeuft/Tagesweiser.exe"
+mkfifo "$tmp/halter"
+timeout 120 wine 'C:\Laeuft\Tagesweiser.exe' /c "set /p x=" < "$tmp/halter" > /dev/null 2>&1 &
+exec 3> "$tmp/halter"
+for _ in $(seq 40); do
+    pgrep -f 'Laeuft.Tagesweiser.exe' > /dev/null && break
+    sleep 0.5
+done
+pgrep -f 'Laeuft.Tagesweiser.exe' > /dev/null || fehler "das laufende Programm in C:\\Laeuft startete nicht"
+status=0
+windows "$setup" /S /D=C:\\Laeuft || status=$?
+exec 3>&-
+[ $status -eq 2 ] || fehler "die Installation in einen Ordner mit laufendem Programm endete mit $status statt 2"
+[ "$(ls -A "$laeuft")" = Tagesweiser.exe ] || fehler "die abgebrochene Installation schrieb in den Ordner: $(ls -A "$laeuft")"
+ok "laufendes Programm im Ordner: die Installation bricht ab (Status 2) und schreibt nichts"
 echo "windows-installer-test.sh: alle Prüfungen bestanden"

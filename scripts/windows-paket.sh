@@ -109,7 +109,7 @@ esac
         teil=$(dirname "$pfad")
         if [ "$teil" != "$unterordner" ]; then
             unterordner=$teil
-            if [ "$teil" = . ]; then echo '    SetOutPath "$INSTDIR"'; else echo "    SetOutPath \"\$INSTDIR\\${teil//\//\\}\""; fi
+            if [ "$teil" = . ]; then echo "    SetOutPath \"\$INSTDIR\""; else echo "    SetOutPath \"\$INSTDIR\\${teil//\//\\}\""; fi
         fi
         echo "    File \"$ordner/$pfad\""
     done < <(cd "$ordner" && find . -type f -printf '%P\n' | sort)

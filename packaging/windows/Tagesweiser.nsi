@@ -93,6 +93,7 @@ Function OrdnerSchreibbar
         StrCpy $R2 1
     ${EndIf}
     StrCpy $R1 0
+    SetDetailsPrint none
     ClearErrors
     CreateDirectory "$INSTDIR"
     FileOpen $R0 "$INSTDIR\Tagesweiser-Schreibprobe.tmp" w
@@ -104,6 +105,7 @@ Function OrdnerSchreibbar
     ${If} $R2 == 1
         RMDir "$INSTDIR"
     ${EndIf}
+    SetDetailsPrint lastused
 FunctionEnd
 
 Function OrdnerSeiteVerlassen
@@ -150,7 +152,7 @@ Bitte installieren Sie Tagesweiser noch einmal." /SD IDOK
     WriteRegDWORD HKCU "${EINTRAG}" "NoRepair" 1
 SectionEnd
 
-Section "Verknüpfung auf dem Desktop" AbschnittDesktop
+Section "Desktop-Verknüpfung" AbschnittDesktop
     SetOutPath "$INSTDIR"
     CreateShortcut "$DESKTOP\Tagesweiser.lnk" "$INSTDIR\Tagesweiser.exe" "" "$INSTDIR\Tagesweiser.exe" 0 \
         SW_SHOWNORMAL "" "Anordnungen über den Zugverkehr"
