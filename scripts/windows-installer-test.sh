@@ -12,6 +12,7 @@
 #    with umlauts in their names, "Tagesblätter" with a PDF): every data file stays byte for byte, the program files
 #    are the new ones; once more as an update over itself; then "Uninstall.exe /S _?=C:\Tagesweiser" (waits; an
 #    uninstaller started so cannot remove itself): the data are still there byte for byte, the program files gone.
+# 4. A program still running in the folder stops the silent installation (status 2) before anything is written.
 # Ends within 10 minutes; a failure says what and exits 1.
 set -euo pipefail
 if [ -z "${TW_INSTALLER_TEST_LAEUFT:-}" ]; then
