@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/Latin1.h"
+#include "common/Umgebung.h"
 #include "platform/FakeLaufwerksabfrage.h"
+#include "platform/SystemLaufwerke.h"
 #include "platform/WindowsLaufwerke.h"
+#include "support/TestUmgebung.h"
 
 namespace {
 
@@ -105,6 +110,20 @@ TEST_F(Windowsrechner, SameDriveByLetterInEitherCaseAndWithEitherSeparator)
         EXPECT_EQ(laufwerke->GleichesLaufwerk(f.a, f.b), f.gleich) << f.a << " | " << f.b;
         EXPECT_EQ(laufwerke->GleichesLaufwerk(f.b, f.a), f.gleich) << f.b << " | " << f.a;
     }
+}
+
+// The real system calls: the drive of the temporary folder (the system disk) is fixed, and whatever the machine
+// lists as plugged in is removable by the same queries.
+TEST(WindowsLaufwerkeSystem, TheSystemDiskIsNoRemovableDrive)
+{
+    TW_NUR_UNTER_WINDOWS("the drive queries are Windows' system calls");
+    const std::unique_ptr<Laufwerke> laufwerke = SystemLaufwerke();
+    const std::string temp = PfadText(std::filesystem::temp_directory_path());
+    ASSERT_EQ(LaufwerkVon(temp).size(), 2u) << temp;
+    EXPECT_FALSE(laufwerke->IstWechsellaufwerk(temp));
+    EXPECT_TRUE(laufwerke->GleichesLaufwerk(temp, LaufwerkVon(temp) + "\\gibt\\es\\nicht\\"));
+    for (const Wechsellaufwerk& l : laufwerke->Eingesteckte())
+        EXPECT_TRUE(laufwerke->IstWechsellaufwerk(l.ordner)) << l.ordner;
 }
 
 } // namespace
