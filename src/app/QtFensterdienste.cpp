@@ -8,7 +8,7 @@
 #include "common/Umgebung.h"
 #include "config/EinrichtenDialog.h"
 #include "config/cFahrplanperiode.h"
-#include "platform/LinuxLaufwerke.h"
+#include "platform/SystemLaufwerke.h"
 #include "platform/Texteditor.h"
 #include "platform/Warnton.h"
 #include "widgets/DateiauswahlDialog.h"
@@ -92,7 +92,7 @@ private:
 struct QtFensterdienste::Teile {
     Fensterbezug bezug;
     SystemUhr uhr;
-    LinuxLaufwerke laufwerke;
+    std::unique_ptr<Laufwerke> laufwerke = SystemLaufwerke();
     FensterMeldungen meldungen{bezug};
     std::unique_ptr<Warnton> warnton = SystemWarnton();
     std::unique_ptr<Texteditor> texteditor = SystemTexteditor();
@@ -108,7 +108,7 @@ QtFensterdienste::~QtFensterdienste() = default;
 Fensterdienste QtFensterdienste::Dienste()
 {
     Teile& t = *m_teile;
-    Fensterdienste d{t.uhr,          t.laufwerke,       t.meldungen,   *t.warnton, *t.texteditor,
+    Fensterdienste d{t.uhr,          *t.laufwerke,      t.meldungen,   *t.warnton, *t.texteditor,
                      t.dateiauswahl, t.fahrplanperiode, t.einrichtung, true,       {}};
     d.fensterSteht = [&t](QWidget& fenster, const Umgebung& umgebung) {
         t.bezug.fenster = &fenster;

@@ -6,7 +6,7 @@
 #include "cli/KonsolenMeldungen.h"
 #include "common/Umgebung.h"
 #include "config/Konfiguration.h"
-#include "platform/LinuxLaufwerke.h"
+#include "platform/SystemLaufwerke.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ int main(int argc, char** argv)
     FesteUhr festeUhr(zeile->jetzt.value_or(COleDateTime()));
     const Uhr& uhr = zeile->jetzt ? static_cast<const Uhr&>(festeUhr) : systemUhr;
     KonsolenMeldungen meldungen;
-    LinuxLaufwerke laufwerke;
-    Umgebung umgebung(zeile->ordner.empty() ? Programmordner() : std::filesystem::u8path(zeile->ordner), uhr,
-                      meldungen, laufwerke);
+    const std::unique_ptr<Laufwerke> laufwerke = SystemLaufwerke();
+    Umgebung umgebung(zeile->ordner.empty() ? Programmordner() : std::filesystem::u8path(zeile->ordner), uhr, meldungen,
+                      *laufwerke);
     KonfigurationLesen(umgebung);
 
     for (const Befehl& b : AlleBefehle())

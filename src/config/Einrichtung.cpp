@@ -33,9 +33,15 @@ bool konfigurationVorhanden(const Umgebung& umgebung)
            std::filesystem::file_type::not_found;
 }
 
+// A folder ends with a separator. On Windows a backslash is one too: the drive list offers a stick as "E:\".
 std::string ordnerMitTrenner(std::string ordner)
 {
-    if (!ordner.empty() && ordner.back() != '/')
+#ifdef _WIN32
+    const bool trennerAmEnde = !ordner.empty() && (ordner.back() == '/' || ordner.back() == '\\');
+#else
+    const bool trennerAmEnde = !ordner.empty() && ordner.back() == '/';
+#endif
+    if (!ordner.empty() && !trennerAmEnde)
         ordner += '/';
     return ordner;
 }

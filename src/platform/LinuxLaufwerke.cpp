@@ -8,6 +8,7 @@
 
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
+#include "platform/SystemLaufwerke.h"
 
 namespace fs = std::filesystem;
 
@@ -188,3 +189,11 @@ bool LinuxLaufwerke::GleichesLaufwerk(const std::string& ordner1, const std::str
     const auto b = EinhaengungVon(ordner2, false);
     return a && b && a->geraet == b->geraet;
 }
+
+#ifndef _WIN32
+// On Windows the build takes WindowsLaufwerke; this file is built there only for its tests.
+std::unique_ptr<Laufwerke> SystemLaufwerke()
+{
+    return std::make_unique<LinuxLaufwerke>();
+}
+#endif

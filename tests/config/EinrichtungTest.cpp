@@ -5,6 +5,8 @@
 #include "common/Latin1.h"
 #include "config/Einrichtung.h"
 #include "config/Einstellungsdialoge.h"
+#include "platform/FakeLaufwerksabfrage.h"
+#include "platform/WindowsLaufwerke.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -198,6 +200,20 @@ TEST_F(Einrichtung, OrdnerAufDemStickWirdMitTrennerGespeichert)
     const std::string cfg = t.Lesen("Tagesweiser.cfg");
     EXPECT_NE(cfg.find("\r\nZeites Backup=ja\r\nBackupverzeichniss=/media/stick/Backup/\r\n"), std::string::npos);
     EXPECT_EQ(umgebung.einstellungen.Backupverzeichniss, "/media/stick/Backup/");
+}
+
+TEST_F(Einrichtung, DasAngeboteneLaufwerkWirdUnterWindowsSoGespeichertWieEsHeisst)
+{
+    TW_NUR_UNTER_WINDOWS("a backslash ends a folder on Windows only; elsewhere it is part of a name");
+    auto abfrage = std::make_unique<FakeLaufwerksabfrage>();
+    abfrage->laufwerke['E'] = {Laufwerksart::wechselbar, true, std::string("STICK")};
+    const WindowsLaufwerke laufwerke(std::move(abfrage));
+    Umgebung aufWindows(t.Ordner(), t.uhr, t.meldungen, laufwerke);
+    // The stick's root as the drive list offers it.
+    dialog.antwort = Werte("Eschenau Ef", "11.12.2027", laufwerke.Eingesteckte().at(0).ordner, false);
+
+    EXPECT_EQ(EinrichtungAusfuehren(aufWindows, dialog), Einrichtungsergebnis::eingerichtet);
+    EXPECT_NE(t.Lesen("Tagesweiser.cfg").find("\r\nBackupverzeichniss=E:\\\r\n"), std::string::npos);
 }
 
 TEST_F(Einrichtung, AbbrechenUndUnzulaessigeAntwortenLassenDenOrdnerWieErWar)
