@@ -40,7 +40,9 @@ aufraeumen() {
     if [ -n "$programmPid" ] && kill -0 "$programmPid" 2> /dev/null; then
         wineserver -k > /dev/null 2>&1 || true
     fi
-    [ -n "$xvfbPid" ] && kill "$xvfbPid" 2> /dev/null || true
+    if [ -n "$xvfbPid" ]; then
+        kill "$xvfbPid" 2> /dev/null || true
+    fi
     rm -rf "$ordner"
 }
 trap aufraeumen EXIT
@@ -75,10 +77,15 @@ fokus() {
     sleep 0.5
 }
 tasten() {
-    # shellcheck disable=SC2068
-    for taste in $@; do
+    for taste in "$@"; do
         xdotool key "$taste"
         sleep 0.15
+    done
+}
+# Tab, $1 times.
+tab() {
+    for _ in $(seq "$1"); do
+        tasten Tab
     done
 }
 tippen() {
@@ -128,17 +135,17 @@ grep -q "^Stellwerk=$box" "$ordner/Tagesweiser.cfg" 2> /dev/null || fehler "Tage
 # 2. An order through the form: the focus starts on the chosen day; twelve steps reach "Zugnummer:", then "von:",
 # "nach:", "Ankunft", "Bemerkungen" and the button "speichern".
 fokus "$haupt"
-tasten $(printf 'Tab %.0s' $(seq 12))
+tab 12
 tippen 4711
-tasten $(printf 'Tab %.0s' $(seq 7))
+tab 7
 tippen Adorf
-tasten Tab
+tab 1
 tippen Bedorf
-tasten Tab Tab
+tab 2
 tippen 1203
-tasten $(printf 'Tab %.0s' $(seq 6))
+tab 6
 tippen "Fenstertest unter Wine"
-tasten $(printf 'Tab %.0s' $(seq 15))
+tab 15
 bild 04-formular-ausgefuellt
 xdotool key space
 sleep 3
