@@ -7,7 +7,8 @@
 # 3. the program is closed with Escape and must end;
 # 4. started again with the day-sheet archive beginning the day before yesterday (the last day whose sheet is due), it
 #    must write that day's sheet as a PDF whose
-#    text (pdftotext) carries the signal box and the form's title: the window's fonts reach the PDF as text.
+#    text (pdftotext) carries the signal box and the form's title: the window's fonts reach the PDF as text;
+# 5. a drive letter that appears must bring the warning line about the missing second backup.
 # Printing through the print dialog is left out: Windows's own dialog needs an installed printer, which Wine has not.
 # A screenshot of every step goes to BILDORDNER. TW_WINDOWS_BAU names another build folder.
 set -euo pipefail
@@ -16,7 +17,7 @@ bau="${TW_WINDOWS_BAU:-$quelle/build-windows}"
 bilder="${1:?Aufruf: windows-fenster-test.sh BILDORDNER}"
 programm="$bau/src/app/Tagesweiser.exe"
 [ -f "$programm" ] || { echo "FEHLER: $programm fehlt (erst scripts/windows.sh --nur-bauen)" >&2; exit 1; }
-for werkzeug in Xvfb xdotool import wine pdftotext; do
+for werkzeug in Xvfb xdotool import convert wine pdftotext x86_64-w64-mingw32-gcc; do
     command -v "$werkzeug" > /dev/null || { echo "FEHLER: $werkzeug fehlt (scripts/pakete.sh)" >&2; exit 1; }
 done
 mkdir -p "$bilder"
@@ -178,5 +179,35 @@ echo "$text" | grep -q "Anordnungen über den Zugverkehr" || fehler "der Titel f
 if command -v pdftoppm > /dev/null; then
     pdftoppm -png -r 60 -f 1 -l 1 "$blatt" "$bilder/07-tagesblatt"
 fi
+
+# 5. A drive appears (drive Q: defined for a while, by a small program built here: Wine's subst does nothing): without
+# a second backup folder the next device notice puts the red warning "Backup Ordner auf Wechseldatenträger nicht
+# verfügbar! ..." in place of the title. Red is counted on the screen, where nothing else is red.
+rot() {
+    bild "$1"
+    convert "$bilder/$1.png" -fuzz 25% -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" \
+        -format "%[fx:round(mean*w*h)]" info:
+}
+cat > "$ordner/laufwerk.c" << 'ENDE'
+#include <windows.h>
+int main(int argc, char** argv)
+{
+    (void)argv;
+    return argc > 1 ? !DefineDosDeviceW(DDD_REMOVE_DEFINITION, L"Q:", NULL) : !DefineDosDeviceW(0, L"Q:", L"C:\\windows");
+}
+ENDE
+x86_64-w64-mingw32-gcc -O1 -o "$ordner/laufwerk.exe" "$ordner/laufwerk.c" || fehler "laufwerk.exe nicht gebaut"
+[ "$(rot 08-vor-laufwerk)" -lt 50 ] || fehler "rote Schrift schon vor dem Laufwerkswechsel (08-vor-laufwerk.png)"
+wine "$ordner/laufwerk.exe" >> "$bilder/wine.log" 2>&1 || fehler "Laufwerk Q: nicht angelegt"
+gemeldet=false
+for _ in $(seq 30); do
+    sleep 0.5
+    if [ "$(rot 09-nach-laufwerk)" -ge 200 ]; then
+        gemeldet=true
+        break
+    fi
+done
+wine "$ordner/laufwerk.exe" weg >> "$bilder/wine.log" 2>&1 || true
+$gemeldet || fehler "der Laufwerkswechsel zeigt keine Warnung (09-nach-laufwerk.png)"
 beenden "$haupt"
 echo "windows-fenster-test: alles in Ordnung (Bilder in $bilder)"
