@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the logic tests and the companion for 64-bit Windows (MinGW-w64 cross compiler, Qt 6.4.2 for Windows) in
-# build-windows/ and runs the tests under Wine.
+# Builds the logic tests, the companion and the window program for 64-bit Windows (MinGW-w64 cross compiler, Qt 6.4.2
+# for Windows) in build-windows/ and runs the tests under Wine.
 #   windows.sh [--nur-bauen]
 # TW_WINDOWS_BAU names another build folder, TW_WINDOWS_TYP another build type (Debug by default), TW_WINDOWS_ZIELE
 # other targets.
@@ -79,7 +79,7 @@ cmake -S "$quelle" -B "$bau" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$werkzeug
       -DTW_QT_WINDOWS="$qt" -DTW_WINDOWS_PREFIXE="$gtest" -DTW_WERROR=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
       > /dev/null
 # shellcheck disable=SC2086
-cmake --build "$bau" -j"$jobs" --target ${TW_WINDOWS_ZIELE:-tw_tests tagesweiser-cli}
+cmake --build "$bau" -j"$jobs" --target ${TW_WINDOWS_ZIELE:-tw_tests tagesweiser-cli Tagesweiser}
 $nurBauen && exit 0
 
 # A Wine prefix of the build's own, made once without any window.

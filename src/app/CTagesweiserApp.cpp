@@ -1,6 +1,8 @@
 #include "app/CTagesweiserApp.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -22,21 +24,36 @@ CTagesweiserApp::CTagesweiserApp(int& argc, char** argv) : QApplication(argc, ar
 
 void CTagesweiserApp::Einrichten(QApplication& app)
 {
-    // Arial as the window was designed with; fontconfig puts a metric-compatible face in its place.
-    QFont schrift(QStringLiteral("Arial"));
+    // Arial as the window was designed with; where it is missing, Liberation Sans, its metric twin (fontconfig picks it
+    // by itself, Windows does not).
+    QString familie = QStringLiteral("Arial");
+    if (!QFontDatabase::hasFamily(familie) && QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        familie = QStringLiteral("Liberation Sans");
+    QFont schrift(familie);
     schrift.setPointSize(8);
     QApplication::setFont(schrift);
-    // German dates, month names and standard buttons, whatever the desktop's language.
+    // German dates, month names and standard buttons, whatever the desktop's language. Qt's texts come from the
+    // folder "translations" beside the program where it brings its own (Windows), else from Qt's installation.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto* uebersetzung = new QTranslator(&app);
-    if (uebersetzung->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(uebersetzung);
+    for (const QString& ordner : {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (uebersetzung->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"), ordner)) {
+            QApplication::installTranslator(uebersetzung);
+            break;
+        }
+    }
 }
 
 std::filesystem::path CTagesweiserApp::Programmordner() const
 {
+#ifdef _WIN32
+    // Windows names files in UTF-16: every letter of the folder's name stays, not only those of the code page. Its
+    // own separators, as the paths in messages and in the log read on Windows.
+    return std::filesystem::path(QDir::toNativeSeparators(applicationDirPath()).toStdWString());
+#else
     return std::filesystem::path(QFile::encodeName(applicationDirPath()).toStdString());
+#endif
 }
 
 int CTagesweiserApp::Ausfuehren()

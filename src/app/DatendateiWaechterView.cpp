@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/Umgebung.h"
+#include "widgets/Umwandlung.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int Wartezeit = 250;
 
 QString pfadText(const std::filesystem::path& pfad)
 {
-    return QFile::decodeName(pfad.c_str());
+    return QPfad(pfad);
 }
 
 } // namespace

@@ -1,24 +1,26 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 
-class QSocketNotifier;
-
-// Tells when a drive was mounted or unmounted. The kernel marks the mount table as changed (POLLPRI) once per
-// mount or unmount; a notifier of type Exception on it wakes only then.
+// Tells when a drive was plugged in, mounted, removed or unmounted, once per change.
 class LaufwerkswechselView : public QObject {
     Q_OBJECT
 public:
+#ifdef _WIN32
+    explicit LaufwerkswechselView(QObject* parent = nullptr);
+#else
     // mounttabelle: the table to watch; without one nothing is ever told.
     explicit LaufwerkswechselView(QObject* parent = nullptr, const char* mounttabelle = "/proc/self/mountinfo");
+#endif
     ~LaufwerkswechselView() override;
 
 signals:
     void Gewechselt();
 
 private:
-    void gemeldet();
-
-    int m_fd = -1;
-    QSocketNotifier* m_melder = nullptr;
+    // What watches the system, one implementation per system.
+    struct Beobachter;
+    std::unique_ptr<Beobachter> m_beobachter;
 };

@@ -30,7 +30,9 @@ constexpr int datumSpalte = 3;
 // last change), the size column by size, the others by name; folders stay before the files in either order.
 class SicherungenSortiert : public QSortFilterProxyModel {
 public:
-    SicherungenSortiert(QObject* eltern, NeuereDatei neuer) : QSortFilterProxyModel(eltern), m_neuer(std::move(neuer)) {}
+    SicherungenSortiert(QObject* eltern, NeuereDatei neuer) : QSortFilterProxyModel(eltern), m_neuer(std::move(neuer))
+    {
+    }
 
 protected:
     bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override
@@ -43,8 +45,8 @@ protected:
         const QString nameLinks = dateien->fileName(links.siblingAtColumn(nameSpalte));
         const QString nameRechts = dateien->fileName(rechts.siblingAtColumn(nameSpalte));
         if (links.column() == datumSpalte)
-            return m_neuer(Latin1Text(nameRechts), OleDatumZeit(dateien->lastModified(rechts)),
-                                   Latin1Text(nameLinks), OleDatumZeit(dateien->lastModified(links)));
+            return m_neuer(Latin1Text(nameRechts), OleDatumZeit(dateien->lastModified(rechts)), Latin1Text(nameLinks),
+                           OleDatumZeit(dateien->lastModified(links)));
         if (links.column() == groessenSpalte && dateien->size(links) != dateien->size(rechts))
             return dateien->size(links) < dateien->size(rechts);
         return QString::compare(nameLinks, nameRechts, Qt::CaseInsensitive) < 0;
@@ -110,7 +112,7 @@ std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std:
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setViewMode(QFileDialog::Detail);
-    dialog.setDirectory(QFile::decodeName(startordner.c_str()));
+    dialog.setDirectory(QPfad(startordner));
     dialog.setNameFilter(QText(filtername) + QStringLiteral(" (") + QText(muster) + QStringLiteral(")"));
 
     auto* sortiert = new SicherungenSortiert(&dialog, m_neuer);
@@ -132,7 +134,7 @@ std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std:
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+    return StdPfad(dialog.selectedFiles().constFirst());
 }
 
 std::string WechsellaufwerksordnerWaehlen(QWidget* besitzer, const QString& titel,

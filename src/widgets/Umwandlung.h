@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 
 #include "common/COleDateTime.h"
@@ -19,6 +21,25 @@ inline std::string Latin1Text(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Paths as Qt names them: the file system's bytes on Linux, UTF-16 on Windows.
+inline QString QPfad(const std::filesystem::path& pfad)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(pfad.native());
+#else
+    return QFile::decodeName(pfad.c_str());
+#endif
+}
+
+inline std::filesystem::path StdPfad(const QString& pfad)
+{
+#ifdef _WIN32
+    return std::filesystem::path(pfad.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(pfad).toStdString());
+#endif
 }
 
 // Date pickers hold wall-clock values in UTC so that no daylight-saving gap shifts a time of day.

@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# Drives the window program built for Windows (build-windows/src/app/Tagesweiser.exe) under Wine on its own Xvfb
+# display, by keyboard as a user would, and checks what it wrote:
+#   windows-fenster-test.sh BILDORDNER
+# 1. a new folder: the set-up dialog is completed (Betriebsstelle, "Kein zweites Backup", OK);
+# 2. an order is typed into the form and saved with "speichern": its line must be in the register;
+# 3. the program is closed with Escape and must end;
+# 4. started again with the day-sheet archive beginning the day before yesterday (the last day whose sheet is due), it
+#    must write that day's sheet as a PDF whose
+#    text (pdftotext) carries the signal box and the form's title: the window's fonts reach the PDF as text;
+# 5. a drive letter that appears must bring the warning line about the missing second backup.
+# Printing through the print dialog is left out: Windows's own dialog needs an installed printer, which Wine has not.
+# A screenshot of every step goes to BILDORDNER. TW_WINDOWS_BAU names another build folder.
+set -euo pipefail
+quelle=$(cd "$(dirname "$0")/.." && pwd)
+bau="${TW_WINDOWS_BAU:-$quelle/build-windows}"
+bilder="${1:?Aufruf: windows-fenster-test.sh BILDORDNER}"
+programm="$bau/src/app/Tagesweiser.exe"
+[ -f "$programm" ] || { echo "FEHLER: $programm fehlt (erst scripts/windows.sh --nur-bauen)" >&2; exit 1; }
+for werkzeug in Xvfb xdotool import convert wine pdftotext x86_64-w64-mingw32-gcc; do
+    command -v "$werkzeug" > /dev/null || { echo "FEHLER: $werkzeug fehlt (scripts/pakete.sh)" >&2; exit 1; }
+done
+mkdir -p "$bilder"
+rm -f "$bilder"/[0-9][0-9]-*.png "$bilder/fehler.png" "$bilder/wine.log"
+bilder=$(cd "$bilder" && pwd)
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$bau/wine"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY wineboot -i > /dev/null 2>&1
+fi
+
+# A free display of our own.
+nummer=90
+while [ -e "/tmp/.X11-unix/X$nummer" ] || [ -e "/tmp/.X$nummer-lock" ]; do
+    nummer=$((nummer + 1))
+done
+export DISPLAY=":$nummer"
+ordner=$(mktemp -d /tmp/tagesweiser-fenster.XXXXXX)
+xvfbPid=""
+programmPid=""
+aufraeumen() {
+    if [ -n "$programmPid" ] && kill -0 "$programmPid" 2> /dev/null; then
+        wineserver -k > /dev/null 2>&1 || true
+    fi
+    if [ -n "$xvfbPid" ]; then
+        kill "$xvfbPid" 2> /dev/null || true
+    fi
+    rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+Xvfb "$DISPLAY" -screen 0 1400x1000x24 -nolisten tcp > "$bilder/xvfb.log" 2>&1 &
+xvfbPid=$!
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$nummer" ] && break
+    sleep 0.2
+done
+
+fehler() {
+    echo "FEHLER: $*" >&2
+    bild "fehler" || true
+    exit 1
+}
+bild() {
+    import -display "$DISPLAY" -window root "$bilder/$1.png"
+}
+# The window with this exact title, waited for up to $2 seconds.
+fenster() {
+    local id=""
+    for _ in $(seq $(($2 * 2))); do
+        id=$(xdotool search --name "^$1\$" 2> /dev/null | head -1 || true)
+        [ -n "$id" ] && break
+        sleep 0.5
+    done
+    [ -n "$id" ] || fehler "das Fenster \"$1\" erscheint nicht"
+    echo "$id"
+}
+fokus() {
+    xdotool windowfocus --sync "$1" > /dev/null 2>&1 || xdotool windowfocus "$1" || true
+    sleep 0.5
+}
+tasten() {
+    for taste in "$@"; do
+        xdotool key "$taste"
+        sleep 0.15
+    done
+}
+# Tab, $1 times.
+tab() {
+    for _ in $(seq "$1"); do
+        tasten Tab
+    done
+}
+tippen() {
+    xdotool type --delay 60 "$1"
+    sleep 0.3
+}
+starten() {
+    (cd "$ordner" && exec wine ./Tagesweiser.exe) >> "$bilder/wine.log" 2>&1 &
+    programmPid=$!
+}
+# Escape ends the main window; the program must end within 30 seconds.
+beenden() {
+    fokus "$1"
+    xdotool key Escape
+    for _ in $(seq 60); do
+        kill -0 "$programmPid" 2> /dev/null || break
+        sleep 0.5
+    done
+    kill -0 "$programmPid" 2> /dev/null && fehler "das Programm endet nicht nach Escape"
+    wait "$programmPid" || fehler "das Programm endet mit Status $?"
+    programmPid=""
+}
+
+# The program with what it needs beside it, in a new folder.
+cp -a "$bau/src/app/"*.dll "$programm" "$bau/src/app/platforms" "$bau/src/app/styles" "$bau/src/app/translations" \
+    "$ordner/"
+box="Testdorf Tf"
+heute=$(date +%d.%m.%Y)
+
+# 1. The set-up dialog.
+starten
+dialog=$(fenster "Tagesweiser einrichten" 120)
+sleep 2
+bild 01-einrichten
+fokus "$dialog"
+xdotool key alt+b
+tippen "$box"
+xdotool key alt+k
+sleep 0.5
+bild 02-einrichten-ausgefuellt
+xdotool key Return
+haupt=$(fenster "digitaler Tagesweiser .*" 60)
+sleep 3
+bild 03-hauptfenster
+grep -q "^Stellwerk=$box" "$ordner/Tagesweiser.cfg" 2> /dev/null || fehler "Tagesweiser.cfg nennt \"$box\" nicht"
+
+# 2. An order through the form: the focus starts on the chosen day; twelve steps reach "Zugnummer:", then "von:",
+# "nach:", "Ankunft", "Bemerkungen" and the button "speichern".
+fokus "$haupt"
+tab 12
+tippen 4711
+tab 7
+tippen Adorf
+tab 1
+tippen Bedorf
+tab 2
+tippen 1203
+tab 6
+tippen "Fenstertest unter Wine"
+tab 15
+bild 04-formular-ausgefuellt
+xdotool key space
+sleep 3
+bild 05-gespeichert
+zeile=$(grep -a "^4711#$heute#$heute#12:03#" "$ordner/${box}Tagesweiser.dat" || true)
+[ -n "$zeile" ] || fehler "keine Zeile 4711 vom $heute mit Ankunft 12:03 im Verzeichnis"
+echo "$zeile" | grep -q "#Adorf#Bedorf#" || fehler "von/nach fehlen: $zeile"
+echo "$zeile" | grep -q "#Fenstertest unter Wine#" || fehler "die Bemerkung fehlt: $zeile"
+
+# 3. Closing.
+beenden "$haupt"
+
+# 4. The archive of day sheets begins the day before yesterday: the next start writes that day's sheet.
+printf '%s\r\n' "$(date -d '2 days ago' +%d.%m.%Y)" > "$ordner/${box}Tagesblattarchiv.dat"
+blatt="$ordner/Tagesblätter/$box $(date -d '2 days ago' +%Y-%m-%d).pdf"
+starten
+haupt=$(fenster "digitaler Tagesweiser .*" 120)
+for _ in $(seq 120); do
+    [ -s "$blatt" ] && break
+    sleep 0.5
+done
+sleep 2
+bild 06-nach-tagesblatt
+[ -s "$blatt" ] || fehler "kein Tagesblatt $blatt"
+cp "$blatt" "$bilder/tagesblatt.pdf"
+text=$(pdftotext -layout "$blatt" - 2> /dev/null || true)
+echo "$text" > "$bilder/tagesblatt.txt"
+echo "$text" | grep -q "$box" || fehler "der Text des Tagesblatts nennt \"$box\" nicht (siehe $bilder/tagesblatt.txt)"
+echo "$text" | grep -q "Anordnungen über den Zugverkehr" || fehler "der Titel fehlt im Text des Tagesblatts"
+if command -v pdftoppm > /dev/null; then
+    pdftoppm -png -r 60 -f 1 -l 1 "$blatt" "$bilder/07-tagesblatt"
+fi
+
+# 5. A drive appears (drive Q: defined for a while, by a small program built here: Wine's subst does nothing): without
+# a second backup folder the next device notice puts the red warning "Backup Ordner auf Wechseldatenträger nicht
+# verfügbar! ..." in place of the title. Red is counted on the screen, where nothing else is red.
+rot() {
+    bild "$1"
+    convert "$bilder/$1.png" -fuzz 25% -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" \
+        -format "%[fx:round(mean*w*h)]" info:
+}
+cat > "$ordner/laufwerk.c" << 'ENDE'
+#include <windows.h>
+int main(int argc, char** argv)
+{
+    (void)argv;
+    return argc > 1 ? !DefineDosDeviceW(DDD_REMOVE_DEFINITION, L"Q:", NULL) : !DefineDosDeviceW(0, L"Q:", L"C:\\windows");
+}
+ENDE
+x86_64-w64-mingw32-gcc -O1 -o "$ordner/laufwerk.exe" "$ordner/laufwerk.c" || fehler "laufwerk.exe nicht gebaut"
+[ "$(rot 08-vor-laufwerk)" -lt 50 ] || fehler "rote Schrift schon vor dem Laufwerkswechsel (08-vor-laufwerk.png)"
+wine "$ordner/laufwerk.exe" >> "$bilder/wine.log" 2>&1 || fehler "Laufwerk Q: nicht angelegt"
+gemeldet=false
+for _ in $(seq 30); do
+    sleep 0.5
+    if [ "$(rot 09-nach-laufwerk)" -ge 200 ]; then
+        gemeldet=true
+        break
+    fi
+done
+wine "$ordner/laufwerk.exe" weg >> "$bilder/wine.log" 2>&1 || true
+$gemeldet || fehler "der Laufwerkswechsel zeigt keine Warnung (09-nach-laufwerk.png)"
+beenden "$haupt"
+echo "windows-fenster-test: alles in Ordnung (Bilder in $bilder)"
