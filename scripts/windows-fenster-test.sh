@@ -8,7 +8,8 @@
 # 4. started again with the day-sheet archive beginning the day before yesterday (the last day whose sheet is due), it
 #    must write that day's sheet as a PDF whose
 #    text (pdftotext) carries the signal box and the form's title: the window's fonts reach the PDF as text;
-# 5. a drive letter that appears must bring the warning line about the missing second backup.
+# 5. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
+#    save must reach it, and pulling the stick must bring the red warning line.
 # Printing through the print dialog is left out: Windows's own dialog needs an installed printer, which Wine has not.
 # A screenshot of every step goes to BILDORDNER. TW_WINDOWS_BAU names another build folder.
 set -euo pipefail
@@ -180,34 +181,68 @@ if command -v pdftoppm > /dev/null; then
     pdftoppm -png -r 60 -f 1 -l 1 "$blatt" "$bilder/07-tagesblatt"
 fi
 
-# 5. A drive appears (drive Q: defined for a while, by a small program built here: Wine's subst does nothing): without
-# a second backup folder the next device notice puts the red warning "Backup Ordner auf Wechseldatenträger nicht
-# verfügbar! ..." in place of the title. Red is counted on the screen, where nothing else is red.
+# 5. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
+# it a floppy (read when Wine's server starts), so GetDriveTypeW says removable. With "Backupverzeichniss=E:\..." as
+# an earlier Windows version stored it, the backup of the next save reaches the stick; pulling it (the link removed)
+# must bring the red warning "Backup Ordner auf Wechseldatenträger nicht verfügbar! ..." in place of the title. Red is
+# counted on the screen, where nothing else is red.
 rot() {
     bild "$1"
     convert "$bilder/$1.png" -fuzz 25% -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" \
         -format "%[fx:round(mean*w*h)]" info:
 }
-cat > "$ordner/laufwerk.c" << 'ENDE'
-#include <windows.h>
-int main(int argc, char** argv)
-{
-    (void)argv;
-    return argc > 1 ? !DefineDosDeviceW(DDD_REMOVE_DEFINITION, L"Q:", NULL) : !DefineDosDeviceW(0, L"Q:", L"C:\\windows");
+beenden "$haupt"
+stick=$(mktemp -d /tmp/tagesweiser-stick.XXXXXX)
+mkdir -p "$stick/Tagesweiser-Backup"
+ln -sfn "$stick" "$WINEPREFIX/dosdevices/e:"
+stickWeg() {
+    rm -f "$WINEPREFIX/dosdevices/e:"
+    wine reg delete 'HKLM\Software\Wine\Drives' /v e: /f > /dev/null 2>&1 || true
+    rm -rf "$stick"
 }
-ENDE
-x86_64-w64-mingw32-gcc -O1 -o "$ordner/laufwerk.exe" "$ordner/laufwerk.c" || fehler "laufwerk.exe nicht gebaut"
-[ "$(rot 08-vor-laufwerk)" -lt 50 ] || fehler "rote Schrift schon vor dem Laufwerkswechsel (08-vor-laufwerk.png)"
-wine "$ordner/laufwerk.exe" >> "$bilder/wine.log" 2>&1 || fehler "Laufwerk Q: nicht angelegt"
+trap 'stickWeg; aufraeumen' EXIT
+wine reg add 'HKLM\Software\Wine\Drives' /v e: /t REG_SZ /d floppy /f >> "$bilder/wine.log" 2>&1 ||
+    fehler "E: nicht als Wechseldatenträger eingetragen"
+wineserver -k > /dev/null 2>&1 || true
+timeout 30 wineserver -w > /dev/null 2>&1 || true
+sed -i 's/^Backupverzeichniss=.*\r$/Backupverzeichniss=E:\\Tagesweiser-Backup\\\r/' "$ordner/Tagesweiser.cfg"
+grep -q 'Backupverzeichniss=E:\\Tagesweiser-Backup\\' "$ordner/Tagesweiser.cfg" ||
+    fehler "Backupverzeichniss nicht gesetzt"
+starten
+haupt=$(fenster "digitaler Tagesweiser .*" 120)
+sleep 3
+[ "$(rot 08-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (08-mit-stick.png)"
+# After a start with an unchanged register the list has the focus: a click puts it into "Zugnummer:" (bottom left).
+fokus "$haupt"
+xdotool mousemove --window "$haupt" 44 661 click 1
+sleep 0.5
+tippen 4712
+tab 7
+tippen Adorf
+tab 1
+tippen Bedorf
+tab 2
+tippen 1305
+tab 21
+xdotool key space
+for _ in $(seq 40); do
+    ls "$stick/Tagesweiser-Backup/Backup_${box}_"*.bak > /dev/null 2>&1 && break
+    sleep 0.5
+done
+bild 09-gespeichert-mit-stick
+grep -aq "^4712#" "$ordner/${box}Tagesweiser.dat" || fehler "4712 nicht gespeichert"
+sicherung=$(ls "$stick/Tagesweiser-Backup/Backup_${box}_t"*.bak 2> /dev/null | head -1 || true)
+[ -n "$sicherung" ] || fehler "kein Tagesbackup auf dem Stick E:"
+cmp -s "$sicherung" "$ordner/$(basename "$sicherung")" || fehler "das Backup auf dem Stick gleicht dem im Programmordner nicht"
+rm -f "$WINEPREFIX/dosdevices/e:"
 gemeldet=false
 for _ in $(seq 30); do
     sleep 0.5
-    if [ "$(rot 09-nach-laufwerk)" -ge 200 ]; then
+    if [ "$(rot 10-stick-abgezogen)" -ge 200 ]; then
         gemeldet=true
         break
     fi
 done
-wine "$ordner/laufwerk.exe" weg >> "$bilder/wine.log" 2>&1 || true
-$gemeldet || fehler "der Laufwerkswechsel zeigt keine Warnung (09-nach-laufwerk.png)"
+$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (10-stick-abgezogen.png)"
 beenden "$haupt"
 echo "windows-fenster-test: alles in Ordnung (Bilder in $bilder)"

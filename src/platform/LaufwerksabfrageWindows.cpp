@@ -58,7 +58,10 @@ public:
         // An empty drive answers with an error instead of asking the user to insert a medium.
         DWORD vorher = 0;
         SetThreadErrorMode(SEM_FAILCRITICALERRORS, &vorher);
-        const BOOL ok = GetVolumeInformationW(wurzel, name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0);
+        // A medium is in when its volume answers and its root can be reached (a drive whose folder is gone may still
+        // answer with its volume, as Wine's drives do).
+        const BOOL ok = GetVolumeInformationW(wurzel, name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0) &&
+                        GetFileAttributesW(wurzel) != INVALID_FILE_ATTRIBUTES;
         SetThreadErrorMode(vorher, nullptr);
         if (!ok)
             return std::nullopt;
