@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test through ctest (offscreen Qt),
 # after a short bounded run of each fuzz target when clang is there; then builds the logic tests and the companion
-# for Windows and runs them under Wine (scripts/windows.sh), and compares the two companions
-# (scripts/windows-vergleich.sh).
+# for Windows and runs them under Wine (scripts/windows.sh), compares the two companions (scripts/windows-vergleich.sh),
+# drives the window under Wine (scripts/windows-fenster-test.sh) and checks the packed zip and installer
+# (scripts/windows-paket.sh, scripts/windows-installer-test.sh).
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 "$quelle/scripts/pakete.sh"
@@ -27,3 +28,9 @@ cmake --build "$quelle/build-test" -j"$(nproc)"
 WINEPREFIX="$quelle/build-windows/wine" "$quelle/scripts/windows-vergleich.sh" \
     "$quelle/build-test/src/cli/tagesweiser-cli" "$quelle/build-windows/src/cli/tagesweiser-cli.exe" \
     "$quelle/build-test/bench/tw_register_schreiben"
+# The window under Wine and Xvfb, driven by keyboard; its screenshots stay in build-windows/fenster-bilder/.
+"$quelle/scripts/windows-fenster-test.sh" "$quelle/build-windows/fenster-bilder"
+# The delivery packed from this build, zip and installer, checked under Wine.
+paket="$quelle/build-windows/paket"
+TW_PAKET_BAU="$quelle/build-windows" "$quelle/scripts/windows-paket.sh" --ohne-bauen "$paket"
+"$quelle/scripts/windows-installer-test.sh" "$paket"/Tagesweiser-*-setup.exe "$paket"/Tagesweiser-*-windows-x64.zip
