@@ -32,6 +32,43 @@ const Meldungsgrundtext meldungsgruende[] = {
 
 } // namespace
 
+// The parts of the safe file that are the same on every system; opening, flushing, replacing and discarding are the
+// system's own (DateiPosix.cpp, DateiWindows.cpp).
+SichereDatei::SichereDatei(std::filesystem::path ziel, std::filesystem::path temporaer)
+    : m_ziel(std::move(ziel)), m_temporaer(std::move(temporaer))
+{
+}
+
+SichereDatei::~SichereDatei()
+{
+    if (m_datei != KeineDatei)
+        Verwerfen();
+}
+
+void SichereDatei::neuBeginnen()
+{
+    m_fehlerfrei = true;
+    m_fehlercode = 0;
+    m_ersetzt = false;
+    m_puffer.clear();
+}
+
+void SichereDatei::fehler(int code)
+{
+    if (m_fehlerfrei)
+        m_fehlercode = code != 0 ? code : EIO;
+    m_fehlerfrei = false;
+}
+
+void SichereDatei::Schreiben(const char* bytes, size_t anzahl)
+{
+    if (!m_fehlerfrei || m_datei == KeineDatei)
+        return;
+    m_puffer.append(bytes, anzahl);
+    if (m_puffer.size() >= PufferGroesse)
+        puffernLeeren();
+}
+
 bool DateiErsetzen(const std::filesystem::path& ziel, const std::string& inhalt)
 {
     std::filesystem::path temporaer = ziel;

@@ -41,12 +41,17 @@ public:
     const std::filesystem::path& Temporaer() const { return m_temporaer; }
 
 private:
+    static constexpr std::intptr_t KeineDatei = -1;
+    // Written to the system in pieces of this size.
+    static constexpr size_t PufferGroesse = 1 << 16;
+
+    void neuBeginnen();
     bool puffernLeeren();
     void fehler(int code);
 
     std::filesystem::path m_ziel;
     std::filesystem::path m_temporaer;
-    std::intptr_t m_datei = -1; // descriptor or handle of the temporary file
+    std::intptr_t m_datei = KeineDatei; // descriptor or handle of the temporary file
     std::string m_puffer;
     bool m_fehlerfrei = true;
     int m_fehlercode = 0;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr size_t pufferGroesse = 1 << 16;
 
 // 0 when the folder's entries (the rename) are on disk, else the error number. A file system that cannot flush a
 // folder (EINVAL) has nothing more to flush.
@@ -27,43 +26,13 @@ int ordnerSynchronisieren(const std::filesystem::path& datei)
 
 } // namespace
 
-SichereDatei::SichereDatei(std::filesystem::path ziel, std::filesystem::path temporaer)
-    : m_ziel(std::move(ziel)), m_temporaer(std::move(temporaer))
-{
-}
-
-SichereDatei::~SichereDatei()
-{
-    if (m_datei >= 0)
-        Verwerfen();
-}
-
-void SichereDatei::fehler(int code)
-{
-    if (m_fehlerfrei)
-        m_fehlercode = code != 0 ? code : EIO;
-    m_fehlerfrei = false;
-}
-
 bool SichereDatei::Oeffnen()
 {
-    m_fehlerfrei = true;
-    m_fehlercode = 0;
-    m_ersetzt = false;
-    m_puffer.clear();
+    neuBeginnen();
     m_datei = ::open(m_temporaer.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (m_datei < 0)
         fehler(errno);
     return m_fehlerfrei;
-}
-
-void SichereDatei::Schreiben(const char* bytes, size_t anzahl)
-{
-    if (!m_fehlerfrei || m_datei < 0)
-        return;
-    m_puffer.append(bytes, anzahl);
-    if (m_puffer.size() >= pufferGroesse)
-        puffernLeeren();
 }
 
 bool SichereDatei::puffernLeeren()

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr size_t pufferGroesse = 1 << 16;
 // Every file is opened so that other programs may go on reading, writing, renaming and deleting it: a reader never
 // makes a rewrite of the window or the companion fail.
 constexpr DWORD alleTeilen = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -141,30 +140,9 @@ std::wstring WindowsPfad(const std::filesystem::path& pfad)
     return text;
 }
 
-SichereDatei::SichereDatei(std::filesystem::path ziel, std::filesystem::path temporaer)
-    : m_ziel(std::move(ziel)), m_temporaer(std::move(temporaer))
-{
-}
-
-SichereDatei::~SichereDatei()
-{
-    if (m_datei != -1)
-        Verwerfen();
-}
-
-void SichereDatei::fehler(int code)
-{
-    if (m_fehlerfrei)
-        m_fehlercode = code != 0 ? code : EIO;
-    m_fehlerfrei = false;
-}
-
 bool SichereDatei::Oeffnen()
 {
-    m_fehlerfrei = true;
-    m_fehlercode = 0;
-    m_ersetzt = false;
-    m_puffer.clear();
+    neuBeginnen();
     // Not inheritable (no security attributes): a program started meanwhile never holds the temporary file.
     const std::wstring name = WindowsPfad(m_temporaer);
     const HANDLE h =
@@ -174,15 +152,6 @@ bool SichereDatei::Oeffnen()
     else
         m_datei = alsZahl(h);
     return m_fehlerfrei;
-}
-
-void SichereDatei::Schreiben(const char* bytes, size_t anzahl)
-{
-    if (!m_fehlerfrei || m_datei == -1)
-        return;
-    m_puffer.append(bytes, anzahl);
-    if (m_puffer.size() >= pufferGroesse)
-        puffernLeeren();
 }
 
 bool SichereDatei::puffernLeeren()

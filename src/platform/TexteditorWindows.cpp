@@ -7,24 +7,26 @@
 
 namespace {
 
-// The folder of the system's programs (C:\Windows\System32), so that no program of the same name elsewhere on the
-// search path, the program folder first, is started in its place.
-std::wstring Systemordner()
+// A folder of the system as Windows names it (GetSystemDirectoryW: C:\Windows\System32, GetWindowsDirectoryW:
+// C:\Windows), so that no program of the same name elsewhere on the search path, the program folder first, is started
+// in its place.
+std::wstring Ordner(UINT (*abfrage)(LPWSTR, UINT), const wchar_t* sonst)
 {
     wchar_t puffer[MAX_PATH];
-    const UINT laenge = GetSystemDirectoryW(puffer, MAX_PATH);
+    const UINT laenge = abfrage(puffer, MAX_PATH);
     if (laenge == 0 || laenge >= MAX_PATH)
-        return L"C:\\Windows\\System32";
+        return sonst;
     return std::wstring(puffer, laenge);
+}
+
+std::wstring Systemordner()
+{
+    return Ordner(GetSystemDirectoryW, L"C:\\Windows\\System32");
 }
 
 std::wstring Windowsordner()
 {
-    wchar_t puffer[MAX_PATH];
-    const UINT laenge = GetWindowsDirectoryW(puffer, MAX_PATH);
-    if (laenge == 0 || laenge >= MAX_PATH)
-        return L"C:\\Windows";
-    return std::wstring(puffer, laenge);
+    return Ordner(GetWindowsDirectoryW, L"C:\\Windows");
 }
 
 // One argument of a command line, in quotes: a path has no quote of its own, and the backslashes before the closing
