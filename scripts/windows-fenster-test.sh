@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the window program built for Windows (build-windows/src/app/Tagesweiser.exe) under Wine on its own Xvfb
 # display, by keyboard as a user would, and checks what it wrote:
-#   windows-fenster-test.sh BILDORDNER
+#   windows-fenster-test.sh BILDORDNER [ZIP]
+# With ZIP (Tagesweiser-<version>-windows-x64.zip) the program is the one unpacked from it, else the build's.
 # 1. a new folder: the set-up dialog is completed (Betriebsstelle, "Kein zweites Backup", OK);
 # 2. an order is typed into the form and saved with "speichern": its line must be in the register;
 # 3. the program is closed with Escape and must end;
@@ -17,7 +18,12 @@ quelle=$(cd "$(dirname "$0")/.." && pwd)
 bau="${TW_WINDOWS_BAU:-$quelle/build-windows}"
 bilder="${1:?Aufruf: windows-fenster-test.sh BILDORDNER}"
 programm="$bau/src/app/Tagesweiser.exe"
-[ -f "$programm" ] || { echo "FEHLER: $programm fehlt (erst scripts/windows.sh --nur-bauen)" >&2; exit 1; }
+zip="${2:-}"
+if [ -n "$zip" ]; then
+    [ -f "$zip" ] || { echo "FEHLER: $zip fehlt (erst scripts/windows-paket.sh)" >&2; exit 1; }
+else
+    [ -f "$programm" ] || { echo "FEHLER: $programm fehlt (erst scripts/windows.sh --nur-bauen)" >&2; exit 1; }
+fi
 for werkzeug in Xvfb xdotool import convert wine pdftotext x86_64-w64-mingw32-gcc; do
     command -v "$werkzeug" > /dev/null || { echo "FEHLER: $werkzeug fehlt (scripts/pakete.sh)" >&2; exit 1; }
 done
@@ -111,9 +117,15 @@ beenden() {
     programmPid=""
 }
 
-# The program with what it needs beside it, in a new folder.
-cp -a "$bau/src/app/"*.dll "$programm" "$bau/src/app/platforms" "$bau/src/app/styles" "$bau/src/app/translations" \
-    "$ordner/"
+# The program with what it needs beside it, in a new folder: the unpacked zip as the user gets it, else the build's.
+if [ -n "$zip" ]; then
+    unzip -q "$zip" -d "$ordner/zip"
+    mv "$ordner/zip/Tagesweiser/"* "$ordner/"
+    rm -rf "$ordner/zip"
+else
+    cp -a "$bau/src/app/"*.dll "$programm" "$bau/src/app/platforms" "$bau/src/app/styles" "$bau/src/app/translations" \
+        "$ordner/"
+fi
 box="Testdorf Tf"
 heute=$(date +%d.%m.%Y)
 
