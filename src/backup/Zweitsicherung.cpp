@@ -35,10 +35,7 @@ bool Zweitsicherung::aufProgrammlaufwerk(const std::string& ordner) const
 
 std::string Zweitsicherung::ordnerWaehlen()
 {
-    std::string ordner = m_auswahl.OrdnerWaehlen();
-    if (!ordner.empty() && ordner.back() != '/')
-        ordner += '/';
-    return ordner;
+    return OrdnerMitTrenner(m_auswahl.OrdnerWaehlen());
 }
 
 void Zweitsicherung::Startpruefung()

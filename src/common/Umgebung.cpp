@@ -44,3 +44,17 @@ std::string PfadText(const std::filesystem::path& pfad)
 {
     return Latin1AusUtf8(pfad.u8string());
 }
+
+std::string OrdnerMitTrenner(std::string ordner)
+{
+#ifdef _WIN32
+    const bool trennerAmEnde = !ordner.empty() && (ordner.back() == '/' || ordner.back() == '\\');
+    const char trenner = '\\';
+#else
+    const bool trennerAmEnde = !ordner.empty() && ordner.back() == '/';
+    const char trenner = '/';
+#endif
+    if (!ordner.empty() && !trennerAmEnde)
+        ordner += trenner;
+    return ordner;
+}

@@ -43,3 +43,6 @@ std::filesystem::path TextPfad(const std::string& text);
 
 // A path as text for messages and log lines (ISO 8859-1).
 std::string PfadText(const std::filesystem::path& pfad);
+// A folder held as text, ending with a separator: the system's own is added where none ends it ("\\" on Windows, where
+// "/" counts as well, as earlier versions stored "E:\\Tagesweiser-Backup\\").
+std::string OrdnerMitTrenner(std::string ordner);

@@ -33,19 +33,6 @@ bool konfigurationVorhanden(const Umgebung& umgebung)
            std::filesystem::file_type::not_found;
 }
 
-// A folder ends with a separator. On Windows a backslash is one too: the drive list offers a stick as "E:\".
-std::string ordnerMitTrenner(std::string ordner)
-{
-#ifdef _WIN32
-    const bool trennerAmEnde = !ordner.empty() && (ordner.back() == '/' || ordner.back() == '\\');
-#else
-    const bool trennerAmEnde = !ordner.empty() && ordner.back() == '/';
-#endif
-    if (!ordner.empty() && !trennerAmEnde)
-        ordner += '/';
-    return ordner;
-}
-
 // The register of the new signal box starts empty, so that the first backups have a file to copy and the start
 // shows no failed backup. An existing register (the files of a copied folder) stays as it is.
 void registerAnlegen(Umgebung& umgebung)
@@ -102,7 +89,7 @@ Einrichtungspruefung EinrichtungPruefen(const Umgebung& umgebung, const Einricht
 
     if (werte.keinZweitesBackup)
         return p;
-    const std::string ordner = ordnerMitTrenner(werte.backupordner);
+    const std::string ordner = OrdnerMitTrenner(werte.backupordner);
     if (ordner.empty())
         p.backupordner = L1("Bitte wählen Sie einen Ordner auf einem Wechseldatenträger (z.B. USB-Stick) oder kreuzen "
                             "Sie \"Kein zweites Backup\" an.");
@@ -138,7 +125,7 @@ Einrichtungsergebnis EinrichtungAusfuehren(Umgebung& umgebung, Einrichtungsdialo
     e.Stellwerk = Latin1AusUtf8(StellwerksnameBereinigen(werte->stellwerk));
     e.Fahrplanperiode = werte->fahrplanende.Mitternacht();
     e.ZeitesBackup = !werte->keinZweitesBackup;
-    e.Backupverzeichniss = werte->keinZweitesBackup ? std::string() : ordnerMitTrenner(werte->backupordner);
+    e.Backupverzeichniss = werte->keinZweitesBackup ? std::string() : OrdnerMitTrenner(werte->backupordner);
 
     const Schreibsperre sperre(umgebung);
     if (!sperre.Erhalten())

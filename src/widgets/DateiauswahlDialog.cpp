@@ -97,8 +97,9 @@ void einpassen(QFileDialog& dialog, QTreeView& liste)
 std::string DateiauswahlDialog::OrdnerWaehlen()
 {
     const QString ordner = QFileDialog::getExistingDirectory(m_besitzer, QString());
-    // A folder whose name the settings cannot hold becomes a name with "?", which no drive has: it is refused.
-    return Latin1Text(ordner);
+    // A folder whose name the settings cannot hold becomes a name with "?", which no drive has: it is refused. The
+    // system's separators, as the settings have always held the folder ("E:\\..." on Windows).
+    return Latin1Text(QDir::toNativeSeparators(ordner));
 }
 
 std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std::filesystem::path& startordner,
@@ -152,6 +153,7 @@ std::string WechsellaufwerksordnerWaehlen(QWidget* besitzer, const QString& tite
     dialog.setSidebarUrls(seiten);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::string();
-    // A folder whose name the settings cannot hold becomes a name with "?", which no drive has: it is refused.
-    return Latin1Text(dialog.selectedFiles().constFirst());
+    // A folder whose name the settings cannot hold becomes a name with "?", which no drive has: it is refused. The
+    // system's separators, as the settings have always held the folder ("E:\\..." on Windows).
+    return Latin1Text(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
 }

@@ -33,8 +33,7 @@ public:
 private:
     std::string laufwerk(std::string ordner) const
     {
-        if (ordner.empty() || ordner.back() != '/')
-            ordner += '/';
+        ordner = OrdnerMitTrenner(ordner);
         for (const std::string& w : wechsel)
             if (BeginntMit(ordner, w))
                 return w;
@@ -84,8 +83,9 @@ public:
         KonfigurationLesen(umgebung);
     }
     // The second folder as the settings hold it, with its separator.
-    std::string ZweiterOrdner() const { return PfadText(zweiter.Ordner()) + "/"; }
-    std::string Programmordner() const { return PfadText(t.Ordner()) + "/"; }
+    // The folders as the settings hold them, with the system's separator at the end.
+    std::string ZweiterOrdner() const { return OrdnerMitTrenner(PfadText(zweiter.Ordner())); }
+    std::string Programmordner() const { return OrdnerMitTrenner(PfadText(t.Ordner())); }
     const Warnzeile& Anzeige() const { return sicherung.Zweites().Anzeige(); }
     // Writes the register with three dates.
     void Register(const std::string& tag, const std::string& woche, const std::string& monat) const

@@ -120,8 +120,9 @@ TEST_F(Zweites, StartUpTakesAChosenFolderEvenOnTheProgramsDrive)
     s.Konfigurieren("");
     s.auswahl.ordner = {s.Programmordner() + "Sicherung"};
     z().Startpruefung();
-    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.Programmordner() + "Sicherung/");
-    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.Programmordner() + "Sicherung/"));
+    const std::string sicherung = OrdnerMitTrenner(s.Programmordner() + "Sicherung");
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, sicherung);
+    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + sicherung));
     EXPECT_EQ(s.Anzeige().text, warntext::GleichesLaufwerkStart());
 }
 

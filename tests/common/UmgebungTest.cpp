@@ -44,3 +44,21 @@ TEST(OrdnerPfad, EinNameFuehrtNieAusDemOrdnerHeraus)
         EXPECT_EQ(PfadText(pfad.filename()), f.datei) << f.name;
     }
 }
+
+// A folder of the settings ends with the system's separator; one already there is kept, on Windows either kind.
+TEST(OrdnerMitTrenner, AddsTheSystemsSeparatorOnlyWhereNoneEndsTheFolder)
+{
+#ifdef _WIN32
+    const std::string trenner = "\\";
+#else
+    const std::string trenner = "/";
+#endif
+    EXPECT_EQ(OrdnerMitTrenner(""), "");
+    EXPECT_EQ(OrdnerMitTrenner("/media/stick/Backup"), "/media/stick/Backup" + trenner);
+    EXPECT_EQ(OrdnerMitTrenner("/media/stick/Backup/"), "/media/stick/Backup/");
+#ifdef _WIN32
+    EXPECT_EQ(OrdnerMitTrenner("E:\\Tagesweiser-Backup"), "E:\\Tagesweiser-Backup\\");
+    EXPECT_EQ(OrdnerMitTrenner("E:\\"), "E:\\");
+    EXPECT_EQ(OrdnerMitTrenner("E:/Backup/"), "E:/Backup/");
+#endif
+}

@@ -197,9 +197,15 @@ TEST_F(Einrichtung, OrdnerAufDemStickWirdMitTrennerGespeichert)
     EXPECT_EQ(EinrichtungAusfuehren(umgebung, dialog), Einrichtungsergebnis::eingerichtet);
     EXPECT_EQ(t.Lesen("Eschenau EfTagesweiser.dat"), "4711#...\r\n");
 
+    // The system's separator ends the folder.
+#ifdef _WIN32
+    const std::string ordner = "/media/stick/Backup\\";
+#else
+    const std::string ordner = "/media/stick/Backup/";
+#endif
     const std::string cfg = t.Lesen("Tagesweiser.cfg");
-    EXPECT_NE(cfg.find("\r\nZeites Backup=ja\r\nBackupverzeichniss=/media/stick/Backup/\r\n"), std::string::npos);
-    EXPECT_EQ(umgebung.einstellungen.Backupverzeichniss, "/media/stick/Backup/");
+    EXPECT_NE(cfg.find("\r\nZeites Backup=ja\r\nBackupverzeichniss=" + ordner + "\r\n"), std::string::npos);
+    EXPECT_EQ(umgebung.einstellungen.Backupverzeichniss, ordner);
 }
 
 TEST_F(Einrichtung, DasAngeboteneLaufwerkWirdUnterWindowsSoGespeichertWieEsHeisst)
