@@ -110,10 +110,11 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Each test ends within its own timeout; the whole run within an hour (a test whose output stays held open past its
-# timeout cannot stop it).
+# A test that fails is run once more: now and then Wine fails to start a program at all (no output, gone within
+# 0.05 s), which says nothing of the test. Each test ends within its own timeout; the whole run within an hour (a
+# test whose output stays held open past its timeout cannot stop it).
 cd "$bau"
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY timeout -k 30 3600 ctest --output-on-failure -j"$jobs" --timeout 300 3>&- || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY timeout -k 30 3600 ctest --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2 3>&- || status=$?
 [ $status -eq 124 ] && echo "windows.sh: ctest did not end within an hour" >&2
 exit $status
