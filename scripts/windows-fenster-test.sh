@@ -7,9 +7,11 @@
 # 2. an order is typed into the form and saved with "speichern": its line must be in the register;
 # 3. the program is closed with Escape and must end;
 # 4. started again with the day-sheet archive beginning the day before yesterday (the last day whose sheet is due), it
-#    must write that day's sheet as a PDF whose
-#    text (pdftotext) carries the signal box and the form's title: the window's fonts reach the PDF as text;
-# 5. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
+#    must write that day's sheet as a PDF whose text (pdftotext) carries the signal box and the form's title: the
+#    window's fonts reach the PDF as text;
+# 5. in that window the order is loaded from the list, changed and saved (still one line, the new remark), then marked
+#    as run today through the row's menu (the mark in its line);
+# 6. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
 #    save must reach it, and pulling the stick must bring the red warning line.
 # Printing through the print dialog is left out: Windows's own dialog needs an installed printer, which Wine has not.
 # A screenshot of every step goes to BILDORDNER. TW_WINDOWS_BAU names another build folder.
@@ -35,31 +37,18 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY wineboot -i > /dev/null 2>&1
 fi
 
-# A free display of our own.
-nummer=90
-while [ -e "/tmp/.X11-unix/X$nummer" ] || [ -e "/tmp/.X$nummer-lock" ]; do
-    nummer=$((nummer + 1))
-done
-export DISPLAY=":$nummer"
+. "$quelle/scripts/anzeige.sh"
 ordner=$(mktemp -d /tmp/tagesweiser-fenster.XXXXXX)
-xvfbPid=""
 programmPid=""
 aufraeumen() {
     if [ -n "$programmPid" ] && kill -0 "$programmPid" 2> /dev/null; then
         wineserver -k > /dev/null 2>&1 || true
     fi
-    if [ -n "$xvfbPid" ]; then
-        kill "$xvfbPid" 2> /dev/null || true
-    fi
+    anzeige_beenden
     rm -rf "$ordner"
 }
 trap aufraeumen EXIT
-Xvfb "$DISPLAY" -screen 0 1400x1000x24 -nolisten tcp > "$bilder/xvfb.log" 2>&1 &
-xvfbPid=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$nummer" ] && break
-    sleep 0.2
-done
+anzeige_starten "$bilder/xvfb.log"
 
 fehler() {
     echo "FEHLER: $*" >&2
@@ -71,12 +60,8 @@ bild() {
 }
 # The window with this exact title, waited for up to $2 seconds.
 fenster() {
-    local id=""
-    for _ in $(seq $(($2 * 2))); do
-        id=$(xdotool search --name "^$1\$" 2> /dev/null | head -1 || true)
-        [ -n "$id" ] && break
-        sleep 0.5
-    done
+    local id
+    id=$(fenster_suchen "$1" "$2")
     [ -n "$id" ] || fehler "das Fenster \"$1\" erscheint nicht"
     echo "$id"
 }
@@ -193,7 +178,41 @@ if command -v pdftoppm > /dev/null; then
     pdftoppm -png -r 60 -f 1 -l 1 "$blatt" "$bilder/07-tagesblatt"
 fi
 
-# 5. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
+# 5. Load and mark on the restarted window, whose form is empty. A click on the row of 4711 (the first below the day's
+# heading) and Enter load the order into the form; its remark changed and saved must change that order, not add one.
+# Shift+F10 on the row opens its menu, whose first command "Zug gefahren" marks the train run today.
+register="$ordner/${box}Tagesweiser.dat"
+zeile4711() {
+    grep -a "^4711#" "$register" || true
+}
+fokus "$haupt"
+xdotool mousemove --window "$haupt" 75 199 click 1
+sleep 0.5
+tasten Return
+sleep 1
+bild 08-geladen
+xdotool mousemove --window "$haupt" 892 662 click 1
+sleep 0.5
+tasten ctrl+a
+tippen "Geladen und geaendert"
+tab 15
+xdotool key space
+sleep 3
+bild 09-geaendert
+[ "$(zeile4711 | wc -l)" -eq 1 ] || fehler "nach Laden und Speichern nicht genau eine Zeile 4711: $(zeile4711)"
+zeile4711 | grep -q "#Geladen und geaendert#" || fehler "die geänderte Bemerkung fehlt: $(zeile4711)"
+zeile4711 | grep -q "#Adorf#Bedorf#" || fehler "das geladene Ziel fehlt: $(zeile4711)"
+xdotool mousemove --window "$haupt" 75 199 click 1
+sleep 0.5
+tasten shift+F10
+sleep 1
+bild 10-zeilenmenue
+tasten Down Return
+sleep 2
+bild 11-gefahren
+zeile4711 | grep -q "#$heute|" || fehler "4711 ist nicht als heute gefahren markiert: $(zeile4711)"
+
+# 6. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
 # it a floppy (read when Wine's server starts), so GetDriveTypeW says removable. With "Backupverzeichniss=E:\..." as
 # an earlier Windows version stored it, the backup of the next save reaches the stick; pulling it (the link removed)
 # must bring the red warning "Backup Ordner auf Wechseldatenträger nicht verfügbar! ..." in place of the title. Red is
@@ -223,7 +242,7 @@ grep -q 'Backupverzeichniss=E:\\Tagesweiser-Backup\\' "$ordner/Tagesweiser.cfg" 
 starten
 haupt=$(fenster "digitaler Tagesweiser .*" 120)
 sleep 3
-[ "$(rot 08-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (08-mit-stick.png)"
+[ "$(rot 12-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (12-mit-stick.png)"
 # After a start with an unchanged register the list has the focus: a click puts it into "Zugnummer:" (bottom left).
 fokus "$haupt"
 xdotool mousemove --window "$haupt" 44 661 click 1
@@ -241,7 +260,7 @@ for _ in $(seq 40); do
     ls "$stick/Tagesweiser-Backup/Backup_${box}_"*.bak > /dev/null 2>&1 && break
     sleep 0.5
 done
-bild 09-gespeichert-mit-stick
+bild 13-gespeichert-mit-stick
 grep -aq "^4712#" "$ordner/${box}Tagesweiser.dat" || fehler "4712 nicht gespeichert"
 sicherung=$(ls "$stick/Tagesweiser-Backup/Backup_${box}_t"*.bak 2> /dev/null | head -1 || true)
 [ -n "$sicherung" ] || fehler "kein Tagesbackup auf dem Stick E:"
@@ -250,11 +269,11 @@ rm -f "$WINEPREFIX/dosdevices/e:"
 gemeldet=false
 for _ in $(seq 30); do
     sleep 0.5
-    if [ "$(rot 10-stick-abgezogen)" -ge 200 ]; then
+    if [ "$(rot 14-stick-abgezogen)" -ge 200 ]; then
         gemeldet=true
         break
     fi
 done
-$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (10-stick-abgezogen.png)"
+$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (14-stick-abgezogen.png)"
 beenden "$haupt"
 echo "windows-fenster-test: alles in Ordnung (Bilder in $bilder)"
