@@ -29,8 +29,9 @@ WINEPREFIX="$quelle/build-windows/wine" "$quelle/scripts/windows-vergleich.sh" \
     "$quelle/build-test/src/cli/tagesweiser-cli" "$quelle/build-windows/src/cli/tagesweiser-cli.exe" \
     "$quelle/build-test/bench/tw_register_schreiben"
 # The delivery packed from this build, zip and installer, checked under Wine; then the window unpacked from the zip,
-# under Wine and Xvfb, driven by keyboard (its screenshots stay in build-windows/fenster-bilder/).
+# under Wine and Xvfb, driven by keyboard (the screenshots stay in build-windows/installer-bilder/ and fenster-bilder/).
 paket="$quelle/build-windows/paket"
 TW_PAKET_BAU="$quelle/build-windows" "$quelle/scripts/windows-paket.sh" --ohne-bauen "$paket"
-"$quelle/scripts/windows-installer-test.sh" "$paket"/Tagesweiser-*-setup.exe "$paket"/Tagesweiser-*-windows-x64.zip
+"$quelle/scripts/windows-installer-test.sh" "$paket"/Tagesweiser-*-setup.exe "$paket"/Tagesweiser-*-windows-x64.zip \
+    "$quelle/build-windows/installer-bilder"
 "$quelle/scripts/windows-fenster-test.sh" "$quelle/build-windows/fenster-bilder" "$paket"/Tagesweiser-*-windows-x64.zip

@@ -36,6 +36,10 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$bau/wine"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY wineboot -i > /dev/null 2>&1
 fi
+# Wine's desktop process, when still running from programs started without a display, would keep the window off the
+# screen.
+wineserver -k > /dev/null 2>&1 || true
+timeout 30 wineserver -w > /dev/null 2>&1 || true
 
 . "$quelle/scripts/anzeige.sh"
 ordner=$(mktemp -d /tmp/tagesweiser-fenster.XXXXXX)

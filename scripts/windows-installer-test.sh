@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Tests the Windows delivery made by scripts/windows-paket.sh, the installer under Wine, in a Wine prefix of its own in a
 # temporary folder (removed at the end; HOME points there too, so nothing reaches the user's desktop or menu):
-#   windows-installer-test.sh SETUP.EXE [ZIP]        (ZIP: by default the one beside SETUP.EXE)
+#   windows-installer-test.sh SETUP.EXE [ZIP [BILDORDNER]]   (ZIP: by default the one beside SETUP.EXE)
 # 1. The zip: it unpacks into "Tagesweiser", holds exactly the expected files, every .exe and .dll is a 64-bit Windows
 #    program (no Linux file), each library a program imports is there, Version.info is the project's.
 # 2. Silent install into a new folder with a blank and an umlaut in its name: the files (the same as in the zip), the
 #    uninstaller, the entry in the Apps list (HKCU), the Start-menu and desktop shortcuts naming Tagesweiser.exe with
-#    the folder to start in; the installed companion prints an empty sheet into a PDF (Qt and its plugin load).
+#    the folder to start in; the installed companion prints an empty sheet into a PDF (Qt and its plugin load); the
+#    Start-menu entry, opened on an Xvfb display of its own, starts the installed window program: its set-up dialog
+#    appears and names the new folder (a screenshot goes to BILDORDNER when given).
 #    Uninstalling removes it all, the folder included (the uninstaller copies itself away; the test waits for it).
 # 3. Silent install into the default folder C:\Tagesweiser holding an earlier version (old program files, data files
 #    with umlauts in their names, "Tagesblätter" with a PDF): every data file stays byte for byte, the program files
@@ -19,12 +21,13 @@ if [ -z "${TW_INSTALLER_TEST_LAEUFT:-}" ]; then
     TW_INSTALLER_TEST_LAEUFT=1 exec timeout -k 10 600 "$0" "$@"
 fi
 quelle=$(cd "$(dirname "$0")/.." && pwd)
-if [ $# -lt 1 ] || [ $# -gt 2 ] || [ ! -f "$1" ]; then
-    echo "Aufruf: $0 SETUP.EXE [ZIP]" >&2
+if [ $# -lt 1 ] || [ $# -gt 3 ] || [ ! -f "$1" ]; then
+    echo "Aufruf: $0 SETUP.EXE [ZIP [BILDORDNER]]" >&2
     exit 2
 fi
 setup=$(realpath "$1")
 zip=$(realpath "${2:-${setup%-setup.exe}-windows-x64.zip}")
+bilder=${3:-}
 
 fehler() {
     echo "windows-installer-test.sh: FEHLER: $*" >&2
@@ -43,7 +46,9 @@ export WINEPREFIX="$tmp/wine" HOME="$tmp/heim" WINEDEBUG=-all LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$HOME"
+. "$quelle/scripts/anzeige.sh"
 aufraeumen() {
+    anzeige_beenden
     wineserver -k > /dev/null 2>&1 || true
     timeout 30 wineserver -w > /dev/null 2>&1 || true
     rm -rf "$tmp"
@@ -139,6 +144,29 @@ windows "$neu_windows\\tagesweiser-cli.exe" --folder 'C:\leer' print --empty --d
     fehler "tagesweiser-cli.exe print: $(cat "$tmp/ausgabe")"
 [ "$(head -c 5 "$laufwerk/leer/blatt.pdf")" = "%PDF-" ] || fehler "tagesweiser-cli.exe print schrieb kein PDF"
 ok "das installierte tagesweiser-cli.exe druckt ein leeres Blatt als PDF"
+# The Start-menu entry as Explorer opens it, on a display of its own. The set-up dialog is left unanswered and the
+# program killed: so far it has written only its lock, which a killed program leaves behind.
+anzeige_starten "$tmp/xvfb.log" || fehler "kein Xvfb"
+# Wine's desktop process, started by the programs before without a display, would keep the window off the screen.
+wineserver -k > /dev/null 2>&1 || true
+timeout 30 wineserver -w > /dev/null 2>&1 || true
+wine start /unix "$startmenue/Tagesweiser.lnk" > "$tmp/ausgabe" 2>&1 || fehler "start Tagesweiser.lnk: $(cat "$tmp/ausgabe")"
+einrichten=$(fenster_suchen "Tagesweiser einrichten" 120)
+[ -n "$einrichten" ] || fehler "der Eintrag im Startmenü startet kein Programm mit dem Einrichtungsdialog"
+sleep 1
+if [ -n "$bilder" ]; then
+    mkdir -p "$bilder"
+    import -display "$DISPLAY" -window root "$bilder/startmenue-einrichten.png"
+fi
+gestartet=$(pgrep -af 'Tagesweiser\\Tagesweiser\.exe' || true)
+[[ "$gestartet" == *"$neu_windows\\Tagesweiser.exe"* ]] ||
+    fehler "aus dem Startmenü läuft nicht $neu_windows\\Tagesweiser.exe, sondern: $gestartet"
+wineserver -k > /dev/null 2>&1 || true
+timeout 30 wineserver -w > /dev/null 2>&1 || true
+anzeige_beenden
+unset DISPLAY
+rm -f "$neu/Tagesweiser.lock"
+ok "der Eintrag im Startmenü startet das installierte Tagesweiser.exe (Einrichtungsdialog erscheint)"
 # Uninstalling as the Apps list does: the uninstaller copies itself into the temporary folder and returns at once.
 windows "$neu_windows\\Uninstall.exe" /S || fehler "Uninstall.exe /S endete mit $?"
 for _ in $(seq 120); do
