@@ -11,7 +11,9 @@
 #    window's fonts reach the PDF as text;
 # 5. in that window the order is loaded from the list, changed and saved (still one line, the new remark), then marked
 #    as run today through the row's menu (the mark in its line);
-# 6. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
+# 6. by keyboard from the menus: two settings windows open and close, the log opens in Notepad, the day sheets' folder
+#    in Explorer;
+# 7. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
 #    save must reach it, and pulling the stick must bring the red warning line.
 # Printing through the print dialog is left out: Windows's own dialog needs an installed printer, which Wine has not.
 # A screenshot of every step goes to BILDORDNER. TW_WINDOWS_BAU names another build folder.
@@ -216,7 +218,49 @@ sleep 2
 bild 11-gefahren
 zeile4711 | grep -q "#$heute|" || fehler "4711 ist nicht als heute gefahren markiert: $(zeile4711)"
 
-# 6. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
+# 6. Settings and editors from the menus, by keyboard: "Aufbewahrungsdauer" and "Zugmeldestellen bearbeiten"
+# (Einstellungen) open their windows, which Escape closes; "Logdatei ansehen" (Backups) opens the log in Notepad and
+# "Tagesblätter anzeigen" the folder of the day sheets in Explorer; these two programs are ended by the test (Alt+F4
+# would leave the released Alt key to the main window, whose menu bar would take the next keys).
+# Opens the command of the menu ALT-LETTER reached by DOWN arrow presses, waits for the window TITLE, takes a picture
+# and closes the window with KEY, or with "ende:PATTERN" ends the program whose command line matches PATTERN:
+# menuebefehl ALT-LETTER DOWN TITLE PICTURE KEY.
+menuebefehl() {
+    local id
+    aktivieren
+    tasten "$1"
+    for _ in $(seq "$2"); do
+        tasten Down
+    done
+    tasten Return
+    id=$(fenster "$3" 30)
+    sleep 1
+    bild "$4"
+    if [[ "$5" == ende:* ]]; then
+        pkill -f "${5#ende:}" || true
+    else
+        fokus "$id"
+        tasten "$5"
+    fi
+    for _ in $(seq 20); do
+        [ -z "$(xdotool search --name "^$3\$" 2> /dev/null || true)" ] && return 0
+        sleep 0.5
+    done
+    fehler "das Fenster \"$3\" schließt nicht mit $5"
+}
+# Makes the main window the active one for Wine again after another program's window: a click on the form's title.
+aktivieren() {
+    fokus "$haupt"
+    xdotool mousemove --window "$haupt" 593 73 click 1
+    sleep 0.5
+}
+menuebefehl alt+e 1 "Aufbewahrungsdauer" 12-aufbewahrungsdauer Escape
+menuebefehl alt+e 2 "Zugmeldestellen bearbeiten" 13-zugmeldestellen Escape
+menuebefehl alt+b 6 ".*${box}\.log.*" 14-logdatei 'ende:notepad\.exe'
+menuebefehl alt+b 8 "Tagesbl.*tter" 15-tagesblaetter 'ende:explorer\.exe .*Tagesbl'
+aktivieren
+
+# 7. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
 # it a floppy (read when Wine's server starts), so GetDriveTypeW says removable. With "Backupverzeichniss=E:\..." as
 # an earlier Windows version stored it, the backup of the next save reaches the stick; pulling it (the link removed)
 # must bring the red warning "Backup Ordner auf Wechseldatenträger nicht verfügbar! ..." in place of the title. Red is
@@ -246,7 +290,7 @@ grep -q 'Backupverzeichniss=E:\\Tagesweiser-Backup\\' "$ordner/Tagesweiser.cfg" 
 starten
 haupt=$(fenster "digitaler Tagesweiser .*" 120)
 sleep 3
-[ "$(rot 12-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (12-mit-stick.png)"
+[ "$(rot 16-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (16-mit-stick.png)"
 # After a start with an unchanged register the list has the focus: a click puts it into "Zugnummer:" (bottom left).
 fokus "$haupt"
 xdotool mousemove --window "$haupt" 44 661 click 1
@@ -264,7 +308,7 @@ for _ in $(seq 40); do
     ls "$stick/Tagesweiser-Backup/Backup_${box}_"*.bak > /dev/null 2>&1 && break
     sleep 0.5
 done
-bild 13-gespeichert-mit-stick
+bild 17-gespeichert-mit-stick
 grep -aq "^4712#" "$ordner/${box}Tagesweiser.dat" || fehler "4712 nicht gespeichert"
 sicherung=$(ls "$stick/Tagesweiser-Backup/Backup_${box}_t"*.bak 2> /dev/null | head -1 || true)
 [ -n "$sicherung" ] || fehler "kein Tagesbackup auf dem Stick E:"
@@ -273,11 +317,11 @@ rm -f "$WINEPREFIX/dosdevices/e:"
 gemeldet=false
 for _ in $(seq 30); do
     sleep 0.5
-    if [ "$(rot 14-stick-abgezogen)" -ge 200 ]; then
+    if [ "$(rot 18-stick-abgezogen)" -ge 200 ]; then
         gemeldet=true
         break
     fi
 done
-$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (14-stick-abgezogen.png)"
+$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (18-stick-abgezogen.png)"
 beenden "$haupt"
 echo "windows-fenster-test: alles in Ordnung (Bilder in $bilder)"
