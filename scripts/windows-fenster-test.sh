@@ -9,9 +9,13 @@
 # 4. started again with the day-sheet archive beginning the day before yesterday (the last day whose sheet is due), it
 #    must write that day's sheet as a PDF whose
 #    text (pdftotext) carries the signal box and the form's title: the window's fonts reach the PDF as text;
-# 5. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
+# 5. "Drucken" opens Wine's print dialog, where the printer "Testdrucker" is chosen in place of the default one; the
+#    PostScript it receives must be one A4 page whose text, read back by OCR, carries the signal box, the form's
+#    title and the order of step 2;
+# 6. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
 #    save must reach it, and pulling the stick must bring the red warning line.
-# Printing through the print dialog is left out: Windows's own dialog needs an installed printer, which Wine has not.
+# Wine takes its printers from CUPS: a CUPS server of the test's own (its own configuration, socket, spool and log in a
+# temporary folder; the machine's /etc/cups and its server are not touched) holds two queues whose device is a file.
 # A screenshot of every step goes to BILDORDNER. TW_WINDOWS_BAU names another build folder.
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,13 +28,16 @@ if [ -n "$zip" ]; then
 else
     [ -f "$programm" ] || { echo "FEHLER: $programm fehlt (erst scripts/windows.sh --nur-bauen)" >&2; exit 1; }
 fi
-for werkzeug in Xvfb xdotool import convert wine pdftotext x86_64-w64-mingw32-gcc; do
+for werkzeug in Xvfb xdotool import convert wine pdftotext pdftoppm pdfinfo x86_64-w64-mingw32-gcc cupsd lpadmin lpstat \
+    ps2pdf tesseract; do
     command -v "$werkzeug" > /dev/null || { echo "FEHLER: $werkzeug fehlt (scripts/pakete.sh)" >&2; exit 1; }
 done
 mkdir -p "$bilder"
-rm -f "$bilder"/[0-9][0-9]-*.png "$bilder/fehler.png" "$bilder/wine.log"
+rm -f "$bilder"/[0-9][0-9]-*.png "$bilder/fehler.png" "$bilder/wine.log" "$bilder/cups.log" "$bilder"/druck.*
 bilder=$(cd "$bilder" && pwd)
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$bau/wine"
+# Wine's own dialogs speak English, whatever the developer's language.
+export LC_ALL=C.UTF-8
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY wineboot -i > /dev/null 2>&1
 fi
@@ -42,8 +49,10 @@ while [ -e "/tmp/.X11-unix/X$nummer" ] || [ -e "/tmp/.X$nummer-lock" ]; do
 done
 export DISPLAY=":$nummer"
 ordner=$(mktemp -d /tmp/tagesweiser-fenster.XXXXXX)
+drucker=$(mktemp -d /tmp/tagesweiser-cups.XXXXXX)
 xvfbPid=""
 programmPid=""
+cupsPid=""
 aufraeumen() {
     if [ -n "$programmPid" ] && kill -0 "$programmPid" 2> /dev/null; then
         wineserver -k > /dev/null 2>&1 || true
@@ -51,7 +60,14 @@ aufraeumen() {
     if [ -n "$xvfbPid" ]; then
         kill "$xvfbPid" 2> /dev/null || true
     fi
-    rm -rf "$ordner"
+    if [ -n "$cupsPid" ]; then
+        kill "$cupsPid" 2> /dev/null || true
+        wait "$cupsPid" 2> /dev/null || true
+    fi
+    if [ -f "$drucker/log/error_log" ]; then
+        cp "$drucker/log/error_log" "$bilder/cups.log" || true
+    fi
+    rm -rf "$ordner" "$drucker"
 }
 trap aufraeumen EXIT
 Xvfb "$DISPLAY" -screen 0 1400x1000x24 -nolisten tcp > "$bilder/xvfb.log" 2>&1 &
@@ -116,6 +132,104 @@ beenden() {
     wait "$programmPid" || fehler "das Programm endet mit Status $?"
     programmPid=""
 }
+
+# The printers: a CUPS server of our own, reached by libcups (and so by Wine) through CUPS_SERVER, its socket. Both
+# queues have a PostScript printer's description (A4, colour, TrueType fonts sent as Type 42) and hand what Wine sends
+# unchanged to a file: "Ablage" is the default, "Testdrucker" the one chosen in the dialog. Its filters run as the user
+# lp, hence a folder others may enter.
+chmod 755 "$drucker"
+mkdir -p "$drucker"/{etc,spool,cache,state,log,ausgabe,bin/filter}
+ln -s /usr/lib/cups/daemon "$drucker/bin/daemon"
+ln -s /usr/lib/cups/backend "$drucker/bin/backend"
+printf '#!/bin/sh\n# The document as it came: job user title copies options [file].\nexec cat ${6:+"$6"}\n' \
+    > "$drucker/bin/filter/durchreichen"
+chmod 755 "$drucker/bin/filter/durchreichen"
+cat > "$drucker/etc/cups-files.conf" << ENDE
+ServerRoot $drucker/etc
+ServerBin $drucker/bin
+RequestRoot $drucker/spool
+CacheDir $drucker/cache
+StateDir $drucker/state
+TempDir $drucker/spool
+AccessLog $drucker/log/access_log
+ErrorLog $drucker/log/error_log
+PageLog $drucker/log/page_log
+Printcap $drucker/printcap
+FileDevice Yes
+ENDE
+cat > "$drucker/etc/cupsd.conf" << ENDE
+Listen $drucker/cups.sock
+LogLevel info
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+ENDE
+cat > "$drucker/Testdrucker.ppd" << 'ENDE'
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "TESTDRU.PPD"
+*Manufacturer: "Tagesweiser"
+*Product: "(Testdrucker)"
+*ModelName: "Testdrucker"
+*ShortNickName: "Testdrucker"
+*NickName: "Testdrucker PostScript"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/postscript 0 durchreichen"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageSize Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageRegion Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 36 577 806"
+*ImageableArea Letter/Letter: "18 36 594 756"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/Letter: "612 792"
+*DefaultResolution: 600dpi
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+ENDE
+unset PRINTER LPDEST
+export CUPS_SERVER="$drucker/cups.sock"
+cupsd -f -c "$drucker/etc/cupsd.conf" -s "$drucker/etc/cups-files.conf" > "$drucker/log/cupsd.log" 2>&1 &
+cupsPid=$!
+for _ in $(seq 50); do
+    lpstat -r > /dev/null 2>&1 && break
+    sleep 0.2
+done
+for schlange in Ablage Testdrucker; do
+    lpadmin -p "$schlange" -E -v "file://$drucker/ausgabe/$schlange.ps" -P "$drucker/Testdrucker.ppd" 2> /dev/null ||
+        fehler "die Druckerschlange $schlange lässt sich nicht anlegen (siehe $drucker/log)"
+done
+lpadmin -d Ablage || fehler "Ablage wird nicht Standarddrucker"
 
 # The program with what it needs beside it, in a new folder: the unpacked zip as the user gets it, else the build's.
 if [ -n "$zip" ]; then
@@ -193,7 +307,41 @@ if command -v pdftoppm > /dev/null; then
     pdftoppm -png -r 60 -f 1 -l 1 "$blatt" "$bilder/07-tagesblatt"
 fi
 
-# 5. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
+# 5. Printing: "Drucken" (top right, clicked) opens Wine's print dialog with the default printer "Ablage" and the focus
+# on the printer's name, where "t" chooses "Testdrucker"; Return prints. The sheet is the chosen day's, today's, with
+# the order of step 2. Qt draws the text of a print as outlines, so the page is read back by OCR.
+fokus "$haupt"
+xdotool mousemove --window "$haupt" 985 58 click 1
+druckdialog=$(fenster "Print" 60)
+sleep 1
+bild 08-druckdialog
+fokus "$druckdialog"
+tasten t
+sleep 0.5
+bild 09-druckdialog-testdrucker
+tasten Return
+for _ in $(seq 120); do
+    lpstat -W completed -o Testdrucker 2> /dev/null | grep -q . && break
+    sleep 0.5
+done
+sleep 1
+bild 10-gedruckt
+druck="$drucker/ausgabe/Testdrucker.ps"
+[ -s "$druck" ] || fehler "nichts auf Testdrucker gedruckt (09-druckdialog-testdrucker.png)"
+[ -e "$drucker/ausgabe/Ablage.ps" ] && fehler "auf den Standarddrucker gedruckt statt auf den gewählten"
+xdotool search --name "^Tagesweiser\$" > /dev/null 2>&1 && fehler "eine Meldung nach dem Druck (10-gedruckt.png)"
+ps2pdf "$druck" "$bilder/druck.pdf" 2> /dev/null || fehler "der Druck ist kein gültiges PostScript"
+seiten=$(pdfinfo "$bilder/druck.pdf" 2> /dev/null | sed -n 's/^Pages: *//p')
+[ "$seiten" = 1 ] || fehler "der Druck hat $seiten Seiten statt einer"
+pdfinfo "$bilder/druck.pdf" | grep -q "^Page size: *595 x 842 pts (A4)" || fehler "der Druck ist nicht A4"
+pdftoppm -png -r 200 -f 1 -l 1 "$bilder/druck.pdf" "$drucker/seite"
+tesseract "$drucker/seite-1.png" "$bilder/druck" -l deu > /dev/null 2>&1 || fehler "Tesseract liest den Druck nicht"
+for erwartet in "$box" "Anordnungen über den Zugverkehr" 4711; do
+    grep -q "$erwartet" "$bilder/druck.txt" || fehler "\"$erwartet\" fehlt auf dem Druck (siehe $bilder/druck.txt)"
+done
+pdftoppm -png -r 60 -f 1 -l 1 "$bilder/druck.pdf" "$bilder/11-druck"
+
+# 6. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
 # it a floppy (read when Wine's server starts), so GetDriveTypeW says removable. With "Backupverzeichniss=E:\..." as
 # an earlier Windows version stored it, the backup of the next save reaches the stick; pulling it (the link removed)
 # must bring the red warning "Backup Ordner auf Wechseldatenträger nicht verfügbar! ..." in place of the title. Red is
@@ -223,7 +371,7 @@ grep -q 'Backupverzeichniss=E:\\Tagesweiser-Backup\\' "$ordner/Tagesweiser.cfg" 
 starten
 haupt=$(fenster "digitaler Tagesweiser .*" 120)
 sleep 3
-[ "$(rot 08-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (08-mit-stick.png)"
+[ "$(rot 12-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (12-mit-stick.png)"
 # After a start with an unchanged register the list has the focus: a click puts it into "Zugnummer:" (bottom left).
 fokus "$haupt"
 xdotool mousemove --window "$haupt" 44 661 click 1
@@ -241,7 +389,7 @@ for _ in $(seq 40); do
     ls "$stick/Tagesweiser-Backup/Backup_${box}_"*.bak > /dev/null 2>&1 && break
     sleep 0.5
 done
-bild 09-gespeichert-mit-stick
+bild 13-gespeichert-mit-stick
 grep -aq "^4712#" "$ordner/${box}Tagesweiser.dat" || fehler "4712 nicht gespeichert"
 sicherung=$(ls "$stick/Tagesweiser-Backup/Backup_${box}_t"*.bak 2> /dev/null | head -1 || true)
 [ -n "$sicherung" ] || fehler "kein Tagesbackup auf dem Stick E:"
@@ -250,11 +398,11 @@ rm -f "$WINEPREFIX/dosdevices/e:"
 gemeldet=false
 for _ in $(seq 30); do
     sleep 0.5
-    if [ "$(rot 10-stick-abgezogen)" -ge 200 ]; then
+    if [ "$(rot 14-stick-abgezogen)" -ge 200 ]; then
         gemeldet=true
         break
     fi
 done
-$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (10-stick-abgezogen.png)"
+$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (14-stick-abgezogen.png)"
 beenden "$haupt"
 echo "windows-fenster-test: alles in Ordnung (Bilder in $bilder)"
