@@ -141,8 +141,11 @@ chmod 755 "$drucker"
 mkdir -p "$drucker"/{etc,spool,cache,state,log,ausgabe,bin/filter}
 ln -s /usr/lib/cups/daemon "$drucker/bin/daemon"
 ln -s /usr/lib/cups/backend "$drucker/bin/backend"
-printf '#!/bin/sh\n# The document as it came: job user title copies options [file].\nexec cat ${6:+"$6"}\n' \
-    > "$drucker/bin/filter/durchreichen"
+cat > "$drucker/bin/filter/durchreichen" << 'ENDE'
+#!/bin/sh
+# The document as it came: job user title copies options [file].
+exec cat ${6:+"$6"}
+ENDE
 chmod 755 "$drucker/bin/filter/durchreichen"
 cat > "$drucker/etc/cups-files.conf" << ENDE
 ServerRoot $drucker/etc
@@ -199,20 +202,16 @@ cat > "$drucker/Testdrucker.ppd" << 'ENDE'
 *OrderDependency: 10 AnySetup *PageSize
 *DefaultPageSize: A4
 *PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
-*PageSize Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
 *DefaultPageRegion: A4
 *PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
-*PageRegion Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageRegion
 *DefaultImageableArea: A4
 *ImageableArea A4/A4: "18 36 577 806"
-*ImageableArea Letter/Letter: "18 36 594 756"
 *DefaultPaperDimension: A4
 *PaperDimension A4/A4: "595 842"
-*PaperDimension Letter/Letter: "612 792"
 *DefaultResolution: 600dpi
 *DefaultFont: Courier
 *Font Courier: Standard "(002.004S)" Standard ROM
@@ -222,12 +221,12 @@ export CUPS_SERVER="$drucker/cups.sock"
 cupsd -f -c "$drucker/etc/cupsd.conf" -s "$drucker/etc/cups-files.conf" > "$drucker/log/cupsd.log" 2>&1 &
 cupsPid=$!
 for _ in $(seq 50); do
-    lpstat -r > /dev/null 2>&1 && break
+    [ "$(lpstat -r 2> /dev/null)" = "scheduler is running" ] && break
     sleep 0.2
 done
 for schlange in Ablage Testdrucker; do
-    lpadmin -p "$schlange" -E -v "file://$drucker/ausgabe/$schlange.ps" -P "$drucker/Testdrucker.ppd" 2> /dev/null ||
-        fehler "die Druckerschlange $schlange lässt sich nicht anlegen (siehe $drucker/log)"
+    lpadmin -p "$schlange" -E -v "file://$drucker/ausgabe/$schlange.ps" -P "$drucker/Testdrucker.ppd" \
+        2>> "$drucker/log/error_log" || fehler "die Druckerschlange $schlange lässt sich nicht anlegen (siehe cups.log)"
 done
 lpadmin -d Ablage || fehler "Ablage wird nicht Standarddrucker"
 
