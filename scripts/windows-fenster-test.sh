@@ -9,12 +9,17 @@
 # 4. started again with the day-sheet archive beginning the day before yesterday (the last day whose sheet is due), it
 #    must write that day's sheet as a PDF whose text (pdftotext) carries the signal box and the form's title: the
 #    window's fonts reach the PDF as text;
-# 5. in that window the order is loaded from the list, changed and saved (still one line, the new remark), then marked
+# 5. "Drucken" opens Wine's print dialog, where the printer "Testdrucker" is chosen in place of the default one; the
+#    PostScript it receives must be one A4 page whose text, read back by OCR, carries the signal box, the form's
+#    title and the order of step 2;
+# 6. in that window the order is loaded from the list, changed and saved (still one line, the new remark), then marked
 #    as run today through the row's menu (the mark in its line);
-# 6. by keyboard from the menus: two settings windows open and close, the log opens in Notepad, the day sheets' folder
+# 7. by keyboard from the menus: two settings windows open and close, the log opens in Notepad, the day sheets' folder
 #    in Explorer;
-# 7. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
+# 8. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
 #    save must reach it, and pulling the stick must bring the red warning line.
+# Wine takes its printers from CUPS: a CUPS server of the test's own (scripts/testdrucker.sh) holds two queues whose
+# device is a file.
 # Printing through the print dialog is left out: Windows's own dialog needs an installed printer, which Wine has not.
 # A screenshot of every step goes to BILDORDNER. TW_WINDOWS_BAU names another build folder.
 set -euo pipefail
@@ -28,13 +33,16 @@ if [ -n "$zip" ]; then
 else
     [ -f "$programm" ] || { echo "FEHLER: $programm fehlt (erst scripts/windows.sh --nur-bauen)" >&2; exit 1; }
 fi
-for werkzeug in Xvfb xdotool import convert wine pdftotext x86_64-w64-mingw32-gcc; do
+for werkzeug in Xvfb xdotool import convert wine pdftotext pdftoppm pdfinfo x86_64-w64-mingw32-gcc cupsd lpadmin lpstat \
+    ps2pdf tesseract; do
     command -v "$werkzeug" > /dev/null || { echo "FEHLER: $werkzeug fehlt (scripts/pakete.sh)" >&2; exit 1; }
 done
 mkdir -p "$bilder"
-rm -f "$bilder"/[0-9][0-9]-*.png "$bilder/fehler.png" "$bilder/wine.log"
+rm -f "$bilder"/[0-9][0-9]-*.png "$bilder/fehler.png" "$bilder/wine.log" "$bilder/cups.log" "$bilder"/druck.*
 bilder=$(cd "$bilder" && pwd)
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$bau/wine"
+# Wine's own dialogs speak English, whatever the developer's language.
+export LC_ALL=C.UTF-8
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY wineboot -i > /dev/null 2>&1
 fi
@@ -44,14 +52,17 @@ wineserver -k > /dev/null 2>&1 || true
 timeout 30 wineserver -w > /dev/null 2>&1 || true
 
 . "$quelle/scripts/anzeige.sh"
+. "$quelle/scripts/testdrucker.sh"
 ordner=$(mktemp -d /tmp/tagesweiser-fenster.XXXXXX)
+drucker=$(mktemp -d /tmp/tagesweiser-cups.XXXXXX)
 programmPid=""
 aufraeumen() {
     if [ -n "$programmPid" ] && kill -0 "$programmPid" 2> /dev/null; then
         wineserver -k > /dev/null 2>&1 || true
     fi
     anzeige_beenden
-    rm -rf "$ordner"
+    testdrucker_beenden "$bilder/cups.log"
+    rm -rf "$ordner" "$drucker"
 }
 trap aufraeumen EXIT
 anzeige_starten "$bilder/xvfb.log"
@@ -107,6 +118,8 @@ beenden() {
     wait "$programmPid" || fehler "das Programm endet mit Status $?"
     programmPid=""
 }
+
+testdrucker_starten "$drucker" || fehler "kein Drucker für Wine (siehe $bilder/cups.log)"
 
 # The program with what it needs beside it, in a new folder: the unpacked zip as the user gets it, else the build's.
 if [ -n "$zip" ]; then
@@ -184,7 +197,41 @@ if command -v pdftoppm > /dev/null; then
     pdftoppm -png -r 60 -f 1 -l 1 "$blatt" "$bilder/07-tagesblatt"
 fi
 
-# 5. Load and mark on the restarted window, whose form is empty. A click on the row of 4711 (the first below the day's
+# 5. Printing: "Drucken" (top right, clicked) opens Wine's print dialog with the default printer "Ablage" and the focus
+# on the printer's name, where "t" chooses "Testdrucker"; Return prints. The sheet is the chosen day's, today's, with
+# the order of step 2. Qt draws the text of a print as outlines, so the page is read back by OCR.
+fokus "$haupt"
+xdotool mousemove --window "$haupt" 985 58 click 1
+druckdialog=$(fenster "Print" 60)
+sleep 1
+bild 08-druckdialog
+fokus "$druckdialog"
+tasten t
+sleep 0.5
+bild 09-druckdialog-testdrucker
+tasten Return
+for _ in $(seq 120); do
+    lpstat -W completed -o Testdrucker 2> /dev/null | grep -q . && break
+    sleep 0.5
+done
+sleep 1
+bild 10-gedruckt
+druck="$drucker/ausgabe/Testdrucker.ps"
+[ -s "$druck" ] || fehler "nichts auf Testdrucker gedruckt (09-druckdialog-testdrucker.png)"
+[ -e "$drucker/ausgabe/Ablage.ps" ] && fehler "auf den Standarddrucker gedruckt statt auf den gewählten"
+xdotool search --name "^Tagesweiser\$" > /dev/null 2>&1 && fehler "eine Meldung nach dem Druck (10-gedruckt.png)"
+ps2pdf "$druck" "$bilder/druck.pdf" 2> /dev/null || fehler "der Druck ist kein gültiges PostScript"
+seiten=$(pdfinfo "$bilder/druck.pdf" 2> /dev/null | sed -n 's/^Pages: *//p')
+[ "$seiten" = 1 ] || fehler "der Druck hat $seiten Seiten statt einer"
+pdfinfo "$bilder/druck.pdf" | grep -q "^Page size: *595 x 842 pts (A4)" || fehler "der Druck ist nicht A4"
+pdftoppm -png -r 200 -f 1 -l 1 "$bilder/druck.pdf" "$drucker/seite"
+tesseract "$drucker/seite-1.png" "$bilder/druck" -l deu > /dev/null 2>&1 || fehler "Tesseract liest den Druck nicht"
+for erwartet in "$box" "Anordnungen über den Zugverkehr" 4711; do
+    grep -q "$erwartet" "$bilder/druck.txt" || fehler "\"$erwartet\" fehlt auf dem Druck (siehe $bilder/druck.txt)"
+done
+pdftoppm -png -r 60 -f 1 -l 1 "$bilder/druck.pdf" "$bilder/11-druck"
+
+# 6. Load and mark on the restarted window, whose form is empty. A click on the row of 4711 (the first below the day's
 # heading) and Enter load the order into the form; its remark changed and saved must change that order, not add one.
 # Shift+F10 on the row opens its menu, whose first command "Zug gefahren" marks the train run today.
 register="$ordner/${box}Tagesweiser.dat"
@@ -196,7 +243,7 @@ xdotool mousemove --window "$haupt" 75 199 click 1
 sleep 0.5
 tasten Return
 sleep 1
-bild 08-geladen
+bild 12-geladen
 xdotool mousemove --window "$haupt" 892 662 click 1
 sleep 0.5
 tasten ctrl+a
@@ -204,7 +251,7 @@ tippen "Geladen und geaendert"
 tab 15
 xdotool key space
 sleep 3
-bild 09-geaendert
+bild 13-geaendert
 [ "$(zeile4711 | wc -l)" -eq 1 ] || fehler "nach Laden und Speichern nicht genau eine Zeile 4711: $(zeile4711)"
 zeile4711 | grep -q "#Geladen und geaendert#" || fehler "die geänderte Bemerkung fehlt: $(zeile4711)"
 zeile4711 | grep -q "#Adorf#Bedorf#" || fehler "das geladene Ziel fehlt: $(zeile4711)"
@@ -212,13 +259,13 @@ xdotool mousemove --window "$haupt" 75 199 click 1
 sleep 0.5
 tasten shift+F10
 sleep 1
-bild 10-zeilenmenue
+bild 14-zeilenmenue
 tasten Down Return
 sleep 2
-bild 11-gefahren
+bild 15-gefahren
 zeile4711 | grep -q "#$heute|" || fehler "4711 ist nicht als heute gefahren markiert: $(zeile4711)"
 
-# 6. Settings and editors from the menus, by keyboard: "Aufbewahrungsdauer" and "Zugmeldestellen bearbeiten"
+# 7. Settings and editors from the menus, by keyboard: "Aufbewahrungsdauer" and "Zugmeldestellen bearbeiten"
 # (Einstellungen) open their windows, which Escape closes; "Logdatei ansehen" (Backups) opens the log in Notepad and
 # "Tagesblätter anzeigen" the folder of the day sheets in Explorer; these two programs are ended by the test (Alt+F4
 # would leave the released Alt key to the main window, whose menu bar would take the next keys).
@@ -254,13 +301,13 @@ aktivieren() {
     xdotool mousemove --window "$haupt" 593 73 click 1
     sleep 0.5
 }
-menuebefehl alt+e 1 "Aufbewahrungsdauer" 12-aufbewahrungsdauer Escape
-menuebefehl alt+e 2 "Zugmeldestellen bearbeiten" 13-zugmeldestellen Escape
-menuebefehl alt+b 6 ".*${box}\.log.*" 14-logdatei 'ende:notepad\.exe'
-menuebefehl alt+b 8 "Tagesbl.*tter" 15-tagesblaetter 'ende:explorer\.exe .*Tagesbl'
+menuebefehl alt+e 1 "Aufbewahrungsdauer" 16-aufbewahrungsdauer Escape
+menuebefehl alt+e 2 "Zugmeldestellen bearbeiten" 17-zugmeldestellen Escape
+menuebefehl alt+b 6 ".*${box}\.log.*" 18-logdatei 'ende:notepad\.exe'
+menuebefehl alt+b 8 "Tagesbl.*tter" 19-tagesblaetter 'ende:explorer\.exe .*Tagesbl'
 aktivieren
 
-# 7. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
+# 8. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
 # it a floppy (read when Wine's server starts), so GetDriveTypeW says removable. With "Backupverzeichniss=E:\..." as
 # an earlier Windows version stored it, the backup of the next save reaches the stick; pulling it (the link removed)
 # must bring the red warning "Backup Ordner auf Wechseldatenträger nicht verfügbar! ..." in place of the title. Red is
@@ -290,7 +337,7 @@ grep -q 'Backupverzeichniss=E:\\Tagesweiser-Backup\\' "$ordner/Tagesweiser.cfg" 
 starten
 haupt=$(fenster "digitaler Tagesweiser .*" 120)
 sleep 3
-[ "$(rot 16-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (16-mit-stick.png)"
+[ "$(rot 20-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (20-mit-stick.png)"
 # After a start with an unchanged register the list has the focus: a click puts it into "Zugnummer:" (bottom left).
 fokus "$haupt"
 xdotool mousemove --window "$haupt" 44 661 click 1
@@ -308,7 +355,7 @@ for _ in $(seq 40); do
     ls "$stick/Tagesweiser-Backup/Backup_${box}_"*.bak > /dev/null 2>&1 && break
     sleep 0.5
 done
-bild 17-gespeichert-mit-stick
+bild 21-gespeichert-mit-stick
 grep -aq "^4712#" "$ordner/${box}Tagesweiser.dat" || fehler "4712 nicht gespeichert"
 sicherung=$(ls "$stick/Tagesweiser-Backup/Backup_${box}_t"*.bak 2> /dev/null | head -1 || true)
 [ -n "$sicherung" ] || fehler "kein Tagesbackup auf dem Stick E:"
@@ -317,11 +364,11 @@ rm -f "$WINEPREFIX/dosdevices/e:"
 gemeldet=false
 for _ in $(seq 30); do
     sleep 0.5
-    if [ "$(rot 18-stick-abgezogen)" -ge 200 ]; then
+    if [ "$(rot 22-stick-abgezogen)" -ge 200 ]; then
         gemeldet=true
         break
     fi
 done
-$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (18-stick-abgezogen.png)"
+$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (22-stick-abgezogen.png)"
 beenden "$haupt"
 echo "windows-fenster-test: alles in Ordnung (Bilder in $bilder)"
