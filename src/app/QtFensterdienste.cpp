@@ -45,14 +45,19 @@ private:
 class FensterDateiauswahl : public Dateiauswahl {
 public:
     explicit FensterDateiauswahl(const Fensterbezug& bezug) : m_bezug(bezug) {}
-    std::string OrdnerWaehlen() override { return DateiauswahlDialog(m_bezug.fenster, NeuereSicherung).OrdnerWaehlen(); }
+    std::string OrdnerWaehlen() override { return dialog().OrdnerWaehlen(); }
     std::optional<std::filesystem::path> DateiWaehlen(const std::filesystem::path& startordner,
                                                       const std::string& filtername, const std::string& muster) override
     {
-        return DateiauswahlDialog(m_bezug.fenster, NeuereSicherung).DateiWaehlen(startordner, filtername, muster);
+        return dialog().DateiWaehlen(startordner, filtername, muster);
     }
 
 private:
+    DateiauswahlDialog dialog() const
+    {
+        return DateiauswahlDialog(m_bezug.fenster, m_bezug.umgebung->laufwerke, NeuereSicherung);
+    }
+
     const Fensterbezug& m_bezug;
 };
 

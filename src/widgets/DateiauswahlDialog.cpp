@@ -96,10 +96,9 @@ void einpassen(QFileDialog& dialog, QTreeView& liste)
 
 std::string DateiauswahlDialog::OrdnerWaehlen()
 {
-    const QString ordner = QFileDialog::getExistingDirectory(m_besitzer, QString());
-    // A folder whose name the settings cannot hold becomes a name with "?", which no drive has: it is refused. The
-    // system's separators, as the settings have always held the folder ("E:\\..." on Windows).
-    return Latin1Text(QDir::toNativeSeparators(ordner));
+    const std::vector<Wechsellaufwerk> laufwerke = m_laufwerke.Eingesteckte();
+    return WechsellaufwerksordnerWaehlen(m_besitzer, QString::fromUtf8("Ordner für das zweite Backup wählen"),
+                                         laufwerke, laufwerke.empty() ? std::string() : laufwerke.front().ordner);
 }
 
 std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std::filesystem::path& startordner,

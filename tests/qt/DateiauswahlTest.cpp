@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QScreen>
 #include <QSettings>
@@ -6,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +61,8 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        DateiauswahlDialog auswahl(nullptr, NeuereSicherung);
+        const KeineWechsellaufwerke laufwerke;
+        DateiauswahlDialog auswahl(nullptr, laufwerke, NeuereSicherung);
         return auswahl.DateiWaehlen(t.Ordner(), "Backups", "*.bak");
     }
 
@@ -100,6 +103,52 @@ TEST_F(Wiederherstellungsauswahl, EveryNameShowsWholeNewestFirst)
     });
     ASSERT_TRUE(gewaehlt.has_value());
     EXPECT_EQ(*gewaehlt, t.umgebung.Pfad(neuesteZuerst.front()));
+}
+
+// The sticks plugged in now, as the drive query names them.
+class Sticks : public Laufwerke {
+public:
+    explicit Sticks(std::vector<Wechsellaufwerk> sticks) : m_sticks(std::move(sticks)) {}
+    bool IstWechsellaufwerk(const std::string&) const override { return true; }
+    bool GleichesLaufwerk(const std::string& a, const std::string& b) const override { return a == b; }
+    std::vector<Wechsellaufwerk> Eingesteckte() const override { return m_sticks; }
+
+private:
+    std::vector<Wechsellaufwerk> m_sticks;
+};
+
+// The chooser of "Backupordner festlegen" offers the plugged-in sticks first and starts on the first; the folder
+// chosen comes with the system's separators, a cancelled chooser gives the empty text.
+TEST(Backupordnerauswahl, OffersThePluggedInSticksFirst)
+{
+    QTemporaryDir qtEinstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtEinstellungen.path());
+    QTemporaryDir erster;
+    QTemporaryDir zweiter;
+    ASSERT_TRUE(QDir(erster.path()).mkdir(QStringLiteral("Tagesweiser-Backup")));
+    const Sticks sticks({{Latin1Text(QDir::toNativeSeparators(erster.path())), "BACKUP"},
+                         {Latin1Text(QDir::toNativeSeparators(zweiter.path())), "3A1F-09C2"}});
+    const QString ziel = erster.path() + QStringLiteral("/Tagesweiser-Backup");
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Ordner für das zweite Backup wählen"));
+        const QList<QUrl> seiten = dialog->sidebarUrls();
+        ASSERT_GE(seiten.size(), 2);
+        EXPECT_EQ(seiten[0].toLocalFile(), erster.path());
+        EXPECT_EQ(seiten[1].toLocalFile(), zweiter.path());
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(erster.path()).absolutePath());
+        dialog->selectFile(ziel);
+        QMetaObject::invokeMethod(dialog, &QDialog::accept);
+    });
+    EXPECT_EQ(DateiauswahlDialog(nullptr, sticks, NeuereSicherung).OrdnerWaehlen(),
+              Latin1Text(QDir::toNativeSeparators(ziel)));
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    EXPECT_EQ(DateiauswahlDialog(nullptr, sticks, NeuereSicherung).OrdnerWaehlen(), "");
 }
 
 } // namespace
