@@ -17,7 +17,8 @@
 # 7. by keyboard from the menus: two settings windows open and close, the log opens in Notepad, the day sheets' folder
 #    in Explorer;
 # 8. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
-#    save must reach it, and pulling the stick must bring the red warning line.
+#    save must reach it, the chooser of "Backupordner festlegen" must open (on the stick), and pulling the stick must
+#    bring the red warning line.
 # Wine takes its printers from CUPS: a CUPS server of the test's own (scripts/testdrucker.sh) holds two queues whose
 # device is a file.
 # Printing through the print dialog is left out: Windows's own dialog needs an installed printer, which Wine has not.
@@ -360,15 +361,17 @@ grep -aq "^4712#" "$ordner/${box}Tagesweiser.dat" || fehler "4712 nicht gespeich
 sicherung=$(ls "$stick/Tagesweiser-Backup/Backup_${box}_t"*.bak 2> /dev/null | head -1 || true)
 [ -n "$sicherung" ] || fehler "kein Tagesbackup auf dem Stick E:"
 cmp -s "$sicherung" "$ordner/$(basename "$sicherung")" || fehler "das Backup auf dem Stick gleicht dem im Programmordner nicht"
+# "Backupordner festlegen" opens the folder chooser with the stick first, on which it starts; Escape cancels it.
+menuebefehl alt+b 3 "Ordner f.*r das zweite Backup w.*hlen" 22-backupordner-waehlen Escape
 rm -f "$WINEPREFIX/dosdevices/e:"
 gemeldet=false
 for _ in $(seq 30); do
     sleep 0.5
-    if [ "$(rot 22-stick-abgezogen)" -ge 200 ]; then
+    if [ "$(rot 23-stick-abgezogen)" -ge 200 ]; then
         gemeldet=true
         break
     fi
 done
-$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (22-stick-abgezogen.png)"
+$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (23-stick-abgezogen.png)"
 beenden "$haupt"
 echo "windows-fenster-test: alles in Ordnung (Bilder in $bilder)"
