@@ -321,6 +321,8 @@ rot() {
 beenden "$haupt"
 stick=$(mktemp -d /tmp/tagesweiser-stick.XXXXXX)
 mkdir -p "$stick/Tagesweiser-Backup"
+# Wine reads the label of a drive that is a folder from this file.
+echo "TW-STICK" > "$stick/.windows-label"
 ln -sfn "$stick" "$WINEPREFIX/dosdevices/e:"
 stickWeg() {
     rm -f "$WINEPREFIX/dosdevices/e:"

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -92,6 +93,48 @@ void einpassen(QFileDialog& dialog, QTreeView& liste)
     dialog.move(links, dialog.y());
 }
 
+// Widens the side bar to its longest entry, so that a stick's label shows whole ("TW-STICK (E:)"), up to half the
+// dialog; the folder list gets the rest.
+void seitenleisteEinpassen(QFileDialog& dialog)
+{
+    auto* leiste = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* teiler = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (leiste == nullptr || teiler == nullptr || teiler->count() != 2)
+        return;
+    const QList<int> teile = teiler->sizes();
+    const int gesamt = teile.constFirst() + teile.constLast();
+    const int noetig = leiste->sizeHintForColumn(0) + 2 * leiste->frameWidth() + leiste->spacing() * 2;
+    const int breite = std::min(noetig, gesamt / 2);
+    if (breite > teile.constFirst())
+        teiler->setSizes({breite, gesamt - breite});
+}
+
+// The folder and the names of the drives are read in the background: the side bar and the list are fitted once the
+// dialog is shown and again after every change of what they show.
+void laufendEinpassen(QFileDialog& dialog)
+{
+    auto* nachLaden = new QTimer(&dialog);
+    nachLaden->setSingleShot(true);
+    nachLaden->setInterval(0);
+    QObject::connect(nachLaden, &QTimer::timeout, &dialog, [&dialog] {
+        seitenleisteEinpassen(dialog);
+        if (auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+            einpassen(dialog, *liste);
+    });
+    auto starten = [nachLaden] { nachLaden->start(); };
+    for (const QString& name : {QStringLiteral("sidebar"), QStringLiteral("treeView")}) {
+        const auto* ansicht = dialog.findChild<QAbstractItemView*>(name);
+        if (ansicht == nullptr)
+            continue;
+        const QAbstractItemModel* modell = ansicht->model();
+        QObject::connect(modell, &QAbstractItemModel::rowsInserted, nachLaden, starten);
+        QObject::connect(modell, &QAbstractItemModel::layoutChanged, nachLaden, starten);
+        QObject::connect(modell, &QAbstractItemModel::modelReset, nachLaden, starten);
+        QObject::connect(modell, &QAbstractItemModel::dataChanged, nachLaden, starten);
+    }
+    nachLaden->start();
+}
+
 } // namespace
 
 std::string DateiauswahlDialog::OrdnerWaehlen()
@@ -121,17 +164,8 @@ std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std:
         liste->setTextElideMode(Qt::ElideRight);
         liste->header()->setSectionHidden(artSpalte, true);
         liste->header()->setSortIndicator(datumSpalte, Qt::DescendingOrder); // newest first
-        // The folder is read in the background: the list is fitted once it is shown and again after every change.
-        auto* nachLaden = new QTimer(&dialog);
-        nachLaden->setSingleShot(true);
-        nachLaden->setInterval(0);
-        QObject::connect(nachLaden, &QTimer::timeout, &dialog, [&dialog, liste] { einpassen(dialog, *liste); });
-        auto starten = [nachLaden] { nachLaden->start(); };
-        QObject::connect(sortiert, &QAbstractItemModel::rowsInserted, nachLaden, starten);
-        QObject::connect(sortiert, &QAbstractItemModel::layoutChanged, nachLaden, starten);
-        QObject::connect(sortiert, &QAbstractItemModel::modelReset, nachLaden, starten);
-        nachLaden->start();
     }
+    laufendEinpassen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return StdPfad(dialog.selectedFiles().constFirst());
@@ -150,6 +184,7 @@ std::string WechsellaufwerksordnerWaehlen(QWidget* besitzer, const QString& tite
         seiten << QUrl::fromLocalFile(QText(l.ordner));
     seiten << QUrl::fromLocalFile(QDir::homePath()) << QUrl::fromLocalFile(QDir::rootPath());
     dialog.setSidebarUrls(seiten);
+    laufendEinpassen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::string();
     // A folder whose name the settings cannot hold becomes a name with "?", which no drive has: it is refused. The

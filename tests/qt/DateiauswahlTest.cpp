@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QListView>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -123,7 +124,7 @@ TEST(Backupordnerauswahl, OffersThePluggedInSticksFirst)
 {
     QTemporaryDir qtEinstellungen;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtEinstellungen.path());
-    QTemporaryDir erster;
+    QTemporaryDir erster(QDir::tempPath() + QStringLiteral("/Stick mit einem recht langen Namen-XXXXXX"));
     QTemporaryDir zweiter;
     ASSERT_TRUE(QDir(erster.path()).mkdir(QStringLiteral("Tagesweiser-Backup")));
     const Sticks sticks({{Latin1Text(QDir::toNativeSeparators(erster.path())), "BACKUP"},
@@ -138,6 +139,10 @@ TEST(Backupordnerauswahl, OffersThePluggedInSticksFirst)
         EXPECT_EQ(seiten[0].toLocalFile(), erster.path());
         EXPECT_EQ(seiten[1].toLocalFile(), zweiter.path());
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(erster.path()).absolutePath());
+        // The side bar shows its entries whole.
+        auto* leiste = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(leiste, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return leiste->viewport()->width() >= leiste->sizeHintForColumn(0); }, 2000));
         dialog->selectFile(ziel);
         QMetaObject::invokeMethod(dialog, &QDialog::accept);
     });
