@@ -268,8 +268,8 @@ zeile4711 | grep -q "#$heute|" || fehler "4711 ist nicht als heute gefahren mark
 
 # 7. Settings and editors from the menus, by keyboard: "Aufbewahrungsdauer" and "Zugmeldestellen bearbeiten"
 # (Einstellungen) open their windows, which Escape closes; "Logdatei ansehen" (Backups) opens the log in Notepad and
-# "Tagesblätter anzeigen" the folder of the day sheets in Explorer; these two programs are ended by the test (Alt+F4
-# would leave the released Alt key to the main window, whose menu bar would take the next keys).
+# "Tagesblätter anzeigen" the folder of the day sheets in Explorer; these two programs are ended by the test: under
+# Wine, Alt+F4 hands the held Alt key on to the main window, whose menu bar would then take the next keys.
 # Opens the command of the menu ALT-LETTER reached by DOWN arrow presses, waits for the window TITLE, takes a picture
 # and closes the window with KEY, or with "ende:PATTERN" ends the program whose command line matches PATTERN:
 # menuebefehl ALT-LETTER DOWN TITLE PICTURE KEY.
