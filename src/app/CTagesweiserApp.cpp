@@ -1,7 +1,6 @@
 #include "app/CTagesweiserApp.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +11,7 @@
 #include "app/QtFensterdienste.h"
 #include "app/QtMeldungen.h"
 #include "common/Programmversion.h"
+#include "widgets/Umwandlung.h"
 
 CTagesweiserApp::CTagesweiserApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -47,13 +47,8 @@ void CTagesweiserApp::Einrichten(QApplication& app)
 
 std::filesystem::path CTagesweiserApp::Programmordner() const
 {
-#ifdef _WIN32
-    // Windows names files in UTF-16: every letter of the folder's name stays, not only those of the code page. Its
-    // own separators, as the paths in messages and in the log read on Windows.
-    return std::filesystem::path(QDir::toNativeSeparators(applicationDirPath()).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(applicationDirPath()).toStdString());
-#endif
+    // The system's own separators, as the paths in messages and in the log read on Windows.
+    return StdPfad(QDir::toNativeSeparators(applicationDirPath()));
 }
 
 int CTagesweiserApp::Ausfuehren()

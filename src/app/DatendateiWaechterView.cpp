@@ -16,11 +16,6 @@ constexpr int Sammelzeit = 50;
 // While a dialog or a menu is open the list is not rebuilt under it; it is tried again after this time.
 constexpr int Wartezeit = 250;
 
-QString pfadText(const std::filesystem::path& pfad)
-{
-    return QPfad(pfad);
-}
-
 } // namespace
 
 DatendateiWaechterView::DatendateiWaechterView(const Umgebung& umgebung, QAbstractItemModel* liste, QObject* parent)
@@ -45,9 +40,9 @@ void DatendateiWaechterView::beobachten()
 {
     // A file replaced by a rename, or made anew, is a new file: its path is watched again. The folder tells of a
     // file that did not exist before.
-    QStringList pfade{pfadText(m_umgebung.Ordner())};
+    QStringList pfade{QPfad(m_umgebung.Ordner())};
     for (const std::filesystem::path& datei : Datendateien(m_umgebung))
-        pfade << pfadText(datei);
+        pfade << QPfad(datei);
     QStringList beobachtet = m_waechter->files() + m_waechter->directories();
     for (const QString& alt : beobachtet)
         if (!pfade.contains(alt))

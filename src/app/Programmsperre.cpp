@@ -1,17 +1,12 @@
 #include "app/Programmsperre.h"
 
-#include <QFile>
-
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
+#include "widgets/Umwandlung.h"
 
-Programmsperre::Programmsperre(const std::filesystem::path& ordner)
-#ifdef _WIN32
-    // The wide name: a folder with a character outside the ANSI code page must not switch the lock off.
-    : m_sperre(QString::fromStdWString((ordner / Dateiname).wstring()))
-#else
-    : m_sperre(QFile::decodeName(QByteArray::fromStdString((ordner / Dateiname).string())))
-#endif
+// The name as the system holds it (UTF-16 on Windows): a folder with a character outside the ANSI code page must not
+// switch the lock off.
+Programmsperre::Programmsperre(const std::filesystem::path& ordner) : m_sperre(QPfad(ordner / Dateiname))
 {
     // Only a lock whose program no longer runs counts as left over, however old it is.
     m_sperre.setStaleLockTime(0);
