@@ -49,7 +49,7 @@ void grundZeigen(QLabel* label, QWidget* feld, const std::string& text)
 EinrichtenDialog::EinrichtenDialog(const Umgebung& umgebung, QWidget* parent)
     : QDialog(parent), m_umgebung(umgebung),
       m_ordnerwahl([this](const std::vector<Wechsellaufwerk>& laufwerke, const std::string& start) {
-          return WechsellaufwerksordnerWaehlen(this, U("Ordner für das zweite Backup wählen"), laufwerke, start);
+          return WechsellaufwerksordnerWaehlen(this, laufwerke, start);
       })
 {
     setObjectName(QStringLiteral("Einrichten"));

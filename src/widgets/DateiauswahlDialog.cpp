@@ -140,8 +140,8 @@ void laufendEinpassen(QFileDialog& dialog)
 std::string DateiauswahlDialog::OrdnerWaehlen()
 {
     const std::vector<Wechsellaufwerk> laufwerke = m_laufwerke.Eingesteckte();
-    return WechsellaufwerksordnerWaehlen(m_besitzer, QString::fromUtf8("Ordner für das zweite Backup wählen"),
-                                         laufwerke, laufwerke.empty() ? std::string() : laufwerke.front().ordner);
+    return WechsellaufwerksordnerWaehlen(m_besitzer, laufwerke,
+                                         laufwerke.empty() ? std::string() : laufwerke.front().ordner);
 }
 
 std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std::filesystem::path& startordner,
@@ -171,10 +171,10 @@ std::optional<std::filesystem::path> DateiauswahlDialog::DateiWaehlen(const std:
     return StdPfad(dialog.selectedFiles().constFirst());
 }
 
-std::string WechsellaufwerksordnerWaehlen(QWidget* besitzer, const QString& titel,
-                                          const std::vector<Wechsellaufwerk>& laufwerke, const std::string& start)
+std::string WechsellaufwerksordnerWaehlen(QWidget* besitzer, const std::vector<Wechsellaufwerk>& laufwerke,
+                                          const std::string& start)
 {
-    QFileDialog dialog(besitzer, titel);
+    QFileDialog dialog(besitzer, QString::fromUtf8("Ordner für das zweite Backup wählen"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

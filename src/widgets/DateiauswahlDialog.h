@@ -7,7 +7,6 @@
 #include "common/Dateiauswahl.h"
 #include "common/Laufwerke.h"
 
-class QString;
 class QWidget;
 
 // The folder chooser for the second backup and Qt's open-file dialog, over the main window. The folder chooser offers
@@ -31,8 +30,8 @@ private:
     NeuereDatei m_neuer;
 };
 
-// The folder chooser for a folder on a removable drive: it starts in `start` (else the home folder) and offers the
-// drives mounted now first in its side bar (on Windows by label and letter). The chosen folder (ISO 8859-1), or the
-// empty text when cancelled.
-std::string WechsellaufwerksordnerWaehlen(QWidget* besitzer, const QString& titel,
-                                          const std::vector<Wechsellaufwerk>& laufwerke, const std::string& start);
+// The folder chooser for the second backup, a folder on a removable drive: it starts in `start` (else the home folder)
+// and offers the drives mounted now first in its side bar (on Windows by label and letter). The chosen folder
+// (ISO 8859-1), or the empty text when cancelled.
+std::string WechsellaufwerksordnerWaehlen(QWidget* besitzer, const std::vector<Wechsellaufwerk>& laufwerke,
+                                          const std::string& start);
