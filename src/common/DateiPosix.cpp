@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // 0 when the folder's entries (the rename) are on disk, else the error number. A file system that cannot flush a
 // folder (EINVAL) has nothing more to flush.
 int ordnerSynchronisieren(const std::filesystem::path& datei)

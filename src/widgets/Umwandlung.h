@@ -13,14 +13,14 @@
 
 inline QString QText(const std::string& latin1)
 {
-    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.length()));
 }
 
 // Characters outside ISO 8859-1 become "?", as the files could not hold them.
 inline std::string Latin1Text(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.length()));
 }
 
 // Paths as Qt names them: the file system's bytes on Linux, UTF-16 on Windows.
