@@ -1,5 +1,6 @@
 #include "daylist/Zeilenaufbau.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/Latin1.h"
@@ -200,65 +201,37 @@ long long Zeilenaufbau::zeitSchluessel(std::string text) const
     return stunde < 0 ? 0 : stunde * 100 + zeit.Minute();
 }
 
-long long Zeilenaufbau::neuerSchluessel(const Zugzeile& z) const
+long long Zeilenaufbau::schluessel(const Zugzeile& z) const
 {
-    const Einlegung& e = *z.eintrag;
-    if (m_optionen.sortierung == Sortierung::nachZugnummern)
-        return GanzzahlWert(e.Zugnummer);
-    if (z.art == Zugzeilenart::uebertragen)
-        return zeitSchluessel(e.Abfahrt.empty() ? e.Ankunft : e.Abfahrt);
-    const std::string an = zelleAn(z);
-    const std::string ab = zelleAb(z);
-    if (m_optionen.sortierung == Sortierung::nachAnkunft)
-        return zeitSchluessel(!an.empty() && !z.abfahrtFolgetag ? an : ab);
-    return zeitSchluessel(!ab.empty() && !Enthaelt(ab, "(") ? ab : an);
-}
-
-void Zeilenaufbau::bestehenderSchluessel(const Zugzeile& z, Platz& platz) const
-{
-    // The key a row has once it stands in the list, read from its cells.
+    // Read from the cells the row shows, so a row has the same key while it is placed and once it stands: the number
+    // without parentheses; or the arrival (the departure when the arrival is empty or in parentheses), in the
+    // departure order the other way round.
     if (m_optionen.sortierung == Sortierung::nachZugnummern) {
-        std::string nummer = zelleVerkehrt(*z.eintrag);
-        if (nummer.empty())
-            nummer = zelleFaelltAus(*z.eintrag, m_optionen);
-        nummer = ohneKlammern(std::move(nummer));
-        platz.schluesselGesetzt = !nummer.empty();
-        platz.schluessel = GanzzahlWert(nummer);
-        return;
+        const std::string nummer = zelleVerkehrt(*z.eintrag);
+        return GanzzahlWert(ohneKlammern(nummer.empty() ? zelleFaelltAus(*z.eintrag, m_optionen) : nummer));
     }
     std::string erste = zelleAn(z);
     std::string zweite = zelleAb(z);
     if (m_optionen.sortierung != Sortierung::nachAnkunft)
         std::swap(erste, zweite);
-    platz.schluesselGesetzt = true;
-    platz.schluessel = zeitSchluessel(erste.empty() || Enthaelt(erste, "(") ? zweite : erste);
+    return zeitSchluessel(erste.empty() || Enthaelt(erste, "(") ? zweite : erste);
 }
 
 void Zeilenaufbau::ZugzeileEinfuegen(const Zugzeile& z)
 {
-    const bool nachNummer = m_optionen.sortierung == Sortierung::nachZugnummern;
-    const long long neu = neuerSchluessel(z);
-    // The new row goes before the first row of the day whose key is at least its own; against a not-run row, run
-    // rows count as the highest key, and for a run row the not-run rows count as 0 (times) or are passed (numbers).
-    size_t p = 0;
-    for (; p < m_tag.size(); ++p) {
-        const Platz& x = m_tag[p];
-        bool gesetzt = x.schluesselGesetzt;
-        long long wert = x.schluessel;
-        if (x.plan.zug.gefahren && !z.gefahren) {
-            gesetzt = true;
-            wert = nachNummer ? 9999999999LL : 9999;
-        } else if (z.gefahren && !x.plan.zug.gefahren) {
-            gesetzt = !nachNummer;
-            wert = 0;
-        }
-        if (gesetzt && wert >= neu)
-            break;
-    }
+    // The day's rows stand sorted by (run, key); the new row goes before the first one that is not smaller, so a
+    // row not run stops at the first run row, a run row passes over every row not run, and among equal keys the
+    // later entry comes first.
     Platz platz;
     platz.plan.zug = z;
-    bestehenderSchluessel(z, platz);
-    m_tag.insert(m_tag.begin() + static_cast<std::ptrdiff_t>(p), std::move(platz));
+    platz.schluessel = schluessel(z);
+    const auto kleiner = [](const Platz& x, const Platz& neu) {
+        if (x.plan.zug.gefahren != neu.plan.zug.gefahren)
+            return neu.plan.zug.gefahren;
+        return x.schluessel < neu.schluessel;
+    };
+    const auto stelle = std::lower_bound(m_tag.begin(), m_tag.end(), platz, kleiner);
+    m_tag.insert(stelle, std::move(platz));
 }
 
 void Zeilenaufbau::TagBeenden()

@@ -46,10 +46,10 @@ std::string BemerkungenText(const Einlegung& eintrag, const Listenoptionen& opti
 std::string BetrazeileText(const std::string& nummer);
 std::string BetrenzeileText(int anzahl);
 
-// Collects the rows of one rebuild in list order: for each day its heading, its Betra rows and its train rows,
-// each train row placed by the same linear scan over the keys of the day's rows as the list always used, so equal
-// keys, run rows and the arrival order keep their established order. Rows are held as small plans until the end;
-// the entries they name must outlive Zeilen().
+// Collects the rows of one rebuild in list order: for each day its heading, its Betra rows and its train rows. The
+// train rows of a day stand sorted: those not run first, then the run ones, each group ascending by the row's key;
+// among equal keys the later entry of the file comes first. Rows are held as small plans until the end; the entries
+// they name must outlive Zeilen().
 class Zeilenaufbau {
 public:
     explicit Zeilenaufbau(Listenoptionen optionen);
@@ -75,15 +75,13 @@ private:
         int betraZahl = 0; // a combined Betra row: the count; 0 names the one Betra
         Zugzeile zug;      // for a heading only zug.tag is used
     };
-    // A train row of the day being built with the key it has as an existing row.
+    // A train row of the day being built with its sort key.
     struct Platz {
         Plan plan;
-        bool schluesselGesetzt; // the key text is not empty
         long long schluessel;
     };
 
-    long long neuerSchluessel(const Zugzeile& zeile) const;
-    void bestehenderSchluessel(const Zugzeile& zeile, Platz& platz) const;
+    long long schluessel(const Zugzeile& zeile) const;
     long long zeitSchluessel(std::string text) const;
 
     Listenoptionen m_optionen;

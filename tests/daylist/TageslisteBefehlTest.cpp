@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "common/Latin1.h"
@@ -141,6 +142,55 @@ TEST_F(TageslisteKommando, OptionsActAsTheWindowsCheckBoxesAndPreview)
             else
                 ist.push_back("4711");
         EXPECT_EQ(ist, f.zeilen) << f.optionen;
+    }
+}
+
+TEST(TageslisteBeispiel, TheSamplesFifteenthOfDecemberStandsInEachOrder)
+{
+    // The sample folder with its busiest day: a train departing after midnight, its carried-over row marked as run,
+    // a cancelled train, two Betras and yesterday's open trains.
+    const std::vector<std::string> kopf = {"[Dienstag 15.12.2026]", "<Betra: B 2417 in Kraft 15.12.2026 >",
+                                           "<Betra: B 2420 in Kraft 15.12.2026 >"};
+    struct Fall {
+        const char* sortierung;
+        std::vector<std::string> vortag;
+        std::vector<std::string> zeilen; // after the heading and the Betras
+    };
+    const Fall faelle[] = {
+        // 02:17, 06:12, 12:08 (departure), 16:26, 17:19 (departure), 23:00, 23:12, 23:50; run: 00:10, 02:17
+        {"nachAnkunft",
+         {"9873", "3797"},
+         {"8620", "47001", "67083", "9873", "3797", "89309", "2718", "61420", "61420*", "43586*"}},
+        // 02:42, 06:14, 12:08, 16:28, 17:19, 23:02, 23:14, 23:50 (arrival); run: 00:10, 02:17 (arrival)
+        {"nachAbfahrt",
+         {"9873", "3797"},
+         {"8620", "47001", "67083", "9873", "3797", "89309", "2718", "61420", "61420*", "43586*"}},
+        {"nachZugnummern",
+         {"3797", "9873"},
+         {"2718", "3797", "8620", "9873", "47001", "61420", "67083", "89309", "43586*", "61420*"}},
+    };
+    for (const Fall& f : faelle) {
+        TestOrdner t;
+        for (const auto& datei : std::filesystem::directory_iterator(TW_TESTDATEN "/beispiel"))
+            std::filesystem::copy_file(datei.path(), t.Ordner() / datei.path().filename());
+        std::string cfg = t.Lesen("Tagesweiser.cfg");
+        const size_t wert = cfg.find("Sortierung=") + 11;
+        cfg.replace(wert, cfg.find('\r', wert) - wert, f.sortierung);
+        t.Schreiben("Tagesweiser.cfg", cfg);
+
+        const begleitprogramm::Lauf lauf = begleitprogramm::Ausfuehren(
+            {"--folder", t.Ordner().u8string(), "--now", "15.12.2026 08:00", "daylist", "--day", "15.12.2026"});
+        EXPECT_EQ(lauf.status, 0) << f.sortierung;
+        std::vector<std::string> ist;
+        for (size_t pos = 0; pos < lauf.aus.size();) {
+            const size_t ende = lauf.aus.find('\n', pos);
+            ist.push_back(kurz(lauf.aus.substr(pos, ende - pos)));
+            pos = ende == std::string::npos ? lauf.aus.size() : ende + 1;
+        }
+        std::vector<std::string> erwartet = f.vortag;
+        erwartet.insert(erwartet.end(), kopf.begin(), kopf.end());
+        erwartet.insert(erwartet.end(), f.zeilen.begin(), f.zeilen.end());
+        EXPECT_EQ(ist, erwartet) << f.sortierung;
     }
 }
 

@@ -210,7 +210,7 @@ Einlegung sortZug(const std::string& nummer, const std::string& an, const std::s
     return e;
 }
 
-TEST(Zeilen, NewRowsArePlacedByTheLinearScanWithItsOddConsequences)
+TEST(Zeilen, TrainRowsOfADayStandNotRunFirstThenRunEachAscendingByOneKey)
 {
     const Einlegung nacht = sortZug("2350", "23:50", "00:10");
     const Einlegung acht = sortZug("800", "", "08:00");
@@ -253,22 +253,35 @@ TEST(Zeilen, NewRowsArePlacedByTheLinearScanWithItsOddConsequences)
          Sortierung::keine,
          {nacht, acht, halbSieben},
          {"630/", "800/", "2350/"}},
-        {"arrival first, night train last in file goes first",
+        {"arrival first, a night train last in the file stands by its arrival",
          Sortierung::nachAnkunft,
          {acht, halbSieben, nacht},
-         {"2350/", "630/", "800/"}},
-        {"arrival first, night train first in file ends last",
+         {"630/", "800/", "2350/"}},
+        {"arrival first, a night train first in the file stands by its arrival",
          Sortierung::nachAnkunft,
          {nacht, acht, halbSieben},
          {"630/", "800/", "2350/"}},
+        {"arrival first, a night train placed among trains already there",
+         Sortierung::nachAnkunft,
+         {sortZug("2300", "23:00", ""), acht, nacht, sortZug("100", "01:00", "")},
+         {"100/", "800/", "2300/", "2350/"}},
+        {"number, a number in parentheses counts without them",
+         Sortierung::nachZugnummern,
+         {sortZug("900", "", ""), sortZug("920", "", ""), sortZug("(915)", "", "")},
+         {"900/", "(915)/", "920/"}},
         {"no times count as 00:01",
          Sortierung::nachAbfahrt,
          {sortZug("5", "", "00:05"), sortZug("1", "", ""), sortZug("0", "", "00:00")},
          {"0/", "1/", "5/"}},
-        {"a run train at midnight goes before every train not run",
+        {"a run train at midnight stands after every train not run, and later rows pass it",
          Sortierung::nachAbfahrt,
-         {sortZug("600", "", "06:00"), sortZug("0", "", "00:00", true), sortZug("100", "", "01:00", true)},
-         {"0*/", "600/", "100*/"}},
+         {sortZug("600", "", "06:00"), sortZug("0", "", "00:00", true), sortZug("700", "", "07:00"),
+          sortZug("100", "", "01:00", true), sortZug("650", "", "06:50")},
+         {"600/", "650/", "700/", "0*/", "100*/"}},
+        {"arrival first, run trains among themselves by the same key",
+         Sortierung::nachAnkunft,
+         {sortZug("300", "03:00", "", true), sortZug("800", "", "08:00"), sortZug("2350", "23:50", "00:10", true)},
+         {"800/", "300*/", "2350*/"}},
         {"time that does not parse counts as 0",
          Sortierung::nachAbfahrt,
          {sortZug("600", "", "06:00"), sortZug("99", "", "spaet")},
