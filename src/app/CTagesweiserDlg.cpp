@@ -33,6 +33,7 @@
 #include "config/Einrichtung.h"
 #include "config/Einstellungsdialoge.h"
 #include "config/Konfiguration.h"
+#include "config/Zugnummernfarben.h"
 #include "daylist/TageslisteModel.h"
 #include "daylist/TageslisteView.h"
 #include "form/FormularView.h"
@@ -831,14 +832,11 @@ void CTagesweiserDlg::formkopfMalen()
 
 void CTagesweiserDlg::musterMalen(QLabel* muster)
 {
-    const Einstellungen& e = m_umgebung.einstellungen;
-    Farbe schrift = e.SchriftfarbeKopf;
-    Farbe hintergrund = e.HintergrundfarbeKopf;
+    int regel = 0;
     for (std::size_t k = 0; k < m_kopf.viaMuster.size(); ++k)
-        if (muster == m_kopf.viaMuster[k]) {
-            schrift = e.SchriftfarbeVia[k];
-            hintergrund = e.HintergrundfarbeVia[k];
-        }
+        if (muster == m_kopf.viaMuster[k])
+            regel = static_cast<int>(k) + 1;
+    const auto [schrift, hintergrund] = Regelfarben(m_umgebung.einstellungen, regel);
     const QColor textfarbe(schrift.rot, schrift.gruen, schrift.blau);
     if (muster->palette().color(QPalette::WindowText) != textfarbe) {
         QPalette farben = muster->palette();
