@@ -46,6 +46,7 @@
 #include "platform/Texteditor.h"
 #include "print/DruckDialog.h"
 #include "print/Tagesblattdruck.h"
+#include "store/Registerpruefung.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
 #include "zeichnen/Formkopf.h"
@@ -593,6 +594,7 @@ void CTagesweiserDlg::Initialisieren()
     einstellungenLesen();
     tagesauswahlStarten();
     kopfbereichEinrichten();
+    datendateienPruefen();
     // The form: master lists, period today with its weekday, status line and period labels empty, keep-fields mode
     // off.
     m_formularAnsicht->Logik().Einrichten();
@@ -633,6 +635,17 @@ void CTagesweiserDlg::kopfbereichEinrichten()
     // The list's top follows the heading setting; the heading fonts follow the font size.
     anordnen();
     m_stundentakt->start();
+}
+
+void CTagesweiserDlg::datendateienPruefen()
+{
+    // Once for the files of each signal-box name, not at every re-initialisation or rebuild: a line cut short stays
+    // until the user mends it, and the log should not fill with it.
+    if (m_dateienGeprueft == m_umgebung.einstellungen.Stellwerk)
+        return;
+    m_dateienGeprueft = m_umgebung.einstellungen.Stellwerk;
+    m_dateihinweis = GekuerzteZeilenMelden(m_umgebung);
+    warnzeileZeigen();
 }
 
 void CTagesweiserDlg::zweitesBackupPruefen()
@@ -855,7 +868,7 @@ void CTagesweiserDlg::musterMalen(QLabel* muster)
 
 void CTagesweiserDlg::warnzeileZeigen()
 {
-    const Warnzeile& zeile = m_sicherung.Zweites().Anzeige();
+    const Warnzeile zeile = WarnzeileMitHinweis(m_sicherung.Zweites().Anzeige(), m_dateihinweis);
     m_kopf.warnzeile->setText(QText(zeile.text));
     m_kopf.warnzeile->setVisible(zeile.sichtbar);
     m_kopf.titel->setVisible(!zeile.sichtbar);
