@@ -33,6 +33,7 @@
 #include "config/Einrichtung.h"
 #include "config/Einstellungsdialoge.h"
 #include "config/Konfiguration.h"
+#include "config/Zugnummernfarben.h"
 #include "daylist/TageslisteModel.h"
 #include "daylist/TageslisteView.h"
 #include "form/FormularView.h"
@@ -45,6 +46,7 @@
 #include "platform/Texteditor.h"
 #include "print/DruckDialog.h"
 #include "print/Tagesblattdruck.h"
+#include "store/Registerpruefung.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
 #include "zeichnen/Formkopf.h"
@@ -592,6 +594,7 @@ void CTagesweiserDlg::Initialisieren()
     einstellungenLesen();
     tagesauswahlStarten();
     kopfbereichEinrichten();
+    datendateienPruefen();
     // The form: master lists, period today with its weekday, status line and period labels empty, keep-fields mode
     // off.
     m_formularAnsicht->Logik().Einrichten();
@@ -632,6 +635,17 @@ void CTagesweiserDlg::kopfbereichEinrichten()
     // The list's top follows the heading setting; the heading fonts follow the font size.
     anordnen();
     m_stundentakt->start();
+}
+
+void CTagesweiserDlg::datendateienPruefen()
+{
+    // Once for the files of each signal-box name, not at every re-initialisation or rebuild: a line cut short stays
+    // until the user mends it, and the log should not fill with it.
+    if (m_dateienGeprueft == m_umgebung.einstellungen.Stellwerk)
+        return;
+    m_dateienGeprueft = m_umgebung.einstellungen.Stellwerk;
+    m_dateihinweis = GekuerzteZeilenMelden(m_umgebung);
+    warnzeileZeigen();
 }
 
 void CTagesweiserDlg::zweitesBackupPruefen()
@@ -831,14 +845,11 @@ void CTagesweiserDlg::formkopfMalen()
 
 void CTagesweiserDlg::musterMalen(QLabel* muster)
 {
-    const Einstellungen& e = m_umgebung.einstellungen;
-    Farbe schrift = e.SchriftfarbeKopf;
-    Farbe hintergrund = e.HintergrundfarbeKopf;
+    int regel = 0;
     for (std::size_t k = 0; k < m_kopf.viaMuster.size(); ++k)
-        if (muster == m_kopf.viaMuster[k]) {
-            schrift = e.SchriftfarbeVia[k];
-            hintergrund = e.HintergrundfarbeVia[k];
-        }
+        if (muster == m_kopf.viaMuster[k])
+            regel = static_cast<int>(k) + 1;
+    const auto [schrift, hintergrund] = Regelfarben(m_umgebung.einstellungen, regel);
     const QColor textfarbe(schrift.rot, schrift.gruen, schrift.blau);
     if (muster->palette().color(QPalette::WindowText) != textfarbe) {
         QPalette farben = muster->palette();
@@ -857,7 +868,7 @@ void CTagesweiserDlg::musterMalen(QLabel* muster)
 
 void CTagesweiserDlg::warnzeileZeigen()
 {
-    const Warnzeile& zeile = m_sicherung.Zweites().Anzeige();
+    const Warnzeile zeile = WarnzeileMitHinweis(m_sicherung.Zweites().Anzeige(), m_dateihinweis);
     m_kopf.warnzeile->setText(QText(zeile.text));
     m_kopf.warnzeile->setVisible(zeile.sichtbar);
     m_kopf.titel->setVisible(!zeile.sichtbar);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,8 @@ private:
     void tagesauswahlStarten();
     // The signal-box name, the placement of the controls with the heading fonts, and the hourly refresh.
     void kopfbereichEinrichten();
+    // Lines cut short in the data files: logged and named in the warning line, once for each signal-box name.
+    void datendateienPruefen();
     // The check of the second backup: its error state, then the folder checked or asked for.
     void zweitesBackupPruefen();
 
@@ -203,6 +206,9 @@ private:
     COleDateTime m_heute;
     int m_aufbewahrungstage = 0;
     bool m_zeigt = false; // the state is being shown: change notices of the controls are ignored
+    // The notice of lines cut short in the data files, and the signal-box name whose files were checked for them.
+    std::string m_dateihinweis;
+    std::optional<std::string> m_dateienGeprueft;
 
     Dialoge m_dialoge;
 

@@ -2,6 +2,15 @@
 
 #include "common/Latin1.h"
 
+Warnzeile WarnzeileMitHinweis(const Warnzeile& sicherung, const std::string& hinweis)
+{
+    if (hinweis.empty())
+        return sicherung;
+    if (!sicherung.sichtbar)
+        return {true, hinweis};
+    return {true, sicherung.text + "\n" + hinweis};
+}
+
 namespace warntext {
 
 namespace {

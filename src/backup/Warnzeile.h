@@ -8,6 +8,10 @@ struct Warnzeile {
     std::string text;
 };
 
+// The line as the window shows it: the backups' warning and, below it, the notice of damaged lines in the data files
+// (empty when there are none).
+Warnzeile WarnzeileMitHinweis(const Warnzeile& sicherung, const std::string& hinweis);
+
 // Its texts (ISO 8859-1).
 namespace warntext {
 std::string GleichesLaufwerkStart(); // the second folder on the program's drive, at start-up

@@ -31,7 +31,7 @@ struct Einstellungen {
     int Schriftgroesse = 100;
     Sortierung sortierung = Sortierung::nachZugnummern;
     Farbe HintergrundfarbeVia[4] = {Weiss, Weiss, Weiss, Weiss};
-    Farbe SchriftfarbeKopf = Weiss;
+    Farbe SchriftfarbeKopf = Schwarz; // black: white on the white background would hide the number
     Farbe SchriftfarbeVia[4] = {Schwarz, Schwarz, Schwarz, Schwarz};
     std::string KeyVia[4];
     // The address that ends the messages about data files that cannot be written.

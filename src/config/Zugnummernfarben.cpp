@@ -64,14 +64,18 @@ bool FarbknopfGeklickt(Einstellungen& e, const Farbsteuerung& zustand, int knopf
     return true;
 }
 
+Beschriftungsfarbe Regelfarben(const Einstellungen& e, int regel)
+{
+    const Beschriftungsfarbe gesetzt =
+        regel == 0 ? Beschriftungsfarbe{e.SchriftfarbeKopf, e.HintergrundfarbeKopf}
+                   : Beschriftungsfarbe{e.SchriftfarbeVia[regel - 1], e.HintergrundfarbeVia[regel - 1]};
+    return {LesbareSchriftfarbe(gesetzt.schrift, gesetzt.hintergrund), gesetzt.hintergrund};
+}
+
 Beschriftungsfarbe BeschriftungsfarbeVon(const Einstellungen& e, int beschriftung)
 {
-    if (beschriftung == 1105)
-        return {e.SchriftfarbeKopf, e.HintergrundfarbeKopf};
-    if (beschriftung >= 1106 && beschriftung <= 1109) {
-        const auto i = static_cast<std::size_t>(beschriftung - 1106);
-        return {e.SchriftfarbeVia[i], e.HintergrundfarbeVia[i]};
-    }
+    if (beschriftung >= 1105 && beschriftung <= 1109)
+        return Regelfarben(e, beschriftung - 1105);
     return {Schwarz, Weiss};
 }
 

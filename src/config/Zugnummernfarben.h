@@ -58,8 +58,11 @@ struct Beschriftungsfarbe {
     Farbe schrift;
     Farbe hintergrund;
 };
-// The colours a label of the dialog is drawn in: "Kopfmacher:" and "Via 1:" to "Via 4:" in those of their row,
-// every other text black on white.
+// The colours of a rule's sample, regel 0 for the Kopfmacher and 1 to 4 for via 1 to via 4: its text colour on its
+// background, readable where the two are the same.
+Beschriftungsfarbe Regelfarben(const Einstellungen& e, int regel);
+// The colours a label of the dialog is drawn in: "Kopfmacher:" and "Via 1:" to "Via 4:" as the samples of their
+// rule, every other text black on white.
 Beschriftungsfarbe BeschriftungsfarbeVon(const Einstellungen& e, int beschriftung);
 
 // The names the via boxes offer: every non-empty line of "VIA.dat"; none when the file is missing.

@@ -73,8 +73,8 @@ void Einlegungsregister::satzAufnehmen(size_t anfang, size_t laenge)
         const size_t von = k == 1 ? anfang : trenner[k - 2] + 1;
         return std::string_view(daten + von, trenner[k - 1] - von);
     };
-    if (feld(1).empty())
-        return; // no train number: not a record
+    if (feld(1).empty() || ZeileGekuerzt(std::string_view(daten + anfang, laenge)))
+        return; // no train number, or cut short: not a sound record
 
     Satz s;
     s.anfang = anfang;

@@ -12,7 +12,7 @@
 #include "store/Einlegung.h"
 
 // The entries file, read once for a rebuild. A line without a train number (an empty line, a line without "#")
-// is passed over, so a damaged line never hides the orders after it. The period and running days of every record
+// and a line cut short are passed over, so a damaged line never hides the orders after it. The period and running days of every record
 // are known from the start; the full record is read from its line only when a day needs it.
 class Einlegungsregister {
 public:

@@ -64,6 +64,7 @@ Zellfarben ZellfarbenBestimmen(const Listenzeile& z, int spalte, const Einstellu
     }
     if (spalte == SpalteFaelltAus && z.auSendInSpalte2)
         f.schrift = Rot;
+    f.schrift = LesbareSchriftfarbe(f.schrift, f.hintergrund);
     return f;
 }
 

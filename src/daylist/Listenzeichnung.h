@@ -15,7 +15,7 @@ struct Zellfarben {
     bool operator==(const Zellfarben& b) const { return schrift == b.schrift && hintergrund == b.hintergrund; }
 };
 
-// Text and background colour of one cell.
+// Text and background colour of one cell; a text is never drawn in its own background colour.
 Zellfarben ZellfarbenBestimmen(const Listenzeile& zeile, int spalte, const Einstellungen& einstellungen);
 
 inline constexpr Farbe Rot{255, 0, 0};

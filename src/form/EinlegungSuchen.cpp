@@ -12,6 +12,8 @@ Einlegung EinlegungSuchen(const std::filesystem::path& datei, const Einlegung& r
     Lesestrom ein(datei);
     std::string zeile;
     while (ein && ZeileLesen(ein, zeile)) {
+        if (ZeileGekuerzt(zeile))
+            continue; // a line cut short is no record to load, mark or save anew
         Einlegung d = EinlegungAusZeile(zeile);
         // A damaged line without a train number does not hide the records after it.
         if (d.Zugnummer.empty() || BeginntMit(d.Ankunft, "("))

@@ -237,6 +237,7 @@ int Tagesblatt::ZeileDrucken(Zeichenflaeche& f, const Listenzeile& z, int r)
                 m_textfarbe = m_e.SchriftfarbeVia[k];
                 m_hintergrund = m_e.HintergrundfarbeVia[k];
             }
+    m_textfarbe = LesbareSchriftfarbe(m_textfarbe, m_hintergrund);
     text(f, X(100), X(250), oben, unten, z[SpalteVerkehrt], m_f40);
     m_textfarbe = Schwarz;
     m_hintergrund = Weiss;

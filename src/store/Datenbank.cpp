@@ -284,8 +284,8 @@ bool altenInhaltLesen(Umgebung& umgebung, const Zieldatei& ziel, std::string& in
 // before the first record that starts later and cuts the days it covers out of every record of the same entry
 // (loeschen: only the cutting, g itself is not written); records that ended before the stichtag are dropped and run
 // marks normalised (in the on-demand trains file g keeps those of the record it overlaps, untrimmed). Blank lines
-// are left out; so are lines without a train number, which are handed back for the log. A damaged end date keeps its
-// line as it stands, so the order does not vanish.
+// are left out; so are lines without a train number, which are handed back for the log. A line cut short and a
+// damaged end date keep their line as it stands, so the order does not vanish.
 std::string neuerInhalt(const std::string& alt, Einlegung g, bool loeschen, bool bedarf, const COleDateTime& stichtag,
                         std::vector<std::string_view>& ohneZugnummer)
 {
@@ -306,11 +306,13 @@ std::string neuerInhalt(const std::string& alt, Einlegung g, bool loeschen, bool
     while (NaechsteZeile(alt, anfang, roh)) {
         if (roh.empty())
             continue;
-        if (!d.Lesen(roh)) {
+        // A line cut short is no record to change, with or without its train number: it stays for the user to mend.
+        const bool gekuerzt = ZeileGekuerzt(roh);
+        if (!d.Lesen(roh) && !gekuerzt) {
             ohneZugnummer.push_back(roh);
             continue;
         }
-        if (!d.Bis.IstGueltig()) {
+        if (gekuerzt || !d.Bis.IstGueltig()) {
             if (!erledigt && g.Am < d.Am)
                 gSchreiben(!bedarf);
             aus.Roh(roh);

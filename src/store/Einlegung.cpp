@@ -1,5 +1,7 @@
 #include "store/Einlegung.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const datumsMuster = "%d.%m.%Y";
@@ -94,6 +96,11 @@ Einlegung EinlegungAusZeile(const std::string& zeile)
     e.Laenge = feld();
     e.Gefahren = zeile.substr(pos);
     return e;
+}
+
+bool ZeileGekuerzt(std::string_view zeile)
+{
+    return !zeile.empty() && std::count(zeile.begin(), zeile.end(), '#') < 26;
 }
 
 std::string EinlegungZeile(const Einlegung& e)

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/COleDateTime.h"
@@ -54,6 +55,11 @@ inline bool IstGesetzt(const std::string& feld)
 {
     return !feld.empty();
 }
+
+// A line (without its line end) cut short, as a broken copy or an editor leaves it: not empty, but fewer than the 27
+// fields of a record. Its tail would be read as run marks, so readers pass over it and the store update keeps it as
+// it stands.
+bool ZeileGekuerzt(std::string_view zeile);
 
 // The record held by one line (without its line end).
 Einlegung EinlegungAusZeile(const std::string& zeile);

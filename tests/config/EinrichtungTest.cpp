@@ -166,7 +166,7 @@ TEST_F(Einrichtung, OkSchreibtDieAntwortenUndSonstAlleVorgaben)
                  "HintergrundfarbeKopf=FFFFFF\r\nFahrzeugvorZugnummer=\r\nauSendSpalte2=\r\nauSendZugnummerrot=\r\n"
                  "mitKopf=mitKopf\r\nSound=sound\r\nVorschautage=365\r\nSchriftgroesse=100\r\n"
                  "Sortierung=nachZugnummern\r\nHintergrundfarbeVia1=FFFFFF\r\nHintergrundfarbeVia2=FFFFFF\r\n"
-                 "HintergrundfarbeVia3=FFFFFF\r\nHintergrundfarbeVia4=FFFFFF\r\nSchriftfarbeKopf=FFFFFF\r\n"
+                 "HintergrundfarbeVia3=FFFFFF\r\nHintergrundfarbeVia4=FFFFFF\r\nSchriftfarbeKopf=000000\r\n"
                  "SchriftfarbeVia1=000000\r\nSchriftfarbeVia2=000000\r\nSchriftfarbeVia3=000000\r\n"
                  "SchriftfarbeVia4=000000\r\nKeyVia1=\r\nKeyVia2=\r\nKeyVia3=\r\nKeyVia4=\r\n"));
     EXPECT_EQ(umgebung.einstellungen.Stellwerk, L1("Großenhain Süd"));

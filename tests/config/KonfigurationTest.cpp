@@ -32,6 +32,7 @@ TEST(Konfiguration, MissingFileGivesDefaultsTheMarkerNameAndALogLine)
     EXPECT_EQ(e.sortierung, Sortierung::nachZugnummern);
     EXPECT_EQ(e.Fahrplanperiode.Format("%d.%m.%Y %H:%M"), "15.12.2026 00:00");
     EXPECT_EQ(e.HintergrundfarbeKopf, Weiss);
+    EXPECT_EQ(e.SchriftfarbeKopf, Schwarz);
     EXPECT_EQ(e.SchriftfarbeVia[3], Schwarz);
     EXPECT_EQ(t.Lesen("Konfiguration fehlerhaft.log"), "15.12.2026 09:30 Logfile angelegt\r\n15.12.2026 09:30 " +
                                                            PfadText(t.Ordner() / "Tagesweiser.cfg") +
@@ -120,7 +121,7 @@ TEST(Konfiguration, WrittenFileHasTheKeysInTheirOrder)
                  "HintergrundfarbeKopf=FFFFFF\r\nFahrzeugvorZugnummer=\r\nauSendSpalte2=\r\nauSendZugnummerrot=\r\n"
                  "mitKopf=mitKopf\r\nSound=sound\r\nVorschautage=365\r\nSchriftgroesse=100\r\n"
                  "Sortierung=nachZugnummern\r\nHintergrundfarbeVia1=FFFFFF\r\nHintergrundfarbeVia2=FFFFFF\r\n"
-                 "HintergrundfarbeVia3=FFFFFF\r\nHintergrundfarbeVia4=FFFFFF\r\nSchriftfarbeKopf=FFFFFF\r\n"
+                 "HintergrundfarbeVia3=FFFFFF\r\nHintergrundfarbeVia4=FFFFFF\r\nSchriftfarbeKopf=000000\r\n"
                  "SchriftfarbeVia1=000000\r\nSchriftfarbeVia2=000000\r\nSchriftfarbeVia3=000000\r\n"
                  "SchriftfarbeVia4=000000\r\nKeyVia1=\r\nKeyVia2=\r\nKeyVia3=\r\nKeyVia4=\r\n"));
 }
@@ -167,6 +168,20 @@ TEST(Konfiguration, KeyValueLinesAndCorrections)
         SCOPED_TRACE(f.zeilen);
         f.pruefen(lesen(t, std::string("Version2\r\n") + f.zeilen));
     }
+}
+
+TEST(Konfiguration, StoredKopfmacherColoursAreKeptAsTheyStand)
+{
+    // White on white, as folders set up before black became the Kopfmacher text have it: read and written back as
+    // stored, only the drawing makes the number readable.
+    TestOrdner t("15.12.2026 09:00");
+    const Einstellungen e = lesen(t, "Version2\r\nStellwerk=Adorf\r\nHintergrundfarbeKopf=FFFFFF\r\n"
+                                     "SchriftfarbeKopf=FFFFFF\r\n");
+    EXPECT_EQ(e.SchriftfarbeKopf, Weiss);
+    EXPECT_EQ(e.HintergrundfarbeKopf, Weiss);
+    ASSERT_TRUE(KonfigurationSchreiben(t.umgebung));
+    EXPECT_TRUE(Enthaelt(t.Lesen("Tagesweiser.cfg"), "\r\nSchriftfarbeKopf=FFFFFF\r\n"));
+    EXPECT_TRUE(Enthaelt(t.Lesen("Tagesweiser.cfg"), "\r\nHintergrundfarbeKopf=FFFFFF\r\n"));
 }
 
 TEST(Konfiguration, HeaderlessFormReadsValuesByLine)

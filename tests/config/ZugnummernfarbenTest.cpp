@@ -97,6 +97,20 @@ TEST(Zugnummernfarben, BeschriftungenInDenFarbenIhrerZeile)
     EXPECT_EQ(BeschriftungsfarbeVon(e, 1119).hintergrund, Weiss);
 }
 
+TEST(Zugnummernfarben, MusterzeileBleibtLesbar)
+{
+    // "Kopfmacher:" in white on white, as a folder of old stores it, shows black; via 2 in one dark colour white.
+    Einstellungen e;
+    e.SchriftfarbeKopf = e.HintergrundfarbeKopf = Weiss;
+    e.SchriftfarbeVia[1] = e.HintergrundfarbeVia[1] = Farbe{0, 0, 128};
+    EXPECT_EQ(BeschriftungsfarbeVon(e, 1105).schrift, Schwarz);
+    EXPECT_EQ(BeschriftungsfarbeVon(e, 1105).hintergrund, Weiss);
+    EXPECT_EQ(Regelfarben(e, 0).schrift, Schwarz);
+    EXPECT_EQ(BeschriftungsfarbeVon(e, 1107).schrift, Weiss);
+    EXPECT_EQ(Regelfarben(e, 2).schrift, Weiss);
+    EXPECT_EQ(Regelfarben(e, 2).hintergrund, (Farbe{0, 0, 128}));
+}
+
 TEST(Zugnummernfarben, ViaAuswahlAusDerListeOhneLeereZeilen)
 {
     TestOrdner o;

@@ -39,6 +39,24 @@ Listenzeile zug(const std::string& nummer, const std::string& via = "", bool kop
     return z;
 }
 
+TEST(Zellfarben, NumberIsNeverDrawnInItsOwnBackground)
+{
+    // A folder set up before black became the Kopfmacher text: white on white, as stored.
+    Einstellungen e;
+    e.SchriftfarbeKopf = Weiss;
+    e.HintergrundfarbeKopf = Weiss;
+    EXPECT_EQ(ZellfarbenBestimmen(zug("4711", "", true), SpalteVerkehrt, e), (Zellfarben{Schwarz, Weiss}));
+    // A via rule whose text and background are the same dark blue gets white text.
+    const Farbe navy{0, 0, 128};
+    e.KeyVia[2] = "Ostkurve";
+    e.SchriftfarbeVia[2] = e.HintergrundfarbeVia[2] = navy;
+    e.Kopfmacherblau = true;
+    EXPECT_EQ(ZellfarbenBestimmen(zug("4711", "Ostkurve"), SpalteVerkehrt, e), (Zellfarben{Weiss, navy}));
+    // A new folder's colours show the number black on white.
+    EXPECT_EQ(ZellfarbenBestimmen(zug("4711", "", true), SpalteVerkehrt, Einstellungen()),
+              (Zellfarben{Schwarz, Weiss}));
+}
+
 TEST(Zellfarben, NumberCellFollowsKopfmacherViaAndAuSendRules)
 {
     struct Fall {

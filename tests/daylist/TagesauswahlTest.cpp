@@ -187,8 +187,11 @@ TEST_F(Tagesliste, DamagedLinesArePassedOverAndDoNotHideLaterOrders)
 {
     const std::string a = EinlegungZeile(Zug("100", "03.07.2018")), b = EinlegungZeile(Zug("200", "03.07.2018"));
     const std::string c = EinlegungZeile(Zug("300", "03.07.2018")), d = EinlegungZeile(Zug("400", "03.07.2018"));
-    t.Schreiben("Adorf AfTagesweiser.dat",
-                a + "\r\n\r\n" + b + "\r\nkaputt\r\n" + c + "\n#03.07.2018#03.07.2018\r\n" + d);
+    // Cut after its running days: it is passed over like the others, not shown without its remarks and run marks.
+    const std::string ganz = EinlegungZeile(Zug("500", "03.07.2018"));
+    const std::string gekuerzt = ganz.substr(0, ganz.size() - 6);
+    t.Schreiben("Adorf AfTagesweiser.dat", a + "\r\n\r\n" + b + "\r\nkaputt\r\n" + c + "\n#03.07.2018#03.07.2018\r\n" +
+                                               gekuerzt + "\r\n" + d);
     EXPECT_EQ(Am("03.07.2018"), (std::vector<std::string>{"[Dienstag 03.07.2018]", "100", "200", "300", "400"}));
 }
 

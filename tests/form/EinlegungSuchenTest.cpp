@@ -64,6 +64,9 @@ TEST(EinlegungSuchen, FindsTheFirstRecordCoveringThePeriodByWholeDays)
          referenz("4711", "03.05.2026", "05.05.2026"), nullptr},
         {"first match only", (weit + zweite), referenz("4711", "03.05.2026", "05.05.2026"), "weit"},
         {"damaged lines are passed over", (kaputt + zweite), referenz("4711", "03.05.2026", "05.05.2026"), "zweite"},
+        // Cut after the departure: loaded or marked, it would be written back with its tail as run marks.
+        {"a line cut short is passed over", (weit.substr(0, weit.find("##")) + "#Bem\r\n" + zweite),
+         referenz("4711", "03.05.2026", "05.05.2026"), "zweite"},
         {"empty file", "", referenz("4711", "03.05.2026", "05.05.2026"), nullptr},
     };
     for (const Fall& f : faelle) {

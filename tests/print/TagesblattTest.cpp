@@ -359,6 +359,25 @@ TEST(Tagesblatt, ColoursOfTheTrainNumber)
     }
 }
 
+TEST(Tagesblatt, KopfmacherNumberIsNeverPrintedInItsOwnBackground)
+{
+    // White on white as a folder of old stores it, and the same dark colour for both: readable either way.
+    const Farbe navy{0, 0, 128};
+    const std::pair<Farbe, Farbe> faelle[] = {{Weiss, Schwarz}, {navy, Weiss}};
+    for (const auto& [farbe, erwartet] : faelle) {
+        Einstellungen e;
+        e.SchriftfarbeKopf = e.HintergrundfarbeKopf = farbe;
+        Listenzeile z = Zug("4711");
+        z[SpalteKopf] = "kopf";
+        z.kopf = true;
+        const Druck d = Drucken({z}, e);
+        const auto* nummer = d.drucker.flaeche.Text("4711");
+        ASSERT_TRUE(nummer);
+        EXPECT_EQ(nummer->textfarbe, erwartet);
+        EXPECT_EQ(nummer->hintergrund, farbe);
+    }
+}
+
 // The strokes drawn after the form, with their pens.
 std::vector<Druckaufzeichnung::Eintrag> StricheNachForm(const Druckaufzeichnung& a)
 {

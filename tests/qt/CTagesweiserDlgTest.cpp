@@ -26,6 +26,7 @@
 #include "app/Fensteraufteilung.h"
 #include "common/Latin1.h"
 #include "help/AboutDlg.h"
+#include "store/Einlegung.h"
 #include "qt/Hauptfenster.h"
 #include "support/TestUmgebung.h"
 
@@ -83,6 +84,36 @@ TEST_F(Hauptfenster, ErsterStartInLeeremOrdner)
     EXPECT_EQ(Element<QLabel>("1062")->text(),
               U("Kein externer Backupordner gewählt! Programm als Ersatz für die Papierform unzulässig!"));
     EXPECT_EQ(ordner.Lesen("Backupfehler.dat"), "");
+}
+
+TEST_F(Hauptfenster, EineGekuerzteZeileNenntDieWarnzeileEinmalJeStart)
+{
+    Konfiguration("");
+    Einlegung ganz;
+    ganz.Zugnummer = "100";
+    ganz.Am = ganz.Bis = ordner.uhr.Heute();
+    ganz.Dienstag = true;
+    ordner.Schreiben("Bedorf BfTagesweiser.dat",
+                     EinlegungZeile(ganz) + "\r\n4711#10.12.2026#20.12.2026#1203#08:1\r\n");
+    CTagesweiserDlg& fenster = Oeffnen();
+    const QString hinweis = U("Zeile 2 von Bedorf BfTagesweiser.dat ist beschädigt und wird nicht angezeigt! Bitte "
+                              "prüfen (siehe Logdatei).");
+    QLabel* warnzeile = Element<QLabel>("1062");
+    EXPECT_FALSE(warnzeile->isHidden());
+    // Below the backups' warning, which a folder without a second backup folder shows.
+    EXPECT_TRUE(warnzeile->text().endsWith(QStringLiteral("\n") + hinweis)) << warnzeile->text().toStdString();
+    EXPECT_EQ(Zeile("100"), 1);
+    EXPECT_EQ(fenster.Zeilen().size(), 2u);
+
+    // A rebuild, a re-initialisation (new font size) and a drive notice keep it and do not log it again.
+    fenster.TageslisteAufbauen();
+    fenster.Initialisieren();
+    fenster.Laufwerkswechsel();
+    EXPECT_TRUE(warnzeile->text().endsWith(hinweis)) << warnzeile->text().toStdString();
+    const std::string log = ordner.Lesen("Bedorf Bf.log");
+    EXPECT_EQ(log.find(" Zeile 2 "), log.rfind(" Zeile 2 "));
+    EXPECT_NE(log.find(L1(" Zeile 2 ist beschädigt (weniger als 27 Felder) und bleibt unverändert: 4711#")),
+              std::string::npos);
 }
 
 TEST_F(Hauptfenster, HakenUndFelderFolgenDerKonfiguration)

@@ -16,7 +16,7 @@ TEST_F(Hauptfenster, TippenUndBedarfszugkaestchenFuehrenDieZugnummernpruefungAus
     Konfiguration("");
     ordner.Schreiben("Bedorf BfBedarfszug.dat",
                      "815#01.01.2026#31.12.2026#10:15#10:20#Adorf#Bedorf######Montag#Dienstag#"
-                     "Mittwoch#Donnerstag#Freitag######\r\n");
+                     "Mittwoch#Donnerstag#Freitag##########\r\n");
     CTagesweiserDlg& fenster = Oeffnen();
     fenster.show();
     QLineEdit* zugnummer = Element<QLineEdit>("1000");

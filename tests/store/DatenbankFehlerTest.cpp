@@ -183,29 +183,75 @@ TEST(DatenbankFehler, DamagedLinesDoNotMakeOrdersVanish)
     const std::string falschesEnde = "4711#01.01.2027#31.02.2027#1200#" + std::string(22, '#') + "01.01.2027|";
     const std::string leeresEnde = "4711#10.01.2027##" + std::string(23, '#');
     const std::string c = EinlegungZeile(R("300", "20.01.2027", "31.01.2027", "c"));
-    t.Schreiben("AdorfTagesweiser.dat", a + "\r\n\r\n" + "Kaputt ohne Trenner\r\n" + "#01.01.2027#02.01.2027\n" + b +
-                                            "\n\n" + falschesEnde + "\r\n" + leeresEnde + "\r\n" + c);
+    const std::string ohneNummer = "#01.01.2027#02.01.2027" + std::string(24, '#');
+    t.Schreiben("AdorfTagesweiser.dat", a + "\r\n\r\n" + "Kaputt ohne Trenner\r\n" + ohneNummer + "\n" + b + "\n\n" +
+                                            falschesEnde + "\r\n" + leeresEnde + "\r\n" + c);
 
-    // Deleting the whole year of 4711 leaves its damaged lines as they stand.
+    // Deleting the whole year of 4711 leaves its damaged lines as they stand. A whole line without a train number is
+    // no order and goes to the log; a line cut short stays.
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, R("4711", "01.01.2027", "31.12.2027", "")),
               DatenbankErgebnis::EinlegungenGeschrieben);
-    EXPECT_EQ(t.Lesen("AdorfTagesweiser.dat"),
-              a + "\r\n" + b + "\r\n" + falschesEnde + "\r\n" + leeresEnde + "\r\n" + c + "\r\n");
+    EXPECT_EQ(t.Lesen("AdorfTagesweiser.dat"), a + "\r\nKaputt ohne Trenner\r\n" + b + "\r\n" + falschesEnde + "\r\n" +
+                                                   leeresEnde + "\r\n" + c + "\r\n");
     const std::string pfad = PfadText(t.Ordner() / "AdorfTagesweiser.dat");
-    EXPECT_EQ(
-        LogTexte(t, "Adorf.log"),
-        (std::vector<std::string>{"Logfile angelegt", pfad + " Zeile ohne Zugnummer entfernt: Kaputt ohne Trenner",
-                                  pfad + " Zeile ohne Zugnummer entfernt: #01.01.2027#02.01.2027"}));
+    EXPECT_EQ(LogTexte(t, "Adorf.log"),
+              (std::vector<std::string>{"Logfile angelegt", pfad + " Zeile ohne Zugnummer entfernt: " + ohneNummer}));
 
     // A new record is placed before a damaged line that starts later, as before any other.
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("400", "05.01.2027", "06.01.2027", "neu")),
               DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(
         KurzZeilen(t.Lesen("AdorfTagesweiser.dat")),
-        (std::vector<std::string>{"100 01.01.2027-31.01.2027 a []", "200 01.01.2027-31.01.2027 b []",
-                                  "4711 01.01.2027-Invalid DateTime  [01.01.2027|]", "400 05.01.2027-06.01.2027 neu []",
+        (std::vector<std::string>{"100 01.01.2027-31.01.2027 a []",
+                                  " Invalid DateTime-Invalid DateTime  [Kaputt ohne Trenner]",
+                                  "200 01.01.2027-31.01.2027 b []", "4711 01.01.2027-Invalid DateTime  [01.01.2027|]",
+                                  "400 05.01.2027-06.01.2027 neu []",
                                   "4711 10.01.2027-Invalid DateTime  []", "300 20.01.2027-31.01.2027 c []"}));
     EXPECT_TRUE(Enthaelt(t.Lesen("AdorfTagesweiser.dat"), falschesEnde + "\r\n"));
+    EXPECT_TRUE(t.meldungen.nachrichten.empty());
+}
+
+TEST(DatenbankFehler, LineCutShortStaysByteForByteAtItsPlace)
+{
+    TestOrdner t("15.12.2026 09:00");
+    t.umgebung.einstellungen.Stellwerk = "Adorf";
+    // Cut within the departure, as an editor leaves it; the reader would take "08:1" for run marks. The first one
+    // ended long before the retention limit.
+    const std::string altKurz = "815#01.01.2020#02.01.2020#", kurz = "4711#10.12.2026#20.12.2026#1203#08:1";
+    const std::string a = EinlegungZeile(R("100", "01.12.2026", "31.12.2026", "a"));
+    const std::string abgelaufen = EinlegungZeile(R("200", "01.01.2026", "31.01.2026", "alt"));
+    const std::string c = EinlegungZeile(R("300", "12.12.2026", "31.12.2026", "c"));
+    t.Schreiben("AdorfTagesweiser.dat", altKurz + "\r\n" + a + "\r\n" + kurz + "\r\n" + abgelaufen + "\r\n" + c + "\r\n");
+
+    struct Schritt {
+        const char* name;
+        bool loeschen;
+        Einlegung g;
+        std::string danach;
+    };
+    const std::string neu = EinlegungZeile(R("4711", "10.12.2026", "20.12.2026", "neu"));
+    const std::string markiert = EinlegungZeile(R("100", "01.12.2026", "31.12.2026", "a", "15.12.2026|"));
+    const Schritt schritte[] = {
+        {"save of the same train, and the purge", false, R("4711", "10.12.2026", "20.12.2026", "neu"),
+         altKurz + "\r\n" + a + "\r\n" + kurz + "\r\n" + neu + "\r\n" + c + "\r\n"},
+        {"delete of the same train", true, R("4711", "01.12.2026", "31.12.2026", ""),
+         altKurz + "\r\n" + a + "\r\n" + kurz + "\r\n" + c + "\r\n"},
+        {"run mark of the record before it", false, R("100", "01.12.2026", "31.12.2026", "a", "15.12.2026|"),
+         altKurz + "\r\n" + markiert + "\r\n" + kurz + "\r\n" + c + "\r\n"},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, s.loeschen, s.g), DatenbankErgebnis::EinlegungenGeschrieben);
+        EXPECT_EQ(t.Lesen("AdorfTagesweiser.dat"), s.danach);
+    }
+
+    // The on-demand trains file the same.
+    const std::string vorlage = EinlegungZeile(R("61420", "01.01.2026", "31.12.2026", "Vorlage"));
+    t.Schreiben("AdorfBedarfszug.dat", vorlage + "\r\n" + kurz + "\r\n");
+    Einlegung bedarf = R("61420", "01.01.2026", "31.12.2026", "neu");
+    bedarf.Bedarfszug = true;
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, bedarf), DatenbankErgebnis::BedarfszuegeGeschrieben);
+    EXPECT_EQ(t.Lesen("AdorfBedarfszug.dat"), EinlegungZeile(bedarf) + "\r\n" + kurz + "\r\n");
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
 }
 

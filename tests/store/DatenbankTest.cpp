@@ -209,7 +209,8 @@ TEST(DatenbankAktualisieren, MissingDataFileIsCreatedAndLogged)
     EXPECT_EQ(LogTexte(t, "Adorf Af.log").size(), 4u);
 }
 
-// Records the update does not change are written as the record writer writes them, whatever form their line had.
+// Records the update does not change are written as the record writer writes them, whatever form their line had;
+// a line cut short (fewer than 27 fields) stays as it stands.
 TEST(DatenbankAktualisieren, UntouchedRecordsAreWrittenInTheWritersForm)
 {
     const std::string rest = std::string(23, '#');
@@ -217,7 +218,7 @@ TEST(DatenbankAktualisieren, UntouchedRecordsAreWrittenInTheWritersForm)
         EinlegungZeile(R("100", "01.01.2027", "31.01.2027", "kanonisch", "01.01.2027|")),
         "101#4.1.2027#31.01.2027" + rest + "#", // one-digit day and month
         "102#04.01.2027 13:45#31.01.2027" + rest + "#",
-        "103#04.01.2027#31.01.2027######x###Montag###X#######x#auSend###m", // odd flag words
+        "103#04.01.2027#31.01.2027######x###Montag###X#######x#auSend####m", // odd flag words
         "104#04.01.2027#31.01.2027#######Auslegung#Bedarfszug#Betra#Montag#Dienstag#Mittwoch#Donnerstag#Freitag#"
         "Samstag#Sonntag####Richtungswechsel#auSend###01.01.2027|#x#y", // every flag, 30 fields
         "105#Invalid DateTime#31.01.2027" + rest + "#",
@@ -247,12 +248,14 @@ TEST(DatenbankAktualisieren, UntouchedRecordsAreWrittenInTheWritersForm)
     for (int i = 0; i < 500; ++i) {
         std::string z =
             std::to_string(i) + "#" + wahl(daten) + "#" + wahl({"31.12.2027", "31.12.27", "31.12.2027 0:00"});
-        const int felder = 2 + static_cast<int>(zufall() % 27);
+        // Most lines whole (27 fields, or more that end up in the run marks), the others cut short.
+        const int felder = static_cast<int>(zufall() % 4 ? 27 + zufall() % 3 : 2 + zufall() % 25);
         for (int f = 3; f < felder; ++f)
             z += "#" + ((f >= 9 && f <= 18) || f == 22 || f == 23 ? wahl(flags) : std::string(zufall() % 2 ? "t" : ""));
         datei += z + "\r\n";
-        // a line whose end date cannot be read is kept as it stands
-        erwartet += (EinlegungAusZeile(z).Bis.IstGueltig() ? EinlegungZeile(EinlegungAusZeile(z)) : z) + "\r\n";
+        // a line cut short or whose end date cannot be read is kept as it stands
+        const bool unveraendert = felder < 27 || !EinlegungAusZeile(z).Bis.IstGueltig();
+        erwartet += (unveraendert ? z : EinlegungZeile(EinlegungAusZeile(z))) + "\r\n";
     }
     t.Schreiben(einlegungen, datei);
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, R("ohne", "01.01.2027", "31.12.2027", "")),
