@@ -212,7 +212,7 @@ TEST(Tagesblatt, RemarkIsPrintedWithoutItsComma)
 }
 
 // A long remark on A4 (room 1003..1437 less 4, 70 high; the test canvas' characters are half as wide as high): made
-// smaller down to 24 (6 pt) on one line, then broken onto two lines, then cut with "...".
+// smaller down to 25 (6 pt) on one line, then broken onto two lines, then cut with "...".
 TEST(Tagesblatt, LongRemarkIsMadeSmallerThenBrokenThenCut)
 {
     std::string woerter;
@@ -233,9 +233,11 @@ TEST(Tagesblatt, LongRemarkIsMadeSmallerThenBrokenThenCut)
         {"Lok fehlt", false, 30, {"Lok fehlt"}, {720}},
         {std::string(33, 'x'), false, 26, {std::string(33, 'x')}, {720}},
         {woerter, false, 29, {woerter.substr(0, 29), woerter.substr(30)}, {726, 755}},
-        {lang, false, 24, {}, {731, 755}},
-        // Above a Kopfmacher underline only one line has room.
-        {lang, true, 24, {}, {736}},
+        {lang, false, 25, {}, {730, 755}},
+        // Above a Kopfmacher underline (from 790 - 16) two lines have room too; one line keeps as clear below.
+        {lang, true, 25, {}, {722, 747}},
+        {"Nordbahn, Kopf machen in Eschenau", true, 27, {"Nordbahn, Kopf machen in", "Eschenau"}, {720, 747}},
+        {"Nordbahn, Kopf machen", true, 30, {"Nordbahn, Kopf machen"}, {736}},
     };
     for (const Fall& f : faelle) {
         Listenzeile z = Zug("1", Heute, f.bemerkung);
