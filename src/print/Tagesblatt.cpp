@@ -65,10 +65,13 @@ void Tagesblatt::text(Zeichenflaeche& f, int x1, int x2, int y1, int y2, const s
 void Tagesblatt::bemerkungDrucken(Zeichenflaeche& f, int x1, int x2, int oben, int unten, int frei,
                                   const std::string& t)
 {
-    // One line keeps `frei` off both edges, centred as the other cells; two lines need only stay above an underline.
+    // One line keeps `frei` off both edges, centred as the other cells; two lines need only stay above an underline,
+    // and a little off the lines (a text's background is opaque).
+    const int y1 = oben + Bemerkungsrand / 2;
+    const int y2 = unten - frei - Bemerkungsrand / 2;
     Schrift s = m_f30;
     const Bemerkungssatz satz =
-        BemerkungSetzen(t, x2 - x1 - Bemerkungsrand, unten - frei - oben, m_f30.hoehe, KleinsteBemerkungshoehe,
+        BemerkungSetzen(t, x2 - x1 - Bemerkungsrand, y2 - y1, m_f30.hoehe, KleinsteBemerkungshoehe,
                         [&f, s](const std::string& probe, int hoehe) mutable {
                             s.hoehe = hoehe;
                             return f.Textbreite(probe, s);
@@ -80,7 +83,7 @@ void Tagesblatt::bemerkungDrucken(Zeichenflaeche& f, int x1, int x2, int oben, i
     }
     // The lines one below the other, together centred in their room.
     const int anzahl = static_cast<int>(satz.zeilen.size());
-    int y = (oben + unten - frei - anzahl * satz.hoehe) / 2;
+    int y = (y1 + y2 - anzahl * satz.hoehe) / 2;
     for (const std::string& zeile : satz.zeilen) {
         text(f, x1, x2, y, y + satz.hoehe, zeile, s, Textlage::links);
         y += satz.hoehe;

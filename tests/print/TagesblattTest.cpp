@@ -234,9 +234,10 @@ TEST(Tagesblatt, LongRemarkIsMadeSmallerThenBrokenThenCut)
         {std::string(33, 'x'), false, 26, {std::string(33, 'x')}, {720}},
         {woerter, false, 29, {woerter.substr(0, 29), woerter.substr(30)}, {726, 755}},
         {lang, false, 25, {}, {730, 755}},
-        // Above a Kopfmacher underline (from 790 - 16) two lines have room too; one line keeps as clear below.
+        // Above a Kopfmacher underline (from 790 - 16) two lines have room too, 2 off the lines; one line keeps as
+        // clear of the top as of the underline.
         {lang, true, 25, {}, {722, 747}},
-        {"Nordbahn, Kopf machen in Eschenau", true, 27, {"Nordbahn, Kopf machen in", "Eschenau"}, {720, 747}},
+        {"Nordbahn, Kopf machen in Eschenau", true, 25, {"Nordbahn, Kopf machen in", "Eschenau"}, {722, 747}},
         {"Nordbahn, Kopf machen", true, 30, {"Nordbahn, Kopf machen"}, {736}},
     };
     for (const Fall& f : faelle) {
