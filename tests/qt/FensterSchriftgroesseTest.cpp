@@ -180,9 +180,12 @@ TEST_F(Schriftgroessen, TageskoepfeUndBetrenStehenBeiJederSchriftgroesseImBlick)
             const QString text = zelle.data().toString();
             EXPECT_EQ(text, QString::fromLatin1(z[SpalteBemerkungen].c_str())) << fall;
             EXPECT_TRUE(liste->model()->index(static_cast<int>(i), SpalteBemerkungen).data().toString().isEmpty());
+            // The text stands centred in its span, and whole inside the list's visible part.
             const QRect platz = liste->visualRect(zelle);
-            EXPECT_LE(platz.left() + rand + fm.horizontalAdvance(text), std::min(platz.right(), liste->viewport()->width()))
-                << fall << ": " << text.toStdString();
+            const int breite = fm.horizontalAdvance(text);
+            EXPECT_LE(breite + 2 * rand, platz.width()) << fall << ": " << text.toStdString();
+            EXPECT_GE(platz.center().x() - breite / 2, 0) << fall;
+            EXPECT_LE(platz.center().x() + breite / 2, liste->viewport()->width()) << fall << ": " << text.toStdString();
         }
         EXPECT_GE(koepfe, 1) << fall;
         EXPECT_GE(betren, 1) << fall;
