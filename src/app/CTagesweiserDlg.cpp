@@ -941,8 +941,18 @@ void CTagesweiserDlg::schriftgroesse()
 
 void CTagesweiserDlg::zugnummernfarben()
 {
-    const bool ok = beiBedarf(m_dialoge.farben, m_umgebung, this).Oeffnen();
-    // "Kopfmacher unterstreichen" may have been taken over even when the dialog was cancelled.
+    if (!m_dialoge.farben) {
+        m_dialoge.farben = std::make_unique<CHintergrundfarbe>(m_umgebung, this, m_dienste.farbwahl);
+        // The colour samples and the list show every change (and its cancelling) at once.
+        connect(m_dialoge.farben.get(), &CHintergrundfarbe::Geaendert, this, [this] {
+            for (QLabel* muster : m_kopf.viaMuster)
+                muster->update();
+            m_kopf.kopfMuster->update();
+            m_liste->viewport()->update();
+        });
+    }
+    const bool ok = m_dialoge.farben->Oeffnen();
+    // The check mark of "Kopfmacher unterstreichen" follows the dialog's end, OK or cancelled.
     menuehakenSetzen();
     if (ok) {
         KonfigurationSchreiben(m_umgebung);

@@ -5,6 +5,7 @@
 class Dateiauswahl;
 class Einrichtungsdialog;
 class Fahrplanperiodenfrage;
+class Farbwahl;
 class Laufwerke;
 class Meldungen;
 class QWidget;
@@ -33,4 +34,6 @@ struct Fensterdienste {
     // Told before the start, once the window and its program folder exist: the real boxes and dialogs open over
     // the window and check their answers against that folder.
     std::function<void(QWidget& fenster, const Umgebung& umgebung)> fensterSteht;
+    // The colour chooser of "Zugnummer - Farben"; without one, the system's.
+    Farbwahl* farbwahl = nullptr;
 };

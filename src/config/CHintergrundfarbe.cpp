@@ -15,13 +15,14 @@
 
 namespace {
 
-// The system's colour chooser, opened without a preset colour.
+// The system's colour chooser, opened at the colour it is to change.
 class QtFarbwahl : public Farbwahl {
 public:
     explicit QtFarbwahl(QWidget* besitzer) : m_besitzer(besitzer) {}
-    std::optional<Farbe> FarbeWaehlen() override
+    std::optional<Farbe> FarbeWaehlen(const Farbe& bisher) override
     {
-        const QColor farbe = QColorDialog::getColor(Qt::white, m_besitzer, QStringLiteral("Farbe"));
+        const QColor farbe = QColorDialog::getColor(QColor(bisher.rot, bisher.gruen, bisher.blau), m_besitzer,
+                                                    QStringLiteral("Farbe"));
         if (!farbe.isValid())
             return std::nullopt;
         return Farbe{farbe.red(), farbe.green(), farbe.blue()};
@@ -154,6 +155,7 @@ void CHintergrundfarbe::anlegen()
 
 bool CHintergrundfarbe::Oeffnen()
 {
+    m_stand = FarbstandMerken(m_umgebung.einstellungen);
     const std::vector<std::string> auswahl = ViaAuswahl(m_umgebung);
     m_zeigt = true;
     for (QComboBox* feld : m_via) {
@@ -194,14 +196,25 @@ void CHintergrundfarbe::zeigen()
     beschriftungenFaerben();
 }
 
+void CHintergrundfarbe::reject()
+{
+    FarbstandZuruecksetzen(m_stand, m_umgebung.einstellungen);
+    emit Geaendert();
+    QDialog::reject();
+}
+
 void CHintergrundfarbe::uebernehmen()
 {
     FarbsteuerungUebernehmen(lesen(), m_umgebung.einstellungen);
+    emit Geaendert();
 }
 
 void CHintergrundfarbe::farbknopf(int knopf)
 {
-    if (FarbknopfGeklickt(m_umgebung.einstellungen, lesen(), knopf, m_wahl)) {
+    const bool gewaehlt = FarbknopfGeklickt(m_umgebung.einstellungen, lesen(), knopf, m_wahl);
+    // The controls' states were taken over even when the chooser was cancelled.
+    emit Geaendert();
+    if (gewaehlt) {
         zeigen();
         update();
     }

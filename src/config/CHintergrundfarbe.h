@@ -14,7 +14,9 @@ class Umgebung;
 
 // "Zugnummernhintergründe": the colours of Kopfmacher and via train numbers, the four via stations and the rules
 // which marking wins. Works on the settings directly: colour buttons, the check boxes 1119 to 1122 and via box 1112
-// take effect at once; everything else with OK. The caller writes the configuration after OK.
+// take effect at once (and are announced by Geaendert, so the window shows them); everything else with OK.
+// "Abbrechen", Escape and the close box put back every setting as it was at the opening. The caller writes the
+// configuration after OK.
 class CHintergrundfarbe : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +26,13 @@ public:
 
     // Fills the via boxes from "VIA.dat", shows the settings and runs the dialog; true after OK.
     bool Oeffnen();
+
+    // Also the end by Escape and the close box.
+    void reject() override;
+
+signals:
+    // A setting changed while the dialog is open, or was put back by its cancelling.
+    void Geaendert();
 
 private:
     void anlegen();
@@ -37,6 +46,7 @@ private:
     std::unique_ptr<Farbwahl> m_eigeneWahl;
     Farbwahl& m_wahl;
     bool m_zeigt = false;
+    Farbstand m_stand{};
     std::array<QComboBox*, 4> m_via{};
     std::array<QCheckBox*, 6> m_regeln{};
 };

@@ -57,7 +57,7 @@ bool FarbknopfGeklickt(Einstellungen& e, const Farbsteuerung& zustand, int knopf
     if (!ziel)
         return false;
     FarbsteuerungUebernehmen(zustand, e);
-    const std::optional<Farbe> farbe = wahl.FarbeWaehlen();
+    const std::optional<Farbe> farbe = wahl.FarbeWaehlen(*ziel);
     if (!farbe)
         return false;
     *ziel = *farbe;
@@ -70,6 +70,27 @@ Beschriftungsfarbe Regelfarben(const Einstellungen& e, int regel)
         regel == 0 ? Beschriftungsfarbe{e.SchriftfarbeKopf, e.HintergrundfarbeKopf}
                    : Beschriftungsfarbe{e.SchriftfarbeVia[regel - 1], e.HintergrundfarbeVia[regel - 1]};
     return {LesbareSchriftfarbe(gesetzt.schrift, gesetzt.hintergrund), gesetzt.hintergrund};
+}
+
+Farbstand FarbstandMerken(const Einstellungen& e)
+{
+    Farbstand stand{e.HintergrundfarbeKopf, e.SchriftfarbeKopf, {}, {}, FarbsteuerungZeigen(e)};
+    for (std::size_t i = 0; i < stand.viaHintergrund.size(); ++i) {
+        stand.viaHintergrund[i] = e.HintergrundfarbeVia[i];
+        stand.viaSchrift[i] = e.SchriftfarbeVia[i];
+    }
+    return stand;
+}
+
+void FarbstandZuruecksetzen(const Farbstand& stand, Einstellungen& e)
+{
+    e.HintergrundfarbeKopf = stand.kopfHintergrund;
+    e.SchriftfarbeKopf = stand.kopfSchrift;
+    for (std::size_t i = 0; i < stand.viaHintergrund.size(); ++i) {
+        e.HintergrundfarbeVia[i] = stand.viaHintergrund[i];
+        e.SchriftfarbeVia[i] = stand.viaSchrift[i];
+    }
+    FarbsteuerungUebernehmen(stand.steuerung, e);
 }
 
 Beschriftungsfarbe BeschriftungsfarbeVon(const Einstellungen& e, int beschriftung)

@@ -10,8 +10,8 @@
 class Umgebung;
 
 // The logic of the dialog "Zugnummernhintergründe": colours of Kopfmacher and via trains, the four via stations and
-// the rules which marking wins. The dialog edits the settings directly; some controls take effect at once, the
-// rest with OK.
+// the rules which marking wins. The dialog edits the settings directly, so the list and the colour samples show a
+// change at once; some controls take effect at once, the rest with OK. "Abbrechen" puts back what it opened with.
 
 // The ten colour buttons. The background buttons of the via rows are numbered out of order: 1101 is via 1, 1103
 // via 2, 1102 via 3, 1104 via 4.
@@ -43,15 +43,29 @@ bool UebernimmtSofort(int steuerelement);
 // The setting a colour button changes; nullptr for any other id.
 Farbe* KnopfFarbe(Einstellungen& e, int knopf);
 
-// The system's colour chooser; nothing when it is cancelled.
+// Every setting the dialog changes, as it stood when the dialog opened.
+struct Farbstand {
+    Farbe kopfHintergrund;
+    Farbe kopfSchrift;
+    std::array<Farbe, 4> viaHintergrund;
+    std::array<Farbe, 4> viaSchrift;
+    Farbsteuerung steuerung;
+};
+Farbstand FarbstandMerken(const Einstellungen& e);
+// "Abbrechen", Escape and the close box: every setting the dialog may have changed gets its value of `stand` again,
+// so nothing cancelled stays in effect or reaches the configuration file with its next write.
+void FarbstandZuruecksetzen(const Farbstand& stand, Einstellungen& e);
+
+// The system's colour chooser, opened at `bisher`; nothing when it is cancelled.
 class Farbwahl {
 public:
     virtual ~Farbwahl() = default;
-    virtual std::optional<Farbe> FarbeWaehlen() = 0;
+    virtual std::optional<Farbe> FarbeWaehlen(const Farbe& bisher) = 0;
 };
 
-// A colour button was clicked: the controls' states are taken over, the chooser opens, and its colour becomes the
-// button's setting. True when a colour was chosen; the dialog then shows the settings again and repaints.
+// A colour button was clicked: the controls' states are taken over, the chooser opens at the button's colour, and
+// the colour chosen becomes the button's setting. True when a colour was chosen; the dialog then shows the settings
+// again and repaints.
 bool FarbknopfGeklickt(Einstellungen& e, const Farbsteuerung& zustand, int knopf, Farbwahl& wahl);
 
 struct Beschriftungsfarbe {

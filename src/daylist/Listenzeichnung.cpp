@@ -42,6 +42,22 @@ void strich(const Rechteck& r, std::vector<Listenlinie>& linien)
 
 } // namespace
 
+bool TextInSpanne(const Listenzeile& z)
+{
+    return z.art != Zeilenart::Zug;
+}
+
+const std::string& Zelltext(const Listenzeile& z, int spalte)
+{
+    static const std::string leer;
+    const auto i = static_cast<std::size_t>(spalte);
+    if (!TextInSpanne(z))
+        return z[i];
+    if (spalte == SpanneErste)
+        return z[SpalteBemerkungen];
+    return spalte == SpalteBemerkungen ? leer : z[i];
+}
+
 Zellfarben ZellfarbenBestimmen(const Listenzeile& z, int spalte, const Einstellungen& e)
 {
     Zellfarben f;
@@ -68,18 +84,27 @@ Zellfarben ZellfarbenBestimmen(const Listenzeile& z, int spalte, const Einstellu
     return f;
 }
 
-void GitterKaesten(const Zellgeometrie& g, int zeile, int oben, int unten, std::vector<Listenlinie>& linien)
+void GitterKaesten(const Zellgeometrie& g, int zeile, int oben, int unten, std::vector<Listenlinie>& linien,
+                   bool spanne)
 {
     static const int paare[][2] = {{1, 1},  {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},  {7, 8},
                                    {9, 12}, {13, 13}, {14, 14}, {15, 15}, {16, 16}, {17, 17}};
-    for (const auto& p : paare) {
+    static const int spannenpaare[][2] = {{SpanneErste, SpanneLetzte}, {7, 8},   {9, 12}, {13, 13},
+                                          {14, 14},                    {15, 15}, {16, 16}, {17, 17}};
+    const auto kasten = [&](const int(&p)[2]) {
         const int links = g.Zelle(zeile, p[0]).links;
         const int rechts = g.Zelle(zeile, p[1]).rechts;
         linie(linien, links, unten, rechts, unten, Gitterfarbe);
         linie(linien, rechts, unten, rechts, oben, Gitterfarbe);
         linie(linien, rechts, oben, links, oben, Gitterfarbe);
         linie(linien, links, oben, links, unten, Gitterfarbe);
-    }
+    };
+    if (spanne)
+        for (const auto& p : spannenpaare)
+            kasten(p);
+    else
+        for (const auto& p : paare)
+            kasten(p);
 }
 
 std::vector<Listenlinie> ZeilenLinien(const std::vector<Listenzeile>& zeilen, int index, const Zellgeometrie& g,
@@ -97,13 +122,12 @@ std::vector<Listenlinie> ZeilenLinien(const std::vector<Listenzeile>& zeilen, in
         linie(linien, g.Zelle(index, SpalteFahrzeug).links, y, r.rechts, y, Schwarz);
     }
     if (z.art == Zeilenart::Tageskopf) {
-        const Rechteck r1 = g.Zelle(index, SpalteVerkehrt);
+        const Rechteck r1 = g.Zelle(index, SpanneLetzte + 1);
         const int y = r1.unten - (r1.unten - r1.oben) / 2;
-        linie(linien, r1.links, y, g.Zelle(index, SpalteAuSend).rechts, y, Regelfarbe);
-        linie(linien, g.Zelle(index, SpalteBemerkungen).rechts, y, g.Zelle(index, 17).rechts, y, Regelfarbe);
+        linie(linien, r1.links, y, g.Zelle(index, 17).rechts, y, Regelfarbe);
     }
     const Rechteck r = g.Zelle(index, SpalteVerkehrt);
-    GitterKaesten(g, index, r.oben, r.unten, linien);
+    GitterKaesten(g, index, r.oben, r.unten, linien, TextInSpanne(z));
 
     if (index + 1 == static_cast<int>(zeilen.size())) {
         const int h = r.unten - r.oben;

@@ -15,6 +15,18 @@ struct Zellfarben {
     bool operator==(const Zellfarben& b) const { return schrift == b.schrift && hintergrund == b.hintergrund; }
 };
 
+// A day heading or a Betra row shows its text (the remarks cell) across columns 1 to 6, from "Zug" over
+// "Verkehrszeit" to "Richtung": far left, so it is in sight at every font size without scrolling sideways, however
+// far right the remarks column lies. The cells stay as they are (the printed sheet reads them); only the list
+// shows them so.
+inline constexpr int SpanneErste = SpalteVerkehrt;
+inline constexpr int SpanneLetzte = SpalteNach;
+// True for the rows shown so: day headings and Betra rows.
+bool TextInSpanne(const Listenzeile& zeile);
+// The text the list shows in a cell: for such a row the remarks text in the span's first cell and nothing in the
+// remarks cell; every other cell's own text.
+const std::string& Zelltext(const Listenzeile& zeile, int spalte);
+
 // Text and background colour of one cell; a text is never drawn in its own background colour.
 Zellfarben ZellfarbenBestimmen(const Listenzeile& zeile, int spalte, const Einstellungen& einstellungen);
 
@@ -36,9 +48,12 @@ public:
 };
 
 // The lines over row `index` of the list: the Kopfmacher underline, the run strokes through columns 0 and 1, the
-// blue rules of a day heading and the grey grid boxes; after the last row also the empty boxes down to `listenUnten`.
+// blue rule of a day heading (right of its text, from column 7 to the end of 17) and the grey grid boxes (one box
+// round the span of a heading or Betra row); after the last row also the empty boxes down to `listenUnten`.
 std::vector<Listenlinie> ZeilenLinien(const std::vector<Listenzeile>& zeilen, int index, const Zellgeometrie& geometrie,
                                       int listenUnten, const Einstellungen& einstellungen);
 
-// The grey boxes of one row (columns 7-8 and 9-12 joined, column 0 without a box), with its top and bottom.
-void GitterKaesten(const Zellgeometrie& geometrie, int zeile, int oben, int unten, std::vector<Listenlinie>& linien);
+// The grey boxes of one row (columns 7-8 and 9-12 joined, column 0 without a box), with its top and bottom;
+// with `spanne` columns 1 to 6 make one box.
+void GitterKaesten(const Zellgeometrie& geometrie, int zeile, int oben, int unten, std::vector<Listenlinie>& linien,
+                   bool spanne = false);

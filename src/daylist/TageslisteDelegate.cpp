@@ -1,6 +1,9 @@
 #include "daylist/TageslisteDelegate.h"
 
+#include <QAbstractItemView>
 #include <QColor>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "daylist/Listenzeichnung.h"
 
@@ -22,4 +25,26 @@ void TageslisteDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
         ZellfarbenBestimmen(m_zeilen[static_cast<std::size_t>(index.row())], index.column(), m_einstellungen);
     option->backgroundBrush = QColor(f.hintergrund.rot, f.hintergrund.gruen, f.hintergrund.blau);
     option->palette.setColor(QPalette::Text, QColor(f.schrift.rot, f.schrift.gruen, f.schrift.blau));
+}
+
+bool TageslisteDelegate::helpEvent(QHelpEvent* ereignis, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index)
+{
+    if (ereignis == nullptr || view == nullptr || ereignis->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(ereignis, view, option, index);
+    QStyleOptionViewItem zelle = option;
+    initStyleOption(&zelle, index);
+    // Measured only when asked, as the style does before it cuts the text: the rebuild of the list stays as it is.
+    QStyle* stil = view->style();
+    const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int platz = stil->subElementRect(QStyle::SE_ItemViewItemText, &zelle, view).width() - 2 * rand;
+    if (zelle.text.isEmpty() || zelle.fontMetrics.horizontalAdvance(zelle.text) <= platz) {
+        QToolTip::hideText();
+        ereignis->ignore();
+        return true;
+    }
+    // Rich text, so a long remark wraps in the tooltip; escaped, so it shows as typed.
+    QToolTip::showText(ereignis->globalPos(), QStringLiteral("<p>%1</p>").arg(zelle.text.toHtmlEscaped()),
+                       view->viewport(), zelle.rect);
+    return true;
 }

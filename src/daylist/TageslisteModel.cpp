@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "daylist/Listenzeichnung.h"
+
 TageslisteModel::TageslisteModel(const std::vector<Listenzeile>& zeilen, QObject* parent)
     : QAbstractTableModel(parent), m_zeilen(zeilen)
 {
@@ -23,8 +25,7 @@ QVariant TageslisteModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= static_cast<int>(m_zeilen.size()) || index.column() >= Spaltenzahl)
         return {};
     if (role == Qt::DisplayRole) {
-        const std::string& text =
-            m_zeilen[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+        const std::string& text = Zelltext(m_zeilen[static_cast<std::size_t>(index.row())], index.column());
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
     if (role == Qt::TextAlignmentRole) {

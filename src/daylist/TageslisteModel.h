@@ -8,7 +8,9 @@
 #include "daylist/Listenzeile.h"
 
 // Shows the rows of the day list, held by the logic, in the list view: 19 text columns, the hidden state and date
-// columns 11 and 18 included. The model keeps no copy; the rows are read from the vector it was given.
+// columns 11 and 18 included, each cell with the text the list shows (Zelltext: a heading's or Betra's text in the
+// first column of its span). Screen readers get that whole text, however narrow the column. The model keeps no copy;
+// the rows are read from the vector it was given.
 class TageslisteModel : public QAbstractTableModel {
     Q_OBJECT
 public:

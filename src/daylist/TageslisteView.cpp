@@ -85,6 +85,18 @@ Listenlage TageslisteView::Kopflage(const QWidget* bezug) const
     return lage;
 }
 
+void TageslisteView::reset()
+{
+    QTableView::reset();
+    clearSpans();
+    if (!model())
+        return;
+    const int anzahl = std::min(model()->rowCount(), static_cast<int>(m_zeilen.size()));
+    for (int zeile = 0; zeile < anzahl; ++zeile)
+        if (TextInSpanne(m_zeilen[static_cast<std::size_t>(zeile)]))
+            setSpan(zeile, SpanneErste, 1, SpanneLetzte - SpanneErste + 1);
+}
+
 void TageslisteView::paintEvent(QPaintEvent* ereignis)
 {
     QTableView::paintEvent(ereignis);

@@ -32,6 +32,9 @@ public:
     const Listenzeile* AusgewaehlteZeile() const;
     const std::vector<Listenzeile>& Zeilen() const { return m_zeilen; }
 
+    // The model was reset (every rebuild): the heading and Betra rows get their spans again.
+    void reset() override;
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 

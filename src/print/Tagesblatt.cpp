@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Latin1.h"
+#include "print/Bemerkungssatz.h"
 
 namespace {
 
@@ -19,6 +20,12 @@ Schrift schrift(float hoehe, int gewicht)
     s.gewicht = gewicht;
     return s;
 }
+
+// The smallest font a long remark is made: 6 pt Arial, an em of 2.12 mm, whose cell (ascent plus descent) is
+// 1.117 em, so 24; one more, as the canvas rounds a font to whole units and 24 would come out a hair below 6 pt.
+constexpr int KleinsteBemerkungshoehe = 25;
+// A remark keeps this much off the lines at the sides of its cell (the canvas does so for every text it fits).
+constexpr int Bemerkungsrand = 4;
 
 bool endetMitKomma(const std::string& text)
 {
@@ -53,6 +60,34 @@ void Tagesblatt::text(Zeichenflaeche& f, int x1, int x2, int y1, int y2, const s
                       Textlage lage)
 {
     f.Text({x1, y1, x2, y2}, t, s, m_textfarbe, m_hintergrund, lage);
+}
+
+void Tagesblatt::bemerkungDrucken(Zeichenflaeche& f, int x1, int x2, int oben, int unten, int frei,
+                                  const std::string& t)
+{
+    // One line keeps `frei` off both edges, centred as the other cells; two lines need only stay above an underline,
+    // and a little off the lines (a text's background is opaque).
+    const int y1 = oben + Bemerkungsrand / 2;
+    const int y2 = unten - frei - Bemerkungsrand / 2;
+    Schrift s = m_f30;
+    const Bemerkungssatz satz =
+        BemerkungSetzen(t, x2 - x1 - Bemerkungsrand, y2 - y1, m_f30.hoehe, KleinsteBemerkungshoehe,
+                        [&f, s](const std::string& probe, int hoehe) mutable {
+                            s.hoehe = hoehe;
+                            return f.Textbreite(probe, s);
+                        });
+    s.hoehe = satz.hoehe;
+    if (satz.zeilen.size() == 1) {
+        text(f, x1, x2, oben + frei, unten - frei, satz.zeilen.front(), s, Textlage::links);
+        return;
+    }
+    // The lines one below the other, together centred in their room.
+    const int anzahl = static_cast<int>(satz.zeilen.size());
+    int y = (y1 + y2 - anzahl * satz.hoehe) / 2;
+    for (const std::string& zeile : satz.zeilen) {
+        text(f, x1, x2, y, y + satz.hoehe, zeile, s, Textlage::links);
+        y += satz.hoehe;
+    }
 }
 
 void Tagesblatt::FormZeichnen(Zeichenflaeche& f)
@@ -246,8 +281,8 @@ int Tagesblatt::ZeileDrucken(Zeichenflaeche& f, const Listenzeile& z, int r)
     // clear of it, centred in the row as the other cells are.
     const bool komma = endetMitKomma(bemerkung);
     const int frei = unterstrichen ? m_h / 5 + 2 : 0;
-    text(f, V + 3, X(1440) - 3, oben + frei, unten - frei,
-         komma ? bemerkung.substr(0, bemerkung.size() - 1) : bemerkung, m_f30, Textlage::links);
+    bemerkungDrucken(f, V + 3, X(1440) - 3, oben, unten, frei,
+                     komma ? bemerkung.substr(0, bemerkung.size() - 1) : bemerkung);
 
     if (gefahren) {
         // The run stroke takes the pen used last on the page.

@@ -34,6 +34,8 @@ private:
     void senkrecht(Zeichenflaeche& f, int x, int y1, int y2, const Stift& stift);
     void text(Zeichenflaeche& f, int x1, int x2, int y1, int y2, const std::string& t, const Schrift& s,
               Textlage lage = Textlage::zentriert);
+    // A remark into its cell, in one or two lines and as large as they allow; `frei` keeps it off an underline.
+    void bemerkungDrucken(Zeichenflaeche& f, int x1, int x2, int oben, int unten, int frei, const std::string& t);
     void formRahmen(Zeichenflaeche& f);
     void formTexte(Zeichenflaeche& f);
     void tabelle(Zeichenflaeche& f);

@@ -1,6 +1,7 @@
 #include "zeichnen/QtZeichenflaeche.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QColor>
 #include <QFontDatabase>
@@ -15,8 +16,6 @@ namespace {
 
 // A narrowed text keeps at least this share of its width per height; beyond it the text is made smaller too.
 constexpr qreal SchmalsteSchrift = 0.75;
-// How much a text broken into lines is narrowed.
-constexpr qreal UmbruchSchmal = 0.9;
 constexpr qreal Seitenrand = 2.0;
 
 QColor qFarbe(Farbe f)
@@ -60,11 +59,10 @@ QPointF anker(const QRectF& r, Textlage lage)
     return r.center();
 }
 
-// How a text is squeezed into its rectangle: narrowed by sx, made lower by sy, or broken into lines.
+// How a text is squeezed into its rectangle: narrowed by sx, made lower by sy.
 struct Einpassung {
     qreal sx = 1.0;
     qreal sy = 1.0;
-    bool umbrechen = false;
 };
 
 Einpassung einpassen(const QFontMetricsF& masse, const QRectF& ziel, const QString& inhalt, Textlage lage)
@@ -82,17 +80,6 @@ Einpassung einpassen(const QFontMetricsF& masse, const QRectF& ziel, const QStri
     if (hoehe > ziel.height())
         e.sy = std::min(e.sy, ziel.height() / hoehe);
     e.sx = std::min(breitenanteil, e.sy);
-    if (lage != Textlage::links || e.sy >= 1.0)
-        return e;
-    // A long left-aligned text (the remarks) reads better on two lines than squeezed onto one.
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    for (qreal s = 1.0; s > e.sy; s *= 0.95) {
-        const qreal sx = s * UmbruchSchmal;
-        const QRectF logisch(0, 0, platz / sx, ziel.height() / s);
-        const QRectF noetig = masse.boundingRect(logisch, flags, inhalt);
-        if (noetig.width() <= logisch.width() && noetig.height() <= logisch.height())
-            return Einpassung{sx, s, true};
-    }
     return e;
 }
 
@@ -186,12 +173,10 @@ void QtZeichenflaeche::Text(const Rechteck& zelle, const std::string& text, cons
     m_maler.setBackgroundMode(Qt::OpaqueMode);
     m_maler.setBackground(qFarbe(hintergrund));
     QRectF ziel(rechteck);
-    int ausrichtung = qtAusrichtung(lage);
+    const int ausrichtung = qtAusrichtung(lage);
     if (m_einpassen) {
         const Einpassung e = einpassen(QFontMetricsF(font), ziel, inhalt, lage);
-        if (e.umbrechen)
-            ausrichtung = (ausrichtung & ~Qt::TextSingleLine) | Qt::TextWordWrap;
-        if (e.umbrechen || e.sx < 1.0 || e.sy < 1.0)
+        if (e.sx < 1.0 || e.sy < 1.0)
             ziel.adjust(Seitenrand, 0, -Seitenrand, 0);
         if (e.sx < 1.0 || e.sy < 1.0) {
             const QPointF a = anker(ziel, lage);
@@ -205,4 +190,9 @@ void QtZeichenflaeche::Text(const Rechteck& zelle, const std::string& text, cons
     }
     m_maler.drawText(ziel, ausrichtung, inhalt);
     m_maler.restore();
+}
+
+int QtZeichenflaeche::Textbreite(const std::string& text, const Schrift& schrift)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(schriftart(schrift)).horizontalAdvance(qText(text))));
 }

@@ -19,6 +19,7 @@ public:
     void Kasten(const Rechteck& kasten, const Stift& stift) override;
     void Text(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe textfarbe,
               Farbe hintergrund, Textlage lage) override;
+    int Textbreite(const std::string& text, const Schrift& schrift) override;
 
     // The font whose cell height is schrift.hoehe. "Arial" is Liberation Sans, its metric twin, where Arial is
     // missing.

@@ -42,6 +42,8 @@ public:
     // Text drawn opaque: the text's own extent gets the background colour, the glyphs the text colour.
     virtual void Text(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe textfarbe,
                       Farbe hintergrund, Textlage lage) = 0;
+    // The width the text takes on one line in that font, so a layout can break and size it before drawing.
+    virtual int Textbreite(const std::string& text, const Schrift& schrift) = 0;
 
     // A 1-unit solid line.
     void Linie(const Strecke& strecke, Farbe farbe) { Strich(strecke, Stift{1, farbe, false}); }

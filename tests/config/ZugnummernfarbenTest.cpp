@@ -10,13 +10,15 @@ namespace {
 
 class FesteFarbwahl : public Farbwahl {
 public:
-    std::optional<Farbe> FarbeWaehlen() override
+    std::optional<Farbe> FarbeWaehlen(const Farbe& bisher) override
     {
         ++geoeffnet;
+        start = bisher;
         return antwort;
     }
     std::optional<Farbe> antwort;
     int geoeffnet = 0;
+    Farbe start;
 };
 
 } // namespace
@@ -55,6 +57,48 @@ TEST(Zugnummernfarben, FarbknopfUebernimmtAlleSteuerelementeAuchWennDieWahlAbgeb
     EXPECT_TRUE(FarbknopfGeklickt(e, zustand, 1103, wahl));
     EXPECT_EQ(e.HintergrundfarbeVia[1], (Farbe{255, 128, 0}));
     EXPECT_EQ(e.HintergrundfarbeVia[2], Weiss);
+}
+
+TEST(Zugnummernfarben, DieWahlBeginntBeiDerFarbeDesKnopfs)
+{
+    Einstellungen e;
+    e.SchriftfarbeVia[2] = Farbe{1, 2, 3};
+    e.HintergrundfarbeKopf = Farbe{4, 5, 6};
+    FesteFarbwahl wahl;
+    for (const auto& [knopf, farbe] : {std::pair{1117, Farbe{1, 2, 3}}, std::pair{1100, Farbe{4, 5, 6}}}) {
+        FarbknopfGeklickt(e, FarbsteuerungZeigen(e), knopf, wahl);
+        EXPECT_EQ(wahl.start, farbe) << knopf;
+    }
+}
+
+TEST(Zugnummernfarben, ZuruecksetzenStelltJedeEinstellungDesDialogsWiederHer)
+{
+    Einstellungen e;
+    e.KeyVia[0] = "Adorf";
+    e.SchriftfarbeVia[3] = Farbe{7, 8, 9};
+    e.Kopfmacherblau = true;
+    Einstellungen vorher = e;
+    const Farbstand stand = FarbstandMerken(e);
+
+    // Everything the dialog can change, changed.
+    for (const int knopf : Farbknoepfe)
+        *KnopfFarbe(e, knopf) = Farbe{255, 128, 0};
+    Farbsteuerung s;
+    s.via = {"A", "B", "C", "D"};
+    s.kopfUeberschreibtVia = s.auSendUeberschreibtVia = s.auSendUeberschreibtKopf = true;
+    s.viaFarbenDrucken = s.kopfUnterstreichen = s.auSendRot = true;
+    FarbsteuerungUebernehmen(s, e);
+
+    FarbstandZuruecksetzen(stand, e);
+    for (const int knopf : Farbknoepfe)
+        EXPECT_EQ(*KnopfFarbe(e, knopf), *KnopfFarbe(vorher, knopf)) << knopf;
+    const Farbsteuerung zurueck = FarbsteuerungZeigen(e);
+    const Farbsteuerung erwartet = FarbsteuerungZeigen(vorher);
+    EXPECT_EQ(zurueck.via, erwartet.via);
+    EXPECT_FALSE(zurueck.kopfUeberschreibtVia || zurueck.auSendUeberschreibtVia || zurueck.auSendUeberschreibtKopf ||
+                 zurueck.viaFarbenDrucken || zurueck.kopfUnterstreichen || zurueck.auSendRot);
+    // What the dialog does not show stays as it is.
+    EXPECT_TRUE(e.Kopfmacherblau);
 }
 
 TEST(Zugnummernfarben, SteuerungUndEinstellungenEntsprechenSichGenau)

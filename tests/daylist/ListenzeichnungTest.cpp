@@ -179,15 +179,50 @@ TEST(Listenlinien, HeadingRowsGetBlueRulesAndEveryRowItsGreyBoxes)
     Listenzeile kopf{};
     kopf.art = Zeilenart::Tageskopf;
     kopf[SpalteBemerkungen] = "Dienstag 15.12.2026";
-    const std::vector<Listenzeile> zeilen = {kopf, zug("4711")};
+    Listenzeile betra{};
+    betra.art = Zeilenart::Betra;
+    betra[SpalteBemerkungen] = "Betra: 17 in Kraft";
+    const std::vector<Listenzeile> zeilen = {kopf, zug("4711"), betra};
     const auto linien = ZeilenLinien(zeilen, 0, raster, 1000, Einstellungen());
-    EXPECT_TRUE(hat(linien, {20, 8, 220, 8}, Regelfarbe));  // columns 1..10, half height
-    EXPECT_TRUE(hat(linien, {260, 8, 360, 8}, Regelfarbe)); // right of column 12 to the end of 17
-    EXPECT_EQ(anzahl(linien, Gitterfarbe), 13u * 4u);
-    // Track and via share one box: its top edge runs from column 7's left to column 8's right.
-    EXPECT_TRUE(hat(linien, {180, 0, 140, 0}, Gitterfarbe));
-    EXPECT_TRUE(hat(linien, {260, 16, 260, 0}, Gitterfarbe)); // the right edge of the 9..12 box
-    EXPECT_EQ(anzahl(ZeilenLinien(zeilen, 1, raster, 1000, Einstellungen()), Regelfarbe), 0u);
+    // The title stands in columns 1..6; the rule runs right of it, from column 7 to the end of 17, at half height.
+    EXPECT_TRUE(hat(linien, {140, 8, 360, 8}, Regelfarbe));
+    EXPECT_EQ(anzahl(linien, Regelfarbe), 1u);
+    // One box round the title's columns, then the boxes of a train row from column 7 on.
+    EXPECT_EQ(anzahl(linien, Gitterfarbe), 8u * 4u);
+    EXPECT_TRUE(hat(linien, {140, 0, 20, 0}, Gitterfarbe));
+    EXPECT_FALSE(hat(linien, {40, 16, 40, 0}, Gitterfarbe));
+    // A train row: 13 boxes. Track and via share one: its top edge runs from column 7's left to column 8's right.
+    const auto zug = ZeilenLinien(zeilen, 1, raster, 1000, Einstellungen());
+    EXPECT_EQ(anzahl(zug, Regelfarbe), 0u);
+    EXPECT_EQ(anzahl(zug, Gitterfarbe), 13u * 4u);
+    EXPECT_TRUE(hat(zug, {180, 16, 140, 16}, Gitterfarbe));
+    EXPECT_TRUE(hat(zug, {260, 32, 260, 16}, Gitterfarbe)); // the right edge of the 9..12 box
+    // A Betra row: the same box round its text, no rule.
+    const auto betraLinien = ZeilenLinien(zeilen, 2, raster, 32 + 16, Einstellungen());
+    EXPECT_EQ(anzahl(betraLinien, Regelfarbe), 0u);
+    EXPECT_TRUE(hat(betraLinien, {140, 32, 20, 32}, Gitterfarbe));
+}
+
+TEST(Listenlinien, HeadingAndBetraRowsShowTheirTextFromTheFirstColumnOfTheForm)
+{
+    Listenzeile kopf{};
+    kopf.art = Zeilenart::Tageskopf;
+    kopf[SpalteBemerkungen] = "Dienstag 15.12.2026";
+    Listenzeile betra{};
+    betra.art = Zeilenart::Betra;
+    betra[SpalteBemerkungen] = "3 Betren in Kraft";
+    betra[SpalteZustand] = "betra";
+    Listenzeile zugZeile = zug("4711");
+    zugZeile[SpalteBemerkungen] = "Lok";
+    for (const Listenzeile* z : {&kopf, &betra}) {
+        EXPECT_TRUE(TextInSpanne(*z));
+        EXPECT_EQ(Zelltext(*z, SpanneErste), (*z)[SpalteBemerkungen]);
+        EXPECT_EQ(Zelltext(*z, SpalteBemerkungen), "");
+        EXPECT_EQ(Zelltext(*z, SpalteZustand), (*z)[SpalteZustand]);
+    }
+    EXPECT_FALSE(TextInSpanne(zugZeile));
+    EXPECT_EQ(Zelltext(zugZeile, SpalteVerkehrt), "4711");
+    EXPECT_EQ(Zelltext(zugZeile, SpalteBemerkungen), "Lok");
 }
 
 TEST(Listenlinien, LastRowFillsTheListWithWholeEmptyBoxes)

@@ -37,6 +37,12 @@ public:
         eintraege.push_back({Art::text, seite, zelle, {}, text, schrift, textfarbe, hintergrund, lage});
     }
 
+    // Every character half as wide as the font is high.
+    int Textbreite(const std::string& text, const Schrift& schrift) override
+    {
+        return static_cast<int>(text.size()) * schrift.hoehe / 2;
+    }
+
     // The texts that are not empty, on one page or (0) on all.
     std::vector<const Eintrag*> Texte(int nurSeite = 0) const
     {

@@ -211,6 +211,72 @@ TEST(Tagesblatt, RemarkIsPrintedWithoutItsComma)
     EXPECT_FALSE(d.drucker.flaeche.Text(","));
 }
 
+// A long remark on A4 (room 1003..1437 less 4, 70 high; the test canvas' characters are half as wide as high): made
+// smaller down to 25 (6 pt) on one line, then broken onto two lines, then cut with "...".
+TEST(Tagesblatt, LongRemarkIsMadeSmallerThenBrokenThenCut)
+{
+    std::string woerter;
+    for (int i = 0; i < 6; ++i)
+        woerter += std::string(i ? " " : "") + "abcdefghi";
+    std::string lang;
+    for (int i = 0; lang.size() < 300; ++i)
+        lang += (i ? " " : "") + std::string("Wort") + std::to_string(i);
+    lang.resize(300);
+    struct Fall {
+        std::string bemerkung;
+        bool kopfmacher;
+        int hoehe;
+        std::vector<std::string> zeilen;
+        std::vector<int> oben;
+    };
+    const Fall faelle[] = {
+        {"Lok fehlt", false, 30, {"Lok fehlt"}, {720}},
+        {std::string(33, 'x'), false, 26, {std::string(33, 'x')}, {720}},
+        {woerter, false, 29, {woerter.substr(0, 29), woerter.substr(30)}, {726, 755}},
+        {lang, false, 25, {}, {730, 755}},
+        // Above a Kopfmacher underline (from 790 - 16) two lines have room too, 2 off the lines; one line keeps as
+        // clear of the top as of the underline.
+        {lang, true, 25, {}, {722, 747}},
+        {"Nordbahn, Kopf machen in Eschenau", true, 25, {"Nordbahn, Kopf machen in", "Eschenau"}, {722, 747}},
+        {"Nordbahn, Kopf machen", true, 30, {"Nordbahn, Kopf machen"}, {736}},
+    };
+    for (const Fall& f : faelle) {
+        Listenzeile z = Zug("1", Heute, f.bemerkung);
+        if (f.kopfmacher) {
+            z.kopf = true;
+            z[SpalteKopf] = "kopf";
+        }
+        Einstellungen e;
+        e.Kopfmacherunterstreichen = true;
+        Druckaufzeichnung flaeche;
+        Tagesblatt blatt(e, COleDateTime::Parse(Heute), A4);
+        blatt.ZeileDrucken(flaeche, z, 1);
+        std::vector<const Druckaufzeichnung::Eintrag*> zeilen;
+        for (const Druckaufzeichnung::Eintrag* t : flaeche.Texte())
+            if (t->lage == Textlage::links)
+                zeilen.push_back(t);
+        ASSERT_EQ(zeilen.size(), f.oben.size()) << f.bemerkung;
+        std::string gedruckt;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const Druckaufzeichnung::Eintrag& t = *zeilen[i];
+            EXPECT_EQ(t.schrift.hoehe, f.hoehe) << f.bemerkung;
+            EXPECT_EQ(t.rechteck.oben, f.oben[i]) << f.bemerkung;
+            EXPECT_LE(flaeche.Textbreite(t.text, t.schrift), t.rechteck.rechts - t.rechteck.links - 4) << t.text;
+            if (!f.zeilen.empty()) {
+                EXPECT_EQ(t.text, f.zeilen[i]);
+            }
+            gedruckt += (i ? " " : "") + t.text;
+        }
+        if (f.zeilen.empty()) {
+            // Cut: what is printed is the start of the remark, marked.
+            ASSERT_GT(gedruckt.size(), 3u);
+            EXPECT_EQ(gedruckt.substr(gedruckt.size() - 3), "...");
+            EXPECT_EQ(lang.substr(0, gedruckt.size() - 3), gedruckt.substr(0, gedruckt.size() - 3));
+            EXPECT_GE(gedruckt.size(), zeilen.size() * 25) << gedruckt;
+        }
+    }
+}
+
 TEST(Tagesblatt, FormIsScaledOntoThePrintableArea)
 {
     Einstellungen e;

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,9 +45,15 @@ void Klicken(QWidget* dialog, const char* id)
     Kind<QAbstractButton>(dialog, id)->click();
 }
 
+// Answers every colour button with orange and notes the colour it was opened at.
 class FesteFarbwahl : public Farbwahl {
 public:
-    std::optional<Farbe> FarbeWaehlen() override { return Farbe{255, 128, 0}; }
+    std::optional<Farbe> FarbeWaehlen(const Farbe& bisher) override
+    {
+        starts.push_back(bisher);
+        return Farbe{255, 128, 0};
+    }
+    std::vector<Farbe> starts;
 };
 
 } // namespace
@@ -91,11 +98,13 @@ TEST(Einstellungsdialoge, FarbenUndRegelnTeilsSofortTeilsErstMitOk)
     TestOrdner o;
     o.Schreiben("VIA.dat", "Neustadt\r\nAdorf\r\n");
     o.umgebung.einstellungen.KeyVia[0] = "Irgendwo";
+    o.umgebung.einstellungen.SchriftfarbeVia[2] = Farbe{1, 2, 3};
     FesteFarbwahl wahl;
     CHintergrundfarbe dialog(o.umgebung, nullptr, &wahl);
     const Einstellungen& e = o.umgebung.einstellungen;
 
     QColor kopfHintergrund;
+    bool sofort = false;
     ImDialog([&](QWidget* d) {
         EXPECT_EQ(Kind<QComboBox>(d, "1113")->count(), 2);
         // A name not in the list is still shown.
@@ -106,36 +115,56 @@ TEST(Einstellungsdialoge, FarbenUndRegelnTeilsSofortTeilsErstMitOk)
         kopfHintergrund = Kind<QLabel>(d, "1105")->palette().color(QPalette::Window);
         Klicken(d, "1120");
         Kind<QComboBox>(d, "1113")->setEditText(QStringLiteral("Bedorf"));
+        // The colour button took every state over; the later 1120 takes over on its own; 1113 waits for OK.
+        sofort = e.HintergrundfarbeKopf == Farbe{255, 128, 0} && e.Kopfmacherunterstreichen && e.auSendZugnummerrot &&
+                 e.AuSendueberschreibtVia && e.KeyVia[1].empty();
         Klicken(d, "2");
     });
     EXPECT_FALSE(dialog.Oeffnen());
-    // The colour button took every state over; the later 1120 takes over on its own; 1113 waits for OK.
     EXPECT_EQ(kopfHintergrund, QColor(255, 128, 0));
-    EXPECT_EQ(e.HintergrundfarbeKopf, (Farbe{255, 128, 0}));
-    EXPECT_TRUE(e.Kopfmacherunterstreichen);
-    EXPECT_TRUE(e.auSendZugnummerrot);
-    EXPECT_TRUE(e.AuSendueberschreibtVia);
+    EXPECT_TRUE(sofort);
+    // "Abbrechen" put everything back.
+    EXPECT_EQ(e.HintergrundfarbeKopf, Weiss);
+    EXPECT_FALSE(e.Kopfmacherunterstreichen || e.auSendZugnummerrot || e.AuSendueberschreibtVia);
     EXPECT_EQ(e.KeyVia[1], "");
     EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
 
-    ImDialog([](QWidget* d) {
-        // The edit of 1112 takes everything over at once; the click on 1124 after it waits for OK.
-        Kind<QComboBox>(d, "1112")->setEditText(QStringLiteral("Adorf"));
-        Klicken(d, "1124");
-        Klicken(d, "2");
-    });
-    EXPECT_FALSE(dialog.Oeffnen());
-    EXPECT_EQ(e.KeyVia[0], "Adorf");
-    EXPECT_TRUE(e.auSendZugnummerrot);
+    // Escape and the close box put back as "Abbrechen" does; the label shows the old colour again.
+    const std::function<void(QWidget*)> schliessen[] = {[](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); },
+                                                         [](QWidget* d) { d->close(); }};
+    for (const auto& ende : schliessen) {
+        bool uebernommen = false;
+        ImDialog([&](QWidget* d) {
+            Kind<QComboBox>(d, "1112")->setEditText(QStringLiteral("Adorf"));
+            Klicken(d, "1101");
+            uebernommen = e.KeyVia[0] == "Adorf" && e.HintergrundfarbeVia[0] == Farbe{255, 128, 0};
+            ende(d);
+        });
+        EXPECT_FALSE(dialog.Oeffnen());
+        EXPECT_TRUE(uebernommen);
+        EXPECT_EQ(e.KeyVia[0], "Irgendwo");
+        EXPECT_EQ(e.HintergrundfarbeVia[0], Weiss);
+    }
 
-    ImDialog([](QWidget* d) {
+    // The chooser opens at the colour it is to change; the labels show the colours put back.
+    wahl.starts.clear();
+    QColor viaHintergrund;
+    ImDialog([&viaHintergrund](QWidget* d) {
+        viaHintergrund = Kind<QLabel>(d, "1106")->palette().color(QPalette::Window);
+        Klicken(d, "1117");
+        Klicken(d, "1117");
         Kind<QComboBox>(d, "1113")->setEditText(QStringLiteral("Bedorf"));
         Klicken(d, "1124");
         Klicken(d, "1");
     });
     EXPECT_TRUE(dialog.Oeffnen());
+    EXPECT_EQ(viaHintergrund, QColor(Qt::white));
+    ASSERT_EQ(wahl.starts.size(), 2u);
+    EXPECT_EQ(wahl.starts[0], (Farbe{1, 2, 3}));
+    EXPECT_EQ(wahl.starts[1], (Farbe{255, 128, 0}));
+    EXPECT_EQ(e.SchriftfarbeVia[2], (Farbe{255, 128, 0}));
     EXPECT_EQ(e.KeyVia[1], "Bedorf");
-    EXPECT_FALSE(e.auSendZugnummerrot);
+    EXPECT_TRUE(e.auSendZugnummerrot);
 }
 
 TEST(Einstellungsdialoge, FahrplanperiodeNenntEinVergangenesEndeAlsVergangen)
@@ -188,4 +217,65 @@ TEST_F(EinstellungenImFenster, EndeDerFahrplanperiodeWirdBeimAendernGeschrieben)
     Element<QDateTimeEdit>("1071")->setDateTime(QDateTime(QDate(2027, 7, 3), QTime(0, 0), Qt::UTC));
     EXPECT_TRUE(Enthaelt(ordner.Lesen("Tagesweiser.cfg"), "\r\nFahrplanperiode=03.07.2027\r\n"));
     EXPECT_EQ(m_fenster->umgebung().einstellungen.Fahrplanperiode.Format("%d.%m.%Y"), "03.07.2027");
+}
+
+TEST_F(EinstellungenImFenster, FarbmusterZeigenDieWahlSofortUndAbbrechenNimmtSieGanzZurueck)
+{
+    BeispielKopieren();
+    FesteFarbwahl wahl;
+    dienste.farbwahl = &wahl;
+    CTagesweiserDlg& fenster = Oeffnen();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const Einstellungen& e = fenster.umgebung().einstellungen;
+    ASSERT_EQ(e.HintergrundfarbeVia[0], (Farbe{0xB0, 0xE0, 0xFF}));
+    QLabel* muster = Element<QLabel>("1134");
+
+    // The orange pixels of the sample as it is painted now: its text background is the via 1 background.
+    auto orange = [muster] {
+        const QImage bild = muster->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += bild.pixelColor(x, y) == QColor(255, 128, 0);
+        return n;
+    };
+    int gemalt = 0;
+    struct Malzaehler : QObject {
+        int& n;
+        explicit Malzaehler(int& z) : n(z) {}
+        bool eventFilter(QObject*, QEvent* ereignis) override
+        {
+            n += ereignis->type() == QEvent::Paint;
+            return false;
+        }
+    } malzaehler(gemalt);
+    muster->installEventFilter(&malzaehler);
+
+    int gemaltNachWahl = 0;
+    int orangeNachWahl = 0;
+    ImDialog([&](QWidget* d) {
+        QApplication::processEvents();
+        gemalt = 0;
+        Klicken(d, "1101");
+        QApplication::processEvents();
+        gemaltNachWahl = gemalt;
+        orangeNachWahl = orange();
+        Klicken(d, "2");
+    });
+    Befehl(32816)->trigger();
+    // The sample was painted anew while the dialog was open, in the chosen colour.
+    EXPECT_GT(gemaltNachWahl, 0);
+    EXPECT_GT(orangeNachWahl, 0);
+    ASSERT_EQ(wahl.starts.size(), 1u);
+    EXPECT_EQ(wahl.starts[0], (Farbe{0xB0, 0xE0, 0xFF}));
+
+    // Cancelled: the setting, the sample and the next write of the configuration know nothing of it.
+    EXPECT_EQ(e.HintergrundfarbeVia[0], (Farbe{0xB0, 0xE0, 0xFF}));
+    QApplication::processEvents();
+    EXPECT_EQ(orange(), 0);
+    Befehl(32805)->trigger();
+    const std::string konfiguration = ordner.Lesen("Tagesweiser.cfg");
+    EXPECT_TRUE(Enthaelt(konfiguration, "\r\nHintergrundfarbeVia1=B0E0FF\r\n"));
+    EXPECT_FALSE(Enthaelt(konfiguration, "FF8000"));
 }

@@ -138,6 +138,9 @@ TEST_F(Schriftgroessen, ListenzellenFassenIhreTexteBeiHundertfuenfzigProzent)
         std::string breitester;
         int breite = 0;
         for (int zeile = 0; zeile < liste->model()->rowCount(); ++zeile) {
+            // Heading and Betra rows show their text across columns 1 to 6.
+            if (liste->columnSpan(zeile, spalte) > 1)
+                continue;
             const QString text = liste->model()->index(zeile, spalte).data().toString();
             if (fm.horizontalAdvance(text) > breite) {
                 breite = fm.horizontalAdvance(text);
@@ -151,6 +154,45 @@ TEST_F(Schriftgroessen, ListenzellenFassenIhreTexteBeiHundertfuenfzigProzent)
     EXPECT_EQ(liste->columnWidth(SpalteBemerkungen), 600);
     EXPECT_TRUE(liste->horizontalScrollBar()->isVisible());
     EXPECT_GT(liste->horizontalScrollBar()->maximum(), 0);
+}
+
+// At every font size on a 1400-pixel screen the titles of the day headings and the Betra rows stand whole in sight,
+// with the list not scrolled sideways, however far right the remarks column lies.
+TEST_F(Schriftgroessen, TageskoepfeUndBetrenStehenBeiJederSchriftgroesseImBlick)
+{
+    for (const int prozent : {30, 100, 200, 300}) {
+        CTagesweiserDlg& fenster = BeispielOeffnen(prozent);
+        const std::string fall = std::to_string(prozent) + " %";
+        fenster.resize(1400, 860);
+        QTRY_COMPARE(Flaeche()->width(), 1400);
+        auto* liste = Element<QTableView>("1034");
+        EXPECT_EQ(liste->horizontalScrollBar()->value(), 0) << fall;
+        const QFontMetrics fm(liste->font());
+        const int rand = liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1;
+        int koepfe = 0;
+        int betren = 0;
+        for (std::size_t i = 0; i < fenster.Zeilen().size(); ++i) {
+            const Listenzeile& z = fenster.Zeilen()[i];
+            if (z.art == Zeilenart::Zug)
+                continue;
+            (z.art == Zeilenart::Betra ? betren : koepfe) += 1;
+            const QModelIndex zelle = liste->model()->index(static_cast<int>(i), SpalteVerkehrt);
+            const QString text = zelle.data().toString();
+            EXPECT_EQ(text, QString::fromLatin1(z[SpalteBemerkungen].c_str())) << fall;
+            EXPECT_TRUE(liste->model()->index(static_cast<int>(i), SpalteBemerkungen).data().toString().isEmpty());
+            // The text stands centred in its span, and whole inside the list's visible part.
+            const QRect platz = liste->visualRect(zelle);
+            const int breite = fm.horizontalAdvance(text);
+            EXPECT_LE(breite + 2 * rand, platz.width()) << fall << ": " << text.toStdString();
+            EXPECT_GE(platz.center().x() - breite / 2, 0) << fall;
+            EXPECT_LE(platz.center().x() + breite / 2, liste->viewport()->width()) << fall << ": " << text.toStdString();
+        }
+        EXPECT_GE(koepfe, 1) << fall;
+        EXPECT_GE(betren, 1) << fall;
+        m_fenster.reset();
+        std::filesystem::remove_all(ordner.Ordner());
+        std::filesystem::create_directories(ordner.Ordner());
+    }
 }
 
 TEST_F(Schriftgroessen, JederWarntextZeigtSichGanzUndFreiVomFormkopf)

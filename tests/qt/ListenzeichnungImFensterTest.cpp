@@ -90,14 +90,19 @@ TEST_F(Listenbild, LaufstrichUndBlaueRegelLiegenWoSieHingehoeren)
         EXPECT_NE(Pixel(links, n.unten - (n.unten - (n.oben + (n.unten - n.oben) / 4)) / 4), schwarz) << spalte;
     }
 
-    // The day heading: a blue rule at half height from column 1 to column 10, and from column 12's right edge on.
+    // The day heading: its title in columns 1 to 6, a blue rule at half height from column 7 to the end.
     const Rechteck kopf = liste->Zellrechteck(Zeile(""), 1);
     const int y = kopf.unten - (kopf.unten - kopf.oben) / 2;
-    EXPECT_EQ(Pixel(liste->Zellrechteck(0, 5).links + 50, y), blau);
+    EXPECT_EQ(Pixel(liste->Zellrechteck(0, 7).links + 3, y), blau);
     EXPECT_EQ(Pixel(liste->Zellrechteck(0, 10).rechts - 2, y), blau);
+    EXPECT_EQ(Pixel(liste->Zellrechteck(0, 12).links + 200, y), blau);
     EXPECT_EQ(Pixel(liste->Zellrechteck(0, 14).links + 3, y), blau);
-    EXPECT_NE(Pixel(liste->Zellrechteck(0, 12).links + 200, y), blau); // the day title's room
-    EXPECT_NE(Pixel(liste->Zellrechteck(0, 5).links + 50, liste->Zellrechteck(Zeile("4713"), 5).oben + 3), blau);
+    EXPECT_NE(Pixel(liste->Zellrechteck(0, 5).links + 50, y), blau); // the day title's room
+    EXPECT_NE(Pixel(liste->Zellrechteck(0, 7).links + 3, liste->Zellrechteck(Zeile("4713"), 7).oben + 3), blau);
+    bool titel = false;
+    for (int x = kopf.links; x < liste->Zellrechteck(0, 3).rechts; ++x)
+        titel = titel || Pixel(x, y).lightness() < 100;
+    EXPECT_TRUE(titel);
 }
 
 TEST_F(Listenbild, GraueKaestenAuchUnterDerLetztenZeile)

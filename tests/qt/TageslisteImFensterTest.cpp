@@ -1,11 +1,20 @@
+#include <algorithm>
+#include <vector>
+
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "common/Latin1.h"
 #include "qt/Hauptfenster.h"
@@ -163,3 +172,53 @@ TEST_F(Hauptfenster, GewaehlterTagLaesstSichAnklickenUndTippen)
 }
 
 } // namespace
+
+// The cells the list cuts at their column's width ("Os…"), and one that fits, in the sample at 100 %.
+TEST_F(Hauptfenster, AbgeschnitteneZellenZeigenIhrenGanzenTextAlsTooltipUndDemBildschirmleser)
+{
+    BeispielKopieren();
+    CTagesweiserDlg& fenster = Oeffnen();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QTableView* liste = Element<QTableView>("1034");
+    const QFontMetrics fm(liste->font());
+    const int rand = liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1;
+    std::vector<QModelIndex> geschnitten;
+    QModelIndex passend;
+    for (int zeile = 0; zeile < liste->model()->rowCount(); ++zeile)
+        for (const int spalte : {SpalteVia, SpalteBemerkungen, SpalteGleis}) {
+            const QModelIndex zelle = liste->model()->index(zeile, spalte);
+            const QString text = zelle.data().toString();
+            if (text.isEmpty() || liste->visualRect(zelle).bottom() > liste->viewport()->height())
+                continue;
+            if (fm.horizontalAdvance(text) + 2 * rand > liste->visualRect(zelle).width())
+                geschnitten.push_back(zelle);
+            else if (fm.horizontalAdvance(text) + 2 * rand + 4 < liste->visualRect(zelle).width())
+                passend = zelle;
+        }
+    ASSERT_FALSE(geschnitten.empty());
+    ASSERT_TRUE(passend.isValid());
+    EXPECT_TRUE(std::any_of(geschnitten.begin(), geschnitten.end(),
+                            [](const QModelIndex& z) { return z.data().toString() == QStringLiteral("Ostkurve"); }));
+
+    auto tooltip = [liste](const QModelIndex& zelle) -> QString {
+        QToolTip::hideText();
+        for (int i = 0; i < 200 && QToolTip::isVisible(); ++i)
+            QTest::qWait(10);
+        const QPoint punkt = liste->visualRect(zelle).center();
+        QHelpEvent frage(QEvent::ToolTip, punkt, liste->viewport()->mapToGlobal(punkt));
+        QApplication::sendEvent(liste->viewport(), &frage);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(liste);
+    ASSERT_NE(tabelle, nullptr);
+    ASSERT_NE(tabelle->tableInterface(), nullptr);
+    for (const QModelIndex& zelle : geschnitten) {
+        const QString ganz = zelle.data().toString();
+        EXPECT_EQ(tooltip(zelle), QStringLiteral("<p>%1</p>").arg(ganz.toHtmlEscaped())) << ganz.toStdString();
+        QAccessibleInterface* a = tabelle->tableInterface()->cellAt(zelle.row(), zelle.column());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), ganz);
+    }
+    EXPECT_EQ(tooltip(passend), QString());
+}

@@ -33,8 +33,10 @@ struct Testdienste {
 
     Fensterdienste Dienste() const
     {
-        return {*uhr,          *laufwerke,       *meldungen,   *warnton, *texteditor,
-                *dateiauswahl, *fahrplanperiode, *einrichtung, false,    {}};
+        Fensterdienste d{*uhr,          *laufwerke,       *meldungen,   *warnton, *texteditor,
+                         *dateiauswahl, *fahrplanperiode, *einrichtung, false,    {}};
+        d.farbwahl = farbwahl;
+        return d;
     }
 
     StillerWarnton still;
@@ -50,4 +52,6 @@ struct Testdienste {
     Dateiauswahl* dateiauswahl = &keineAuswahl;
     Fahrplanperiodenfrage* fahrplanperiode;
     Einrichtungsdialog* einrichtung = &keineEinrichtung;
+    // None: the system's colour chooser (a test that clicks a colour button hands in a fake).
+    Farbwahl* farbwahl = nullptr;
 };

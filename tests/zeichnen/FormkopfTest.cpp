@@ -31,6 +31,10 @@ public:
         EXPECT_EQ(lage, Textlage::zentriert);
         texte.push_back({zelle, text});
     }
+    int Textbreite(const std::string& text, const Schrift& schrift) override
+    {
+        return static_cast<int>(text.size()) * schrift.hoehe / 2;
+    }
     int Oberkante() const
     {
         int y = 1 << 30;
