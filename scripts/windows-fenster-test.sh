@@ -400,13 +400,13 @@ konfiguration 'Zeites Backup=ja' || fehler "die Wahl des Ordners schaltet das zw
 sicherung=$(ls "$stickordner/Backup_${box}_t"*.bak 2> /dev/null | head -1 || true)
 [ -n "$sicherung" ] || fehler "kein Tagesbackup auf dem Stick E: nach der Wahl des Ordners"
 cmp -s "$sicherung" "$ordner/$(basename "$sicherung")" || fehler "das Backup auf dem Stick gleicht dem im Programmordner nicht"
-# The menu "Backups" with "Kein zweites Backup" no longer marked.
+# The menu "Backups" with "Kein zweites Backup" no longer marked; a click on the form's title closes it (Escape would
+# leave the menu bar holding the keys).
 aktivieren
 tasten alt+b
 sleep 1
 bild 24-menue-backups
-tasten Escape
-sleep 0.5
+aktivieren
 aktivieren
 
 # Restart with the stick in, pull it, plug it in again.
