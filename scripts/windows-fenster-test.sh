@@ -16,9 +16,10 @@
 #    as run today through the row's menu (the mark in its line);
 # 7. by keyboard from the menus: two settings windows open and close, the log opens in Notepad, the day sheets' folder
 #    in Explorer;
-# 8. a USB stick as drive E: (a Wine drive configured as removable) with the second backup folder on it: the backup of a
-#    save must reach it, the chooser of "Backupordner festlegen" must open (on the stick), and pulling the stick must
-#    bring the red warning line.
+# 8. a USB stick as drive E: (a Wine drive configured as removable): the folder chosen on it in "Backupordner
+#    festlegen" gets the backups and switches the second backup on; pulling the stick brings the red warning line and
+#    plugging it in takes it away; the folder stays in the configuration through restarts, another setting and a start
+#    with the stick out (no question, the warning), and the day's backup reaches the stick once it is back.
 # Wine takes its printers from CUPS: a CUPS server of the test's own (scripts/testdrucker.sh) holds two queues whose
 # device is a file.
 # Printing through the print dialog is left out: Windows's own dialog needs an installed printer, which Wine has not.
@@ -309,23 +310,56 @@ menuebefehl alt+b 8 "Tagesbl.*tter" 19-tagesblaetter 'ende:explorer\.exe .*Tages
 aktivieren
 
 # 8. A USB stick as Wine knows one: drive E: is a link in the prefix's dosdevices to a folder, and the registry calls
-# it a floppy (read when Wine's server starts), so GetDriveTypeW says removable. With "Backupverzeichniss=E:\..." as
-# an earlier Windows version stored it, the backup of the next save reaches the stick; pulling it (the link removed)
-# must bring the red warning "Backup Ordner auf Wechseldatenträger nicht verfügbar! ..." in place of the title. Red is
+# it a floppy (read when Wine's server starts), so GetDriveTypeW says removable. The folder set up with "Kein zweites
+# Backup" gets its second backup folder from "Backupordner festlegen", in the chooser that opens on the stick: the
+# backups due reach it at once, and "Kein zweites Backup" is no longer marked. Then: a restart with the stick in, the
+# stick pulled (the link removed) brings the red warning "Backup Ordner auf Wechseldatenträger nicht verfügbar! ..." in
+# place of the title, plugged in again takes it away; another setting changed keeps the folder in the file. A start on
+# a new day with the stick out asks nothing and shows the warning; plugging it in brings the day's backup to it. Red is
 # counted on the screen, where nothing else is red.
 rot() {
     bild "$1"
     convert "$bilder/$1.png" -fuzz 25% -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" \
         -format "%[fx:round(mean*w*h)]" info:
 }
+# Waits up to 15 s for the red warning line ($2 = an): the picture $1 is the last one taken.
+warnung() {
+    for _ in $(seq 30); do
+        sleep 0.5
+        if [ "$2" = an ] && [ "$(rot "$1")" -ge 200 ]; then
+            return 0
+        elif [ "$2" = aus ] && [ "$(rot "$1")" -lt 50 ]; then
+            return 0
+        fi
+    done
+    return 1
+}
+konfiguration() {
+    grep -aq "^$1"$'\r'"\$" "$ordner/Tagesweiser.cfg"
+}
+ordnerInDerKonfiguration() {
+    konfiguration 'Backupverzeichniss=E:\\Tagesweiser Backup\\' ||
+        fehler "Tagesweiser.cfg nennt den Backupordner nicht mehr ($1): $(grep -a '^Backupverzeichniss=' "$ordner/Tagesweiser.cfg")"
+}
+stickbackups() {
+    ls "$stickordner/Backup_${box}_"*.bak 2> /dev/null || true
+}
 beenden "$haupt"
+konfiguration 'Zeites Backup=' || fehler "die Einrichtung mit \"Kein zweites Backup\" steht nicht in Tagesweiser.cfg"
 stick=$(mktemp -d /tmp/tagesweiser-stick.XXXXXX)
-mkdir -p "$stick/Tagesweiser-Backup"
+stickordner="$stick/Tagesweiser Backup"
+mkdir -p "$stickordner"
 # Wine reads the label of a drive that is a folder from this file.
 echo "TW-STICK" > "$stick/.windows-label"
-ln -sfn "$stick" "$WINEPREFIX/dosdevices/e:"
-stickWeg() {
+einstecken() {
+    ln -sfn "$stick" "$WINEPREFIX/dosdevices/e:"
+}
+abziehen() {
     rm -f "$WINEPREFIX/dosdevices/e:"
+}
+einstecken
+stickWeg() {
+    abziehen
     wine reg delete 'HKLM\Software\Wine\Drives' /v e: /f > /dev/null 2>&1 || true
     rm -rf "$stick"
 }
@@ -334,46 +368,95 @@ wine reg add 'HKLM\Software\Wine\Drives' /v e: /t REG_SZ /d floppy /f >> "$bilde
     fehler "E: nicht als Wechseldatenträger eingetragen"
 wineserver -k > /dev/null 2>&1 || true
 timeout 30 wineserver -w > /dev/null 2>&1 || true
-sed -i 's/^Backupverzeichniss=.*\r$/Backupverzeichniss=E:\\Tagesweiser-Backup\\\r/' "$ordner/Tagesweiser.cfg"
-grep -q 'Backupverzeichniss=E:\\Tagesweiser-Backup\\' "$ordner/Tagesweiser.cfg" ||
-    fehler "Backupverzeichniss nicht gesetzt"
 starten
 haupt=$(fenster "digitaler Tagesweiser .*" 120)
 sleep 3
-[ "$(rot 20-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (20-mit-stick.png)"
-# After a start with an unchanged register the list has the focus: a click puts it into "Zugnummer:" (bottom left).
-fokus "$haupt"
-xdotool mousemove --window "$haupt" 44 661 click 1
-sleep 0.5
-tippen 4712
-tab 7
-tippen Adorf
-tab 1
-tippen Bedorf
-tab 2
-tippen 1305
-tab 21
-xdotool key space
+[ "$(rot 20-ohne-zweites-backup)" -lt 50 ] || fehler "rote Warnung ohne gewünschtes zweites Backup (20-ohne-zweites-backup.png)"
+
+# "Backupordner festlegen" opens the folder chooser with the stick first, on which it starts; the folder is typed into
+# its name field and taken with Return (a second Return when the first one only took the completion).
+aktivieren
+tasten alt+b Down Down Down Return
+waehler=$(fenster "Ordner f.*r das zweite Backup w.*hlen" 30)
+sleep 1
+bild 21-backupordner-waehlen
+fokus "$waehler"
+tippen 'E:\Tagesweiser Backup'
+bild 22-backupordner-getippt
+for _ in 1 2 3; do
+    [ -z "$(xdotool search --name "^Ordner f.*r das zweite Backup w.*hlen\$" 2> /dev/null || true)" ] && break
+    tasten Return
+    sleep 1.5
+done
+[ -z "$(xdotool search --name "^Ordner f.*r das zweite Backup w.*hlen\$" 2> /dev/null || true)" ] ||
+    fehler "der Ordnerwähler nimmt den Ordner nicht (22-backupordner-getippt.png)"
 for _ in $(seq 40); do
-    ls "$stick/Tagesweiser-Backup/Backup_${box}_"*.bak > /dev/null 2>&1 && break
+    [ -n "$(stickbackups)" ] && break
     sleep 0.5
 done
-bild 21-gespeichert-mit-stick
-grep -aq "^4712#" "$ordner/${box}Tagesweiser.dat" || fehler "4712 nicht gespeichert"
-sicherung=$(ls "$stick/Tagesweiser-Backup/Backup_${box}_t"*.bak 2> /dev/null | head -1 || true)
-[ -n "$sicherung" ] || fehler "kein Tagesbackup auf dem Stick E:"
+bild 23-backupordner-gewaehlt
+ordnerInDerKonfiguration "nach der Wahl"
+konfiguration 'Zeites Backup=ja' || fehler "die Wahl des Ordners schaltet das zweite Backup nicht ein"
+sicherung=$(ls "$stickordner/Backup_${box}_t"*.bak 2> /dev/null | head -1 || true)
+[ -n "$sicherung" ] || fehler "kein Tagesbackup auf dem Stick E: nach der Wahl des Ordners"
 cmp -s "$sicherung" "$ordner/$(basename "$sicherung")" || fehler "das Backup auf dem Stick gleicht dem im Programmordner nicht"
-# "Backupordner festlegen" opens the folder chooser with the stick first, on which it starts; Escape cancels it.
-menuebefehl alt+b 3 "Ordner f.*r das zweite Backup w.*hlen" 22-backupordner-waehlen Escape
-rm -f "$WINEPREFIX/dosdevices/e:"
-gemeldet=false
-for _ in $(seq 30); do
+# The menu "Backups" with "Kein zweites Backup" no longer marked; a click on the form's title closes it (Escape would
+# leave the menu bar holding the keys).
+aktivieren
+tasten alt+b
+sleep 1
+bild 24-menue-backups
+aktivieren
+aktivieren
+
+# Restart with the stick in, pull it, plug it in again.
+beenden "$haupt"
+starten
+haupt=$(fenster "digitaler Tagesweiser .*" 120)
+sleep 3
+[ "$(rot 25-mit-stick)" -lt 50 ] || fehler "rote Warnung, obwohl der Stick steckt (25-mit-stick.png)"
+abziehen
+warnung 26-stick-abgezogen an || fehler "der abgezogene Stick zeigt keine Warnung (26-stick-abgezogen.png)"
+ordnerInDerKonfiguration "Stick abgezogen"
+einstecken
+warnung 27-stick-wieder-da aus || fehler "die Warnung bleibt, obwohl der Stick wieder steckt (27-stick-wieder-da.png)"
+
+# Another setting changed ("Akkustische Meldungen", the eighth command of "Einstellungen") is written with the folder.
+aktivieren
+tasten alt+e Down Down Down Down Down Down Down Return
+sleep 1
+konfiguration 'Sound=' || fehler "\"Akkustische Meldungen\" ist nicht in Tagesweiser.cfg ausgeschaltet"
+ordnerInDerKonfiguration "nach einer anderen Einstellung"
+beenden "$haupt"
+
+# A new day (the register's daily backup yesterday) started with the stick out: no question, the warning, no copy on
+# the stick; plugged in, the day's backup reaches it (the drive notice or the poll) and the warning goes.
+abziehen
+rm -f "$stickordner/"*.bak
+sed -i "1s/.*/$(date -d yesterday +%d.%m.%Y)\r/" "$ordner/${box}Backup.dat"
+starten
+haupt=$(fenster "digitaler Tagesweiser .*" 120)
+sleep 3
+xdotool search --name "^Tagesweiser\$" > /dev/null 2>&1 && fehler "eine Frage beim Start ohne Stick (28-start-ohne-stick.png)"
+warnung 28-start-ohne-stick an || fehler "ohne Stick beim Start keine Warnung (28-start-ohne-stick.png)"
+[ -z "$(stickbackups)" ] || fehler "ein Backup auf dem abgezogenen Stick"
+ordnerInDerKonfiguration "Start ohne Stick"
+einstecken
+for _ in $(seq 40); do
+    [ -n "$(stickbackups)" ] && break
     sleep 0.5
-    if [ "$(rot 23-stick-abgezogen)" -ge 200 ]; then
-        gemeldet=true
-        break
-    fi
 done
-$gemeldet || fehler "der abgezogene Stick zeigt keine Warnung (23-stick-abgezogen.png)"
+[ -n "$(stickbackups)" ] || fehler "nach dem Einstecken kein Backup auf dem Stick"
+warnung 29-stick-eingesteckt aus || fehler "die Warnung bleibt nach dem Einstecken (29-stick-eingesteckt.png)"
+grep -aq "^$(date +%d.%m.%Y)"$'\r'"\$" <(head -1 "$ordner/${box}Backup.dat") ||
+    fehler "das Tagesbackup ist nach dem Einstecken nicht eingetragen: $(head -1 "$ordner/${box}Backup.dat")"
+beenden "$haupt"
+
+# And once more: the folder is still chosen, and the stick in brings no warning.
+starten
+haupt=$(fenster "digitaler Tagesweiser .*" 120)
+sleep 3
+[ "$(rot 30-neustart)" -lt 50 ] || fehler "rote Warnung nach dem Neustart mit Stick (30-neustart.png)"
+ordnerInDerKonfiguration "nach dem Neustart"
 beenden "$haupt"
 echo "windows-fenster-test: alles in Ordnung (Bilder in $bilder)"

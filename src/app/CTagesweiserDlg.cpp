@@ -524,7 +524,13 @@ void CTagesweiserDlg::sicherungVerbinden()
         if (m_sicherung.Zuruecklesen())
             TageslisteAufbauen();
     });
-    bei(B::BackupordnerFestlegen, [this] { m_sicherung.Zweites().BackupordnerFestlegen(); });
+    bei(B::BackupordnerFestlegen, [this] {
+        // A folder taken switches the second backup on; the copies due go to it at once.
+        if (!m_sicherung.Zweites().BackupordnerFestlegen())
+            return;
+        menuehakenSetzen();
+        TageslisteAufbauen();
+    });
     bei(B::AufExternesKopieren, [this] { m_sicherung.AufExternesKopieren(); });
     bei(B::VomExternenKopieren, [this] { m_sicherung.VomExternenKopieren(); });
 }
@@ -980,7 +986,10 @@ void CTagesweiserDlg::Laufwerkswechsel()
 {
     // What was typed is taken first, so that showing the settings read anew does not replace it.
     DatenLesen();
-    m_sicherung.Zweites().Geraetewechsel();
+    const bool wiederDa = m_sicherung.Zweites().Geraetewechsel();
     menuehakenSetzen();
     DatenZeigen();
+    // The stick of the second backup is back: the rebuild makes the copies left out while it was away.
+    if (wiederDa)
+        TageslisteAufbauen();
 }

@@ -80,7 +80,8 @@ public:
     Datensicherung& Sicherung() { return m_sicherung; }
     // The day-sheet archive, checked after the backups of every rebuild.
     TagesblattarchivView& Tagesblaetter() { return m_tagesblaetter; }
-    // A drive was mounted or unmounted: the configuration is read again and the warning line refreshed.
+    // A drive was mounted or unmounted: the configuration is read again and the warning line refreshed; when the
+    // second backup's folder can be reached again, the list is rebuilt, which makes the copies due.
     void Laufwerkswechsel();
 
 private:

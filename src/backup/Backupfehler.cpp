@@ -91,6 +91,12 @@ bool BackupfehlerAnhaengen(Umgebung& umgebung, const std::string& pfad, int code
 {
     const fs::path datei = umgebung.Pfad(dateiname);
     const std::string zeile = pfad + " Fehlercode:" + std::to_string(code) + "\r\n";
+    // An entry names the backup that failed: one without a path could never be told or removed again.
+    if (pfad.empty()) {
+        Protokollieren(umgebung, PfadText(datei) + L1(": Eintrag ohne Pfad nicht geschrieben, Fehlercode:") +
+                                     std::to_string(code));
+        return false;
+    }
     const Schreibsperre sperre(umgebung, true);
     if (!sperre.Erhalten()) {
         {

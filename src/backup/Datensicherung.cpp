@@ -126,12 +126,13 @@ Kopierergebnis Datensicherung::backup(const std::string& kuerzel, COleDateTime B
     const fs::path imProgramm = m_umgebung.Pfad(name);
     Kopierergebnis ergebnis = kopieren(imProgramm);
     if (ergebnis != Kopierergebnis::Gleich) {
-        m_zweites.FehlerHinzufuegen(PfadText(imProgramm), Ergebniszahl(ergebnis));
+        m_zweites.FehlerHinzufuegen(imProgramm, Ergebniszahl(ergebnis));
         m_zweites.Warnen(fehlerImProgramm);
         return ergebnis;
     }
-    // Without a second folder the register keeps its date, so the next check copies again.
-    const std::string& zweiterOrdner = m_umgebung.einstellungen.Backupverzeichniss;
+    // Without a second folder, or while its stick is out, the register keeps its date, so the next check copies
+    // again.
+    const std::string zweiterOrdner = m_zweites.ErreichbarerOrdner();
     if (zweiterOrdner.empty())
         return ergebnis;
     const fs::path imZweiten = OrdnerPfad(TextPfad(zweiterOrdner), name);
@@ -141,7 +142,7 @@ Kopierergebnis Datensicherung::backup(const std::string& kuerzel, COleDateTime B
         ::RegisterSchreiben(m_umgebung, m_register);
         m_zweites.FehlerEntfernen(Backuppraefix(stellwerk, kuerzel));
     } else {
-        m_zweites.FehlerHinzufuegen(PfadText(imZweiten), Ergebniszahl(ergebnis));
+        m_zweites.FehlerHinzufuegen(imZweiten, Ergebniszahl(ergebnis));
         m_zweites.Warnen(fehlerImZweiten);
     }
     return ergebnis;
@@ -233,9 +234,16 @@ std::string Datensicherung::zuruecklesenFrage(const fs::path& datei, const Zurue
 
 void Datensicherung::satzKopieren(bool aufExternes)
 {
-    const std::string& zweiterOrdner = m_umgebung.einstellungen.Backupverzeichniss;
-    if (zweiterOrdner.empty())
+    const std::string& gewaehlt = m_umgebung.einstellungen.Backupverzeichniss;
+    if (gewaehlt.empty())
         return;
+    const std::string zweiterOrdner = m_zweites.ErreichbarerOrdner();
+    if (zweiterOrdner.empty()) {
+        m_umgebung.meldungen.Nachricht(L1("Der Backupordner ") + gewaehlt +
+                                           L1(" ist nicht erreichbar. Bitte stecken Sie den Wechseldatenträger ein."),
+                                       Programmname);
+        return;
+    }
     const char* const text =
         aufExternes
             ? "Achtung!\nEventuell werden vorhandene Backups auf dem Medium überschrieben!\nDieser Vorgang sollte nur "

@@ -125,9 +125,11 @@ bool Tagesblattarchiv::vorhanden(const COleDateTime& tag) const
 std::vector<COleDateTime> Tagesblattarchiv::FaelligeTage()
 {
     const Einstellungen& e = m_umgebung.einstellungen;
-    if (e.Stellwerk != m_stellwerk || e.Backupverzeichniss != m_zweiterOrdner) {
+    // A stick plugged in again counts as a new second folder: the sheets made while it was out are copied to it.
+    const std::string zweiterOrdner = m_zweites.ErreichbarerOrdner();
+    if (e.Stellwerk != m_stellwerk || zweiterOrdner != m_zweiterOrdner) {
         m_stellwerk = e.Stellwerk;
-        m_zweiterOrdner = e.Backupverzeichniss;
+        m_zweiterOrdner = zweiterOrdner;
         m_vollstaendigBis.reset();
         m_beginn.reset();
         m_beginnLesen = true;
@@ -229,7 +231,7 @@ bool Tagesblattarchiv::zweitkopie(const fs::path& blatt, const fs::path& kopie, 
 
 void Tagesblattarchiv::fehlerMelden(const fs::path& pfad, int code, const std::string& warnung)
 {
-    m_zweites.FehlerHinzufuegen(PfadText(pfad), code);
+    m_zweites.FehlerHinzufuegen(pfad, code);
     m_zweites.Warnen(warnung);
 }
 
@@ -251,7 +253,7 @@ bool Tagesblattarchiv::TagArchivieren(const COleDateTime& tag)
         fehlerMelden(blatt, Ergebniszahl(Kopierergebnis::NichtAngelegt), programmordnerWarnung(tag));
         return false;
     }
-    const std::string& zweiterOrdner = m_umgebung.einstellungen.Backupverzeichniss;
+    const std::string zweiterOrdner = m_zweites.ErreichbarerOrdner();
     if (!zweiterOrdner.empty()) {
         const fs::path kopie = OrdnerPfad(TagesblattOrdner(TextPfad(zweiterOrdner)), name);
         if (!existiert(kopie) && !zweitkopie(blatt, kopie, tag))

@@ -38,9 +38,21 @@ std::string Zweitsicherung::ordnerWaehlen()
     return OrdnerMitTrenner(m_auswahl.OrdnerWaehlen());
 }
 
+bool Zweitsicherung::OrdnerErreichbar() const
+{
+    const std::string& ordner = m_umgebung.einstellungen.Backupverzeichniss;
+    return !ordner.empty() && m_umgebung.laufwerke.IstWechsellaufwerk(ordner);
+}
+
+std::string Zweitsicherung::ErreichbarerOrdner() const
+{
+    return OrdnerErreichbar() ? m_umgebung.einstellungen.Backupverzeichniss : std::string();
+}
+
 void Zweitsicherung::Startpruefung()
 {
     m_korrekt = BackupfehlerPruefen(m_umgebung) == 1;
+    m_erreichbar = false;
     Einstellungen& e = m_umgebung.einstellungen;
     if (!e.Backupverzeichniss.empty()) {
         Geraetewechsel();
@@ -52,29 +64,33 @@ void Zweitsicherung::Startpruefung()
         L1("Das Verzeichniss für das zweite Sicherheitsbackup wurde noch nicht ausgewählt oder ist nicht "
            "gültig!\nDieses Verzeichniss muss sich auf einem Wechseldatenträger (z.B. USB-Stick) befinden!"),
         Programmname);
-    e.Backupverzeichniss = ordnerWaehlen();
-    if (!e.Backupverzeichniss.empty() && m_umgebung.laufwerke.IstWechsellaufwerk(e.Backupverzeichniss)) {
+    const std::string ordner = ordnerWaehlen();
+    if (!ordner.empty() && m_umgebung.laufwerke.IstWechsellaufwerk(ordner)) {
+        e.Backupverzeichniss = ordner;
+        m_erreichbar = true;
         KonfigurationSchreiben(m_umgebung);
-        if (aufProgrammlaufwerk(e.Backupverzeichniss))
+        if (aufProgrammlaufwerk(ordner))
             Warnen(warntext::GleichesLaufwerkStart());
         else
             entwarnen();
         return;
     }
-    e.Backupverzeichniss.clear();
     Warnen(warntext::KeinOrdner());
 }
 
-void Zweitsicherung::Geraetewechsel()
+bool Zweitsicherung::Geraetewechsel()
 {
     KonfigurationLesen(m_umgebung);
+    const bool vorher = m_erreichbar;
+    m_erreichbar = OrdnerErreichbar();
     StatusAktualisieren();
+    return m_erreichbar && !vorher;
 }
 
 void Zweitsicherung::StatusAktualisieren()
 {
     const std::string& ordner = m_umgebung.einstellungen.Backupverzeichniss;
-    if (ordner.empty() || !m_umgebung.laufwerke.IstWechsellaufwerk(ordner))
+    if (!OrdnerErreichbar())
         Warnen(warntext::NichtVerfuegbar());
     else if (aufProgrammlaufwerk(ordner))
         Warnen(warntext::GleichesLaufwerk());
@@ -84,22 +100,27 @@ void Zweitsicherung::StatusAktualisieren()
         Warnen(warntext::BackupFehler());
 }
 
-void Zweitsicherung::BackupordnerFestlegen()
+bool Zweitsicherung::BackupordnerFestlegen()
 {
     const std::string ordner = ordnerWaehlen();
     if (ordner.empty())
-        return;
-    Einstellungen& e = m_umgebung.einstellungen;
+        return false;
+    // A folder that is not taken leaves the chosen one as it is, in memory as in the file.
     if (!m_umgebung.laufwerke.IstWechsellaufwerk(ordner)) {
-        e.Backupverzeichniss.clear();
         Warnen(warntext::KeinZulaessigerOrdner());
-    } else if (aufProgrammlaufwerk(ordner)) {
-        Warnen(warntext::GleichesLaufwerk());
-    } else {
-        entwarnen();
-        e.Backupverzeichniss = ordner;
-        KonfigurationSchreiben(m_umgebung);
+        return false;
     }
+    if (aufProgrammlaufwerk(ordner)) {
+        Warnen(warntext::GleichesLaufwerk());
+        return false;
+    }
+    Einstellungen& e = m_umgebung.einstellungen;
+    e.Backupverzeichniss = ordner;
+    e.ZeitesBackup = true;
+    m_erreichbar = true;
+    entwarnen();
+    KonfigurationSchreiben(m_umgebung);
+    return true;
 }
 
 void Zweitsicherung::ZweitesBackupUmschalten()
@@ -113,9 +134,9 @@ void Zweitsicherung::ZweitesBackupUmschalten()
     KonfigurationSchreiben(m_umgebung);
 }
 
-void Zweitsicherung::FehlerHinzufuegen(const std::string& pfad, int code)
+void Zweitsicherung::FehlerHinzufuegen(const std::filesystem::path& pfad, int code)
 {
-    BackupfehlerAnhaengen(m_umgebung, pfad, code);
+    BackupfehlerAnhaengen(m_umgebung, PfadText(pfad), code);
     m_korrekt = false;
     StatusAktualisieren();
 }

@@ -173,13 +173,12 @@ void ohneKopfLesen(Einstellungen& e, std::istream& datei)
         e.sortierung = sortierungLesen(zeile);
 }
 
-void korrigieren(Umgebung& umgebung, const COleDateTime& heute)
+// The second backup's folder is taken as stored, whether its stick is plugged in or not: it is a setting, and the
+// next write of any setting must not lose it. Whether it can be reached now is the backup's business (Zweitsicherung).
+void korrigieren(Einstellungen& e, const COleDateTime& heute)
 {
-    Einstellungen& e = umgebung.einstellungen;
     if (e.Aufbewahrung < 33)
         e.Aufbewahrung = 34;
-    if (!e.Backupverzeichniss.empty() && !umgebung.laufwerke.IstWechsellaufwerk(e.Backupverzeichniss))
-        e.Backupverzeichniss.clear();
     if (e.Fahrplanperiode < heute)
         e.Fahrplanperiode = heute;
     if (e.Schriftgroesse < 30)
@@ -268,7 +267,7 @@ void KonfigurationLesen(Umgebung& umgebung)
         schluesselWertLesen(e, datei);
     else
         ohneKopfLesen(e, datei);
-    korrigieren(umgebung, heute);
+    korrigieren(e, heute);
 }
 
 bool KonfigurationSchreiben(Umgebung& umgebung)

@@ -14,7 +14,8 @@ bool OhneStellwerksnamen(const Einstellungen& einstellungen);
 
 // Reads "Tagesweiser.cfg" of the program folder into umgebung.einstellungen: defaults first, then the key=value
 // form headed "Version2" or the older headerless form, then the corrections. Never fails: without a file the
-// signal-box name is "Konfiguration fehlerhaft" and a log line is written.
+// signal-box name is "Konfiguration fehlerhaft" and a log line is written. The second backup's folder is read as
+// stored, also while its drive is not plugged in.
 void KonfigurationLesen(Umgebung& umgebung);
 // Rewrites "Tagesweiser.cfg" with every setting. False (after a log line and a message box) when it fails;
 // the file is then left as it was.

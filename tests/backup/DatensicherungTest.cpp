@@ -64,6 +64,30 @@ TEST(Datensicherung, WithoutSecondFolderTheDailyBackupIsMadeAgainAtEveryRebuild)
     EXPECT_FALSE(s.Anzeige().sichtbar);
 }
 
+TEST(Datensicherung, WithTheStickOutTheSecondCopiesWaitAndFollowWhenItIsBack)
+{
+    Sicherungsordner s;
+    s.laufwerke.wechsel.clear();
+    s.Konfigurieren("Backupverzeichniss=" + s.ZweiterOrdner() + "\r\n");
+    s.Register("14.12.2026", "13.12.2026", "01.12.2026");
+    s.sicherung.RegisterLesen();
+    s.sicherung.Zweites().Startpruefung();
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    // Only the copy in the program folder: no error entry for the stick, the register keeps its date.
+    ASSERT_EQ(s.sicherung.Kopien().size(), 1u);
+    EXPECT_EQ(s.sicherung.Kopien()[0].ziel, s.t.Ordner() / "Backup_Adorf Af_t1Montag15.12.2026.bak");
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "");
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "14.12.2026\r\n13.12.2026\r\n01.12.2026");
+    EXPECT_EQ(s.Anzeige().text, warntext::NichtVerfuegbar());
+
+    s.laufwerke.wechsel.push_back(s.ZweiterOrdner());
+    EXPECT_TRUE(s.sicherung.Zweites().Geraetewechsel());
+    s.sicherung.SicherungenPruefen(s.umgebung);
+    EXPECT_EQ(Backups(s.zweiter.Ordner()), (Namen{"Backup_Adorf Af_t1Montag15.12.2026.bak"}));
+    EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "15.12.2026\r\n13.12.2026\r\n01.12.2026");
+    EXPECT_FALSE(s.Anzeige().sichtbar);
+}
+
 TEST(Datensicherung, WeeklyMarkAndMonthlyBackupFollowTheCalendar)
 {
     // 1st of January, a Friday: daily and monthly backup with the codes of the year before; the week began on

@@ -36,11 +36,19 @@ TEST_F(Zweites, StatusTextsFollowFolderDriveAndErrors)
     EXPECT_EQ(s.Anzeige().text, warntext::BackupFehler());
     EXPECT_EQ(gezeigt, 1);
 
-    // The stick is pulled: the next device notice reads the configuration, which drops the folder.
+    // The stick is pulled: the next device notice reads the configuration, whose folder stays chosen but cannot be
+    // reached.
     s.laufwerke.wechsel.clear();
-    z().Geraetewechsel();
-    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, "");
+    EXPECT_FALSE(z().Geraetewechsel());
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.ZweiterOrdner());
+    EXPECT_FALSE(z().OrdnerErreichbar());
+    EXPECT_EQ(z().ErreichbarerOrdner(), "");
     EXPECT_EQ(s.Anzeige().text, warntext::NichtVerfuegbar());
+    // Plugged in again: reachable again, once.
+    s.laufwerke.wechsel.push_back(s.ZweiterOrdner());
+    EXPECT_TRUE(z().Geraetewechsel());
+    EXPECT_EQ(z().ErreichbarerOrdner(), s.ZweiterOrdner());
+    EXPECT_FALSE(z().Geraetewechsel());
 
     // Folder and program on the same removable drive.
     s.laufwerke.wechsel.push_back(s.Programmordner());
@@ -138,17 +146,66 @@ TEST_F(Zweites, MenuChoiceOfTheFolder)
     EXPECT_EQ(s.Anzeige().text, warntext::GleichesLaufwerk());
     EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.ZweiterOrdner()); // not taken
 
+    // A folder on no removable drive is not taken: the chosen one stays, in memory as in the file.
     s.auswahl.ordner = {"/nirgends"};
-    z().BackupordnerFestlegen();
+    EXPECT_FALSE(z().BackupordnerFestlegen());
     EXPECT_EQ(s.Anzeige().text, warntext::KeinZulaessigerOrdner());
-    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, "");
-    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.ZweiterOrdner())); // not written
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.ZweiterOrdner());
+    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.ZweiterOrdner()));
 
     s.auswahl.ordner = {s.ZweiterOrdner() + "Tagesweiser/"};
-    z().BackupordnerFestlegen();
+    EXPECT_TRUE(z().BackupordnerFestlegen());
     EXPECT_FALSE(s.Anzeige().sichtbar);
     EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.ZweiterOrdner() + "Tagesweiser/");
     EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.ZweiterOrdner() + "Tagesweiser/"));
+}
+
+TEST_F(Zweites, ChoosingAFolderSwitchesTheSecondBackupOn)
+{
+    // Set up with "Kein zweites Backup", the folder chosen later in the menu.
+    s.Konfigurieren("Zeites Backup=\r\nBackupverzeichniss=\r\n");
+    z().Startpruefung();
+    s.auswahl.ordner = {s.ZweiterOrdner()};
+    EXPECT_TRUE(z().BackupordnerFestlegen());
+    EXPECT_TRUE(s.umgebung.einstellungen.ZeitesBackup);
+    EXPECT_TRUE(KonfigurationNennt("Zeites Backup=ja"));
+    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.ZweiterOrdner()));
+
+    // Unticking "Kein zweites Backup" while the stick is out keeps the folder; so does switching it off.
+    z().ZweitesBackupUmschalten();
+    s.laufwerke.wechsel.clear();
+    z().Geraetewechsel();
+    z().ZweitesBackupUmschalten();
+    EXPECT_TRUE(KonfigurationNennt("Zeites Backup=ja"));
+    EXPECT_TRUE(KonfigurationNennt("Backupverzeichniss=" + s.ZweiterOrdner()));
+}
+
+TEST_F(Zweites, StartUpWithTheStickOutAsksNothingAndSaysItIsNotReachable)
+{
+    s.laufwerke.wechsel.clear();
+    s.Konfigurieren("Zeites Backup=ja\r\nBackupverzeichniss=" + s.ZweiterOrdner() + "\r\n");
+    z().Startpruefung();
+    EXPECT_EQ(s.auswahl.ordnerGefragt, 0);
+    EXPECT_TRUE(s.t.meldungen.nachrichten.empty());
+    EXPECT_EQ(s.Anzeige().text, warntext::NichtVerfuegbar());
+    EXPECT_EQ(s.umgebung.einstellungen.Backupverzeichniss, s.ZweiterOrdner());
+
+    // The stick comes: the folder can be reached from now on, and the warning goes once the backups are fine.
+    s.laufwerke.wechsel.push_back(s.ZweiterOrdner());
+    EXPECT_TRUE(z().Geraetewechsel());
+    EXPECT_EQ(s.Anzeige().text, warntext::BackupFehler()); // the error file was made at the start
+}
+
+TEST_F(Zweites, AnErrorEntryAlwaysNamesTheBackupsPath)
+{
+    EXPECT_FALSE(BackupfehlerAnhaengen(s.umgebung, "", 0));
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "");
+    z().FehlerHinzufuegen(std::filesystem::path(), 0);
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "");
+    EXPECT_FALSE(z().Korrekt()); // the failure is shown all the same
+    EXPECT_EQ(s.Anzeige().text, warntext::BackupFehler());
+    EXPECT_NE(s.t.Lesen("Adorf Af.log").find("Backupfehler.dat: Eintrag ohne Pfad nicht geschrieben"),
+              std::string::npos);
 }
 
 TEST_F(Zweites, NoSecondBackupWarnsWhenSwitchedOff)

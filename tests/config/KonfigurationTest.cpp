@@ -158,7 +158,8 @@ TEST(Konfiguration, KeyValueLinesAndCorrections)
          [](const Einstellungen& e) { EXPECT_EQ(e.Fahrplanperiode.Format("%d.%m.%Y"), "15.12.2026"); }},
         {"Fahrplanperiode=irgendwann\r\n",
          [](const Einstellungen& e) { EXPECT_FALSE(e.Fahrplanperiode.IstGueltig()); }},
-        {"Backupverzeichniss=/media/weg\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Backupverzeichniss, ""); }},
+        {"Backupverzeichniss=/media/weg\r\n",
+         [](const Einstellungen& e) { EXPECT_EQ(e.Backupverzeichniss, "/media/weg"); }},
         {"mitKopf=egal\r\nKopfmacherblau=\r\nsound\r\nUnbekannt=1\r\n",
          [](const Einstellungen& e) { EXPECT_TRUE(e.mitKopf && e.Sound && !e.Kopfmacherblau); }},
         {"Aufbewahrung=40\nAufbewahrung=50\n", [](const Einstellungen& e) { EXPECT_EQ(e.Aufbewahrung, 50); }},
@@ -182,6 +183,23 @@ TEST(Konfiguration, StoredKopfmacherColoursAreKeptAsTheyStand)
     ASSERT_TRUE(KonfigurationSchreiben(t.umgebung));
     EXPECT_TRUE(Enthaelt(t.Lesen("Tagesweiser.cfg"), "\r\nSchriftfarbeKopf=FFFFFF\r\n"));
     EXPECT_TRUE(Enthaelt(t.Lesen("Tagesweiser.cfg"), "\r\nHintergrundfarbeKopf=FFFFFF\r\n"));
+}
+
+TEST(Konfiguration, TheSecondBackupsFolderSurvivesReadAndWriteWhileItsStickIsOut)
+{
+    NurWechsellaufwerk laufwerke; // "/media/weg" is not plugged in
+    TestOrdner t("15.12.2026 09:00");
+    Umgebung umgebung(t.Ordner(), t.uhr, t.meldungen, laufwerke);
+    for (const char* kopf : {"Version2\r\nStellwerk=Adorf Af\r\nBackupverzeichniss=", "Adorf Af\r\n40\r\n"}) {
+        SCOPED_TRACE(kopf);
+        t.Schreiben("Tagesweiser.cfg", std::string(kopf) + "/media/weg/Backup\r\n");
+        KonfigurationLesen(umgebung);
+        EXPECT_EQ(umgebung.einstellungen.Backupverzeichniss, "/media/weg/Backup");
+        // Any other setting changed and written keeps the folder in the file.
+        umgebung.einstellungen.Sound = false;
+        ASSERT_TRUE(KonfigurationSchreiben(umgebung));
+        EXPECT_NE(t.Lesen("Tagesweiser.cfg").find("\r\nBackupverzeichniss=/media/weg/Backup\r\n"), std::string::npos);
+    }
 }
 
 TEST(Konfiguration, HeaderlessFormReadsValuesByLine)

@@ -216,7 +216,7 @@ TEST_F(FruehererOrdner, IsReadAsItStandsAndTheStickInEIsTheSecondBackup)
     Unveraendert();
 }
 
-TEST_F(FruehererOrdner, WithoutAStickInETheFolderIsSetAsideInMemoryOnly)
+TEST_F(FruehererOrdner, WithoutAStickInETheFolderStaysChosenAndIsNotReachable)
 {
     // E: missing altogether, and E: a card reader without a card.
     for (const bool leererSchacht : {false, true}) {
@@ -228,18 +228,19 @@ TEST_F(FruehererOrdner, WithoutAStickInETheFolderIsSetAsideInMemoryOnly)
         t.meldungen.nachrichten.clear();
         Anlegen("E:\\Tagesweiser-Backup\\");
         Starten();
-        // No second folder now: the start asks for one, the dispatcher cancels.
-        EXPECT_EQ(umgebung->einstellungen.Backupverzeichniss, "");
-        EXPECT_EQ(t.meldungen.nachrichten.size(), 1u);
-        EXPECT_EQ(auswahl.ordnerGefragt, 1);
-        EXPECT_EQ(Anzeige().text, warntext::KeinOrdner());
-        EXPECT_TRUE(Anzeige().sichtbar);
-        Unveraendert(); // the configuration file keeps the folder
-
-        // The stick comes: the device notice reads the configuration again.
-        StickEinstecken();
-        sicherung->Zweites().Geraetewechsel();
+        // The folder stays chosen, but cannot be reached: nothing is asked, the warning says so.
         EXPECT_EQ(umgebung->einstellungen.Backupverzeichniss, "E:\\Tagesweiser-Backup\\");
+        EXPECT_EQ(sicherung->Zweites().ErreichbarerOrdner(), "");
+        EXPECT_TRUE(t.meldungen.nachrichten.empty());
+        EXPECT_EQ(auswahl.ordnerGefragt, 0);
+        EXPECT_EQ(Anzeige().text, warntext::NichtVerfuegbar());
+        EXPECT_TRUE(Anzeige().sichtbar);
+        Unveraendert();
+
+        // The stick comes: the device notice finds the folder reachable again.
+        StickEinstecken();
+        EXPECT_TRUE(sicherung->Zweites().Geraetewechsel());
+        EXPECT_EQ(sicherung->Zweites().ErreichbarerOrdner(), "E:\\Tagesweiser-Backup\\");
         EXPECT_FALSE(Anzeige().sichtbar);
         Unveraendert();
     }

@@ -74,7 +74,56 @@ TEST_F(SicherungImFenster, StartMakesTheBackupsAndADeviceChangeShowsTheMissingSt
     EXPECT_TRUE(Label("1061")->isHidden());
     EXPECT_FALSE(Label("1062")->isHidden());
     EXPECT_EQ(Label("1062")->text(), QString::fromLatin1(warntext::NichtVerfuegbar().c_str()));
-    EXPECT_EQ(fenster.umgebung().einstellungen.Backupverzeichniss, "");
+    EXPECT_EQ(fenster.umgebung().einstellungen.Backupverzeichniss, PfadText(zweiter.Ordner()) + "/");
+}
+
+TEST_F(SicherungImFenster, AFolderChosenLaterStaysChosenWhileTheStickIsOutAndGetsTheCopiesWhenItIsBack)
+{
+    const std::string stick = PfadText(zweiter.Ordner()) + "/";
+    auto konfigurationNennt = [this](const std::string& zeile) {
+        return t.Lesen("Tagesweiser.cfg").find("\r\n" + zeile + "\r\n") != std::string::npos;
+    };
+    // Set up with "Kein zweites Backup"; the folder is chosen later in the menu.
+    t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\nZeites Backup=\r\nFahrplanperiode=01.01.2100\r\n");
+    Oeffnen();
+    EXPECT_TRUE(Befehl(32821)->isChecked());
+    EXPECT_TRUE(Backups(zweiter.Ordner()).empty());
+    auswahl.ordner = {stick};
+    Befehl(32797)->trigger();
+    EXPECT_FALSE(Befehl(32821)->isChecked());
+    EXPECT_TRUE(konfigurationNennt("Zeites Backup=ja"));
+    EXPECT_TRUE(konfigurationNennt("Backupverzeichniss=" + stick));
+    EXPECT_EQ(Backups(zweiter.Ordner()).size(), 2u); // the copies due went to the stick at once
+
+    // Pulled, another setting changed: the folder stays in memory and in the file.
+    laufwerke.wechsel.clear();
+    m_fenster->Laufwerkswechsel();
+    EXPECT_EQ(Label("1062")->text(), QString::fromLatin1(warntext::NichtVerfuegbar().c_str()));
+    Befehl(32806)->trigger();
+    EXPECT_TRUE(konfigurationNennt("Sound="));
+    EXPECT_TRUE(konfigurationNennt("Backupverzeichniss=" + stick));
+
+    // A new day's start with the stick still out asks nothing and says the folder cannot be reached.
+    m_fenster.reset();
+    for (const std::string& name : Backups(zweiter.Ordner()))
+        std::filesystem::remove(zweiter.Ordner() / name);
+    t.Schreiben("Adorf AfBackup.dat", "14.12.2026\r\n13.12.2026\r\n15.12.2026");
+    t.meldungen.nachrichten.clear();
+    Oeffnen();
+    EXPECT_TRUE(t.meldungen.nachrichten.empty());
+    EXPECT_EQ(auswahl.ordnerGefragt, 1);
+    EXPECT_FALSE(Label("1062")->isHidden());
+    EXPECT_EQ(Label("1062")->text(), QString::fromLatin1(warntext::NichtVerfuegbar().c_str()));
+    EXPECT_TRUE(Backups(zweiter.Ordner()).empty());
+    EXPECT_EQ(t.Lesen("Backupfehler.dat"), "");
+
+    // Plugged in again: the notice brings the day's copy to the stick and the title back.
+    laufwerke.wechsel.push_back(stick);
+    m_fenster->Laufwerkswechsel();
+    EXPECT_EQ(Backups(zweiter.Ordner()), (std::vector<std::string>{"Backup_Adorf Af_t1Montag15.12.2026.bak"}));
+    EXPECT_EQ(t.Lesen("Adorf AfBackup.dat"), "15.12.2026\r\n13.12.2026\r\n15.12.2026");
+    EXPECT_TRUE(Label("1062")->isHidden());
+    EXPECT_TRUE(konfigurationNennt("Backupverzeichniss=" + stick));
 }
 
 TEST_F(SicherungImFenster, RestoreShowsTheBackupsEntriesAtOnce)
