@@ -656,7 +656,9 @@ void Formular::Speichern()
         m_satz.Abfahrt.clear();
     }
 
-    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz);
+    // Run marks belong to the marking commands: the order keeps those the register holds for its days now, not the
+    // ones the form loaded with it.
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz, Gefahrenquelle::Register);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden("Daten konnten nicht gespeichert werden");
         speichernAbschliessen();
