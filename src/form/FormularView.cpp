@@ -314,6 +314,8 @@ Formularwerte FormularView::FormularLesen() const
     w.Bis = OleDatumZeit(m_e.bis->dateTime());
     w.AmOffen = Utf8(m_e.am->OffeneEingabe());
     w.BisOffen = Utf8(m_e.bis->OffeneEingabe());
+    w.AmOffenAls = OleDatumZeit(m_e.am->OffenesDatum());
+    w.BisOffenAls = OleDatumZeit(m_e.bis->OffenesDatum());
     w.Von = Utf8(m_e.von->currentText());
     w.Nach = Utf8(m_e.nach->currentText());
     w.Via = Utf8(m_e.via->currentText());

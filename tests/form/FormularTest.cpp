@@ -534,6 +534,7 @@ TEST(FormularZeichen, ASeparatorInAnyFieldIsRefusedOnSave)
     u.ansicht.werte = ausgefuellt();
     u.ansicht.werte.Am = Tag("08.05.2026");
     u.ansicht.werte.Bis = Tag("08.05.2026");
+    u.ansicht.werte.Freitag = true; // the period's running day
     u.ansicht.werte.Gleis = "3#4";
     u.ansicht.werte.Bedarfszug = false;
     u.formular.Speichern();
