@@ -379,7 +379,9 @@ void Formular::ZeitEingabeNormieren(Steuerelement feld)
         return;
     Lesen();
     std::string& zeit = feld == Steuerelement::Ankunft ? m_satz.Ankunft : m_satz.Abfahrt;
-    zeit = ::ZeitEingabeNormieren(zeit);
+    // A character no time holds stays in sight, and the save refuses the time.
+    if (ZeitzeichenPruefen(zeit).speicherbar)
+        zeit = ::ZeitEingabeNormieren(zeit);
     Zeigen();
 }
 
@@ -747,10 +749,12 @@ bool Formular::zeitenSpeicherbar()
         if (zeit.empty() || IstUhrzeit(zeit))
             continue;
         // A save that comes while the field still has the focus cleans the time as leaving the field would.
-        zeit = ::ZeitEingabeNormieren(zeit);
-        Zeigen();
-        if (zeit.empty() || IstUhrzeit(zeit))
-            continue;
+        if (ZeitzeichenPruefen(zeit).speicherbar) {
+            zeit = ::ZeitEingabeNormieren(zeit);
+            Zeigen();
+            if (zeit.empty() || IstUhrzeit(zeit))
+                continue;
+        }
         const char* name = element == Steuerelement::Ankunft ? "Ankunft" : "Abfahrt";
         m_oberflaeche.Nachricht(std::string(name) + ": " + zeit + " ist keine Uhrzeit.");
         m_oberflaeche.FokusSetzen(element, true);

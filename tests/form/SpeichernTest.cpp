@@ -236,6 +236,9 @@ TEST(Speichern, TimesThatAreNoTimeOfDayAreRefusedAndNothingIsWritten)
         {"", "99:99", nullptr, nullptr, "Abfahrt: 99:99 ist keine Uhrzeit.", ab},
         {"12", "", nullptr, nullptr, "Ankunft: 12 ist keine Uhrzeit.", an},
         {"(12:3)", "", nullptr, nullptr, "Ankunft: 12::3 ist keine Uhrzeit.", an},
+        // A character no time holds is not cleaned away: the time stays as it is shown, in either field.
+        {"12x5", "", nullptr, nullptr, "Ankunft: 12x5 ist keine Uhrzeit.", an},
+        {"12:00", "12x5", nullptr, nullptr, "Abfahrt: 12x5 ist keine Uhrzeit.", ab},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.ankunft) + " / " + f.abfahrt);

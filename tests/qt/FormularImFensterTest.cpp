@@ -446,6 +446,27 @@ TEST_F(FormularImFenster, ZeichenDieDieDateienNichtHaltenWerdenAbgelehnt)
     EXPECT_EQ(warnton.gespielt, 3);
 }
 
+TEST_F(FormularImFenster, BeideZeitfelderNehmenDieselbenZeichenUndLehnenGleichAb)
+{
+    Zeigen(OeffnenMitWarnton());
+    for (const char* id : {"1030", "1031"}) {
+        SCOPED_TRACE(id);
+        QLineEdit* zeit = Element<QLineEdit>(id);
+        Element<QLabel>("1038")->clear();
+        Eintippen(zeit, QStringLiteral("12x5"));
+        EXPECT_EQ(zeit->text(), QStringLiteral("125"));
+        EXPECT_EQ(Status(), U("Zeichen \"x\" ist in einer Uhrzeit nicht erlaubt."));
+        QApplication::clipboard()->setText(QStringLiteral("12:05 Uhr"));
+        QTest::keyClick(zeit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(zeit->text(), QStringLiteral("125"));
+        EXPECT_EQ(Status(), U("Zeichen \"U\" ist in einer Uhrzeit nicht erlaubt."));
+        // What the cleaning takes out may be typed.
+        Eintippen(zeit, QStringLiteral("(9 30)"));
+        QTest::keyClick(zeit, Qt::Key_Tab);
+        EXPECT_EQ(zeit->text(), QStringLiteral("9:30"));
+    }
+}
+
 TEST_F(FormularImFenster, EnterSpeichertNieUndRueckrtDenFokusWeiter)
 {
     BeispielKopieren();
