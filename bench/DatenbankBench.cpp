@@ -8,9 +8,11 @@
 
 namespace {
 
-// One save into the 10,000-entry register: the record replaces itself, so the file keeps its size.
+// One save into the 10,000-entry register: the record replaces itself, so the file keeps its size. The argument 1
+// is the form's save, which takes the run marks from the register first.
 void DatenbankSpeichern(benchmark::State& state)
 {
+    const Gefahrenquelle quelle = state.range(0) == 1 ? Gefahrenquelle::Register : Gefahrenquelle::Satz;
     Benchordner ordner;
     std::ifstream datei(ordner.umgebung.StellwerkPfad("Tagesweiser.dat"), std::ios::binary);
     Einlegung g;
@@ -20,8 +22,8 @@ void DatenbankSpeichern(benchmark::State& state)
     g.Bemerkungen = "geaendert";
     g.Bedarfszug = false; // into the entries file
     for (auto _ : state)
-        benchmark::DoNotOptimize(DatenbankAktualisieren(ordner.umgebung, false, g));
+        benchmark::DoNotOptimize(DatenbankAktualisieren(ordner.umgebung, false, g, quelle));
 }
-BENCHMARK(DatenbankSpeichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(DatenbankSpeichern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "daylist/Zeilenaufbau.h"
+#include "daylist/Verkehrstage.h"
 #include "daylist/ZeitNormieren.h"
 #include "form/EinlegungSuchen.h"
 #include "form/Ereignissperre.h"
@@ -73,15 +74,26 @@ bool gleicherZeitpunkt(const COleDateTime& a, const COleDateTime& b)
     return a == b || (!a.IstGueltig() && !b.IstGueltig());
 }
 
+// Whether a date picker still shows what it showed: its date, or the date its unfinished text stands for, which it
+// holds once the typing ended. A text that is no date stays, and the save refuses it.
+bool datumGleichGezeigt(const COleDateTime& wert, const std::string& offen, const COleDateTime& offenAls,
+                        const COleDateTime& nachher)
+{
+    if (offen.empty())
+        return gleicherZeitpunkt(wert, nachher);
+    return !offenAls.IstGueltig() || gleicherZeitpunkt(offenAls, nachher);
+}
+
 // Whether two readings of the controls show the same order. The text of the control left may have been cleaned (a
-// time, the train number) and a date picker that showed an unfinished date holds it now: that is what was shown.
+// time, the train number) and a date picker that showed an unfinished date holds it now: that is what was shown,
+// unless the handler that followed corrected it.
 bool gleichGezeigt(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen)
 {
     for (const Textfeld& feld : textfelder)
         if (feld.element != verlassen && vorher.*feld.wert != nachher.*feld.wert)
             return false;
-    if ((vorher.AmOffen.empty() && !gleicherZeitpunkt(vorher.Am, nachher.Am)) ||
-        (vorher.BisOffen.empty() && !gleicherZeitpunkt(vorher.Bis, nachher.Bis)))
+    if (!datumGleichGezeigt(vorher.Am, vorher.AmOffen, vorher.AmOffenAls, nachher.Am) ||
+        !datumGleichGezeigt(vorher.Bis, vorher.BisOffen, vorher.BisOffenAls, nachher.Bis))
         return false;
     const bool Formularwerte::*const kaestchen[] = {
         &Formularwerte::Montag,  &Formularwerte::Dienstag, &Formularwerte::Mittwoch,   &Formularwerte::Donnerstag,
@@ -92,6 +104,14 @@ bool gleichGezeigt(const Formularwerte& vorher, const Formularwerte& nachher, St
         if (vorher.*k != nachher.*k)
             return false;
     return true;
+}
+
+// A valid period (a reversed or invalid one the store refuses itself) in which no day is a ticked running day.
+bool keinVerkehrstagImZeitraum(const Einlegung& e)
+{
+    const COleDateTime am = e.Am.Mitternacht();
+    const COleDateTime bis = e.Bis.Mitternacht();
+    return am.IstGueltig() && bis.IstGueltig() && am <= bis && !VerkehrtZwischen(e, am, bis);
 }
 
 std::string ohneRandLeerzeichen(const std::string& text)
@@ -359,7 +379,9 @@ void Formular::ZeitEingabeNormieren(Steuerelement feld)
         return;
     Lesen();
     std::string& zeit = feld == Steuerelement::Ankunft ? m_satz.Ankunft : m_satz.Abfahrt;
-    zeit = ::ZeitEingabeNormieren(zeit);
+    // A character no time holds stays in sight, and the save refuses the time.
+    if (ZeitzeichenPruefen(zeit).speicherbar)
+        zeit = ::ZeitEingabeNormieren(zeit);
     Zeigen();
 }
 
@@ -630,9 +652,7 @@ void Formular::Speichern()
 
     if (!(m_satz.Am >= heute - 1.0)) {
         m_oberflaeche.Nachricht("Datum AM lag in der Vergangenheit, bitte prüfen");
-        m_satz.Am = heute;
-        if (m_satz.Am > m_satz.Bis)
-            m_satz.Bis = m_satz.Am;
+        amAufHeute(heute);
         speichernAbschliessen();
         return;
     }
@@ -651,12 +671,21 @@ void Formular::Speichern()
         speichernAbschliessen();
         return;
     }
+    // Such an order would never show in the list, though the save said it was stored.
+    if (keinVerkehrstagImZeitraum(m_satz)) {
+        m_oberflaeche.Nachricht("Im Zeitraum liegt keiner der angekreuzten Verkehrstage.\nDie Eintragung wurde nicht "
+                                "gespeichert.");
+        speichernAbschliessen();
+        return;
+    }
     if (m_satz.Betra) {
         m_satz.Ankunft.clear();
         m_satz.Abfahrt.clear();
     }
 
-    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz);
+    // Run marks belong to the marking commands: the order keeps those the register holds for its days now, not the
+    // ones the form loaded with it.
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz, Gefahrenquelle::Register);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden("Daten konnten nicht gespeichert werden");
         speichernAbschliessen();
@@ -677,6 +706,15 @@ void Formular::Speichern()
         m_oberflaeche.VorschauAn())
         m_oberflaeche.VorschauendeSetzen(m_satz.Bis);
     speichernAbschliessen();
+}
+
+void Formular::amAufHeute(const COleDateTime& heute)
+{
+    m_satz.Am = heute;
+    if (m_satz.Am > m_satz.Bis)
+        m_satz.Bis = m_satz.Am;
+    // A new period: the running days follow it, as after any change of the dates.
+    VerkehrstageSetzen();
 }
 
 bool Formular::datenVollstaendig(const char* folge)
@@ -711,10 +749,12 @@ bool Formular::zeitenSpeicherbar()
         if (zeit.empty() || IstUhrzeit(zeit))
             continue;
         // A save that comes while the field still has the focus cleans the time as leaving the field would.
-        zeit = ::ZeitEingabeNormieren(zeit);
-        Zeigen();
-        if (zeit.empty() || IstUhrzeit(zeit))
-            continue;
+        if (ZeitzeichenPruefen(zeit).speicherbar) {
+            zeit = ::ZeitEingabeNormieren(zeit);
+            Zeigen();
+            if (zeit.empty() || IstUhrzeit(zeit))
+                continue;
+        }
         const char* name = element == Steuerelement::Ankunft ? "Ankunft" : "Abfahrt";
         m_oberflaeche.Nachricht(std::string(name) + ": " + zeit + " ist keine Uhrzeit.");
         m_oberflaeche.FokusSetzen(element, true);
@@ -751,9 +791,7 @@ void Formular::Loeschen()
     const COleDateTime heute = m_umgebung.uhr.Heute();
     if (!(m_satz.Am >= heute - 1.0)) {
         m_oberflaeche.Nachricht("Datum AM lag mehr als einen Tag in der Vergangenheit, bitte prüfen");
-        m_satz.Am = heute;
-        if (m_satz.Am > m_satz.Bis)
-            m_satz.Bis = m_satz.Am;
+        amAufHeute(heute);
         Zeigen();
         return;
     }

@@ -124,6 +124,8 @@ private:
     void speichernAbschliessen();
     // The list goes to the day (and the preview ends there unless it is on), the form is shown, the list rebuilt.
     void listeAufTagAufbauen(const COleDateTime& tag);
+    // A start refused as too early becomes today, the end at least that, the running days those of the new period.
+    void amAufHeute(const COleDateTime& heute);
     // False, with the message and the cursor in the picker, when a date picker shows a date it does not hold.
     bool datenVollstaendig(const char* folge);
     // False, with the message and the cursor in the field, when a time field holds no time of day after cleaning.

@@ -24,6 +24,7 @@
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslisteView.h"
 #include "form/Ereignissperre.h"
+#include "form/Zeiteingabe.h"
 #include "platform/Warnton.h"
 #include "store/Zeichenpruefung.h"
 #include "widgets/DatumsfeldView.h"
@@ -41,18 +42,20 @@ std::string Utf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
-// Refuses a typed or pasted text that holds a character the data files cannot store ("#", a line break, anything
-// above U+00FF) and tells why. The control then keeps its text as it was.
+// Refuses a typed or pasted text that the check refuses (a character the data files cannot store, or one that no
+// time holds) and tells why. The control then keeps its text as it was.
 class Zeichenfilter : public QValidator {
 public:
-    Zeichenfilter(std::function<void(const std::string&)> melden, QObject* eltern)
-        : QValidator(eltern), m_melden(std::move(melden))
+    using Pruefung = Zeichenbefund (*)(const std::string&);
+
+    Zeichenfilter(Pruefung pruefen, std::function<void(const std::string&)> melden, QObject* eltern)
+        : QValidator(eltern), m_pruefen(pruefen), m_melden(std::move(melden))
     {
     }
 
     State validate(QString& eingabe, int& /*position*/) const override
     {
-        const Zeichenbefund befund = ZeichenPruefen(Utf8(eingabe));
+        const Zeichenbefund befund = m_pruefen(Utf8(eingabe));
         if (befund.speicherbar)
             return Acceptable;
         m_melden(befund.grund);
@@ -60,6 +63,7 @@ public:
     }
 
 private:
+    Pruefung m_pruefen;
     std::function<void(const std::string&)> m_melden;
 };
 
@@ -134,17 +138,19 @@ FormularView::~FormularView()
 
 void FormularView::zeichenfilterSetzen()
 {
-    auto* filter = new Zeichenfilter(
-        [this](const std::string& grund) {
-            if (m_schreibt == 0)
-                m_formular.ZeichenAbgelehnt(grund);
-        },
-        this);
-    for (QLineEdit* feld :
-         {m_e.zugnummer, m_e.ankunft, m_e.abfahrt, m_e.gleis, m_e.geschwindigkeit, m_e.laenge, m_e.bemerkungen})
+    const auto melden = [this](const std::string& grund) {
+        if (m_schreibt == 0)
+            m_formular.ZeichenAbgelehnt(grund);
+    };
+    auto* filter = new Zeichenfilter(&ZeichenPruefen, melden, this);
+    for (QLineEdit* feld : {m_e.zugnummer, m_e.gleis, m_e.geschwindigkeit, m_e.laenge, m_e.bemerkungen})
         feld->setValidator(filter);
     for (QComboBox* feld : {m_e.von, m_e.nach, m_e.via, m_e.fahrzeug, m_e.firma})
         feld->setValidator(filter);
+    // Both time fields take the same characters.
+    auto* zeitfilter = new Zeichenfilter(&ZeitzeichenPruefen, melden, this);
+    for (QLineEdit* feld : {m_e.ankunft, m_e.abfahrt})
+        feld->setValidator(zeitfilter);
 }
 
 void FormularView::verbinden()
@@ -314,6 +320,8 @@ Formularwerte FormularView::FormularLesen() const
     w.Bis = OleDatumZeit(m_e.bis->dateTime());
     w.AmOffen = Utf8(m_e.am->OffeneEingabe());
     w.BisOffen = Utf8(m_e.bis->OffeneEingabe());
+    w.AmOffenAls = OleDatumZeit(m_e.am->OffenesDatum());
+    w.BisOffenAls = OleDatumZeit(m_e.bis->OffenesDatum());
     w.Von = Utf8(m_e.von->currentText());
     w.Nach = Utf8(m_e.nach->currentText());
     w.Via = Utf8(m_e.via->currentText());

@@ -58,4 +58,7 @@ struct Formularwerte {
     // only; showing the form leaves the pickers' texts alone.
     std::string AmOffen;
     std::string BisOffen;
+    // The date the picker takes that text for when the typing ends; invalid when it is none or nothing is open.
+    COleDateTime AmOffenAls{0.0, COleDateTime::invalid};
+    COleDateTime BisOffenAls{0.0, COleDateTime::invalid};
 };

@@ -34,3 +34,16 @@ bool IstUhrzeit(const std::string& text)
     const int minuten = std::stoi(t.substr(doppelpunkt + 1));
     return stunden <= 23 && minuten <= 59;
 }
+
+Zeichenbefund ZeitzeichenPruefen(const std::string& utf8)
+{
+    static const std::string erlaubt = "0123456789: .()";
+    const std::size_t stelle = utf8.find_first_not_of(erlaubt);
+    if (stelle == std::string::npos)
+        return {};
+    // The whole character: a lead byte with its continuation bytes.
+    std::size_t ende = stelle + 1;
+    while (ende < utf8.size() && (static_cast<unsigned char>(utf8[ende]) & 0xC0) == 0x80)
+        ++ende;
+    return {false, "Zeichen \"" + utf8.substr(stelle, ende - stelle) + "\" ist in einer Uhrzeit nicht erlaubt."};
+}

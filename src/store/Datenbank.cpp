@@ -359,6 +359,24 @@ std::string neuerInhalt(const std::string& alt, Einlegung g, bool loeschen, bool
     return neu;
 }
 
+// The run marks that the records of g's entry overlapping its period hold in the content, joined; GefahrenBereinigen
+// keeps those of g's days when g is written. Taken before the copy, as g may be written before a later-starting
+// record of its entry is reached.
+std::string registerGefahren(const std::string& inhalt, const Einlegung& g)
+{
+    std::string gefahren;
+    Datensatz d;
+    size_t anfang = 0;
+    std::string_view roh;
+    while (NaechsteZeile(inhalt, anfang, roh)) {
+        if (roh.empty() || !d.Lesen(roh) || !d.GleicherEintrag(g, false))
+            continue;
+        if (d.Am <= g.Bis && d.Bis >= g.Am)
+            gefahren += d.Voll().Gefahren;
+    }
+    return gefahren;
+}
+
 // Write: the new content goes into the temporary file, which then replaces the data file in one step.
 DatenbankErgebnis neuSchreiben(Umgebung& umgebung, const Zieldatei& ziel, const std::string& alt, const Einlegung& g,
                                bool loeschen)
@@ -438,7 +456,7 @@ Einlegung GefahrenBereinigen(const Einlegung& e)
     return r;
 }
 
-DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g)
+DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g, Gefahrenquelle quelle)
 {
     const Zieldatei ziel(umgebung, g);
     if (const std::optional<std::string> grund = ablehnung(g, loeschen)) {
@@ -458,5 +476,7 @@ DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einl
     std::string alt;
     if (!altenInhaltLesen(umgebung, ziel, alt))
         return DatenbankErgebnis::NichtsGeaendert;
+    if (quelle == Gefahrenquelle::Register && !ziel.bedarf && !loeschen)
+        g.Gefahren = registerGefahren(alt, g);
     return neuSchreiben(umgebung, ziel, alt, g, loeschen);
 }

@@ -19,14 +19,24 @@ inline int Ergebniszahl(DatenbankErgebnis ergebnis)
     return static_cast<int>(ergebnis);
 }
 
+// Whose run marks a record that DatenbankAktualisieren puts in carries.
+enum class Gefahrenquelle {
+    Satz,    // its own: the marking commands set them, the companion's bare save passes them as given
+    Register // those the entries file holds when the update reads it, in the records of the same entry that the record
+             // replaces, for the days of its period: the form's save, whose record may hold marks that are out of
+             // date by then (a mark set from the list or by another program after the form loaded the order)
+};
+
 // The one routine that changes a data file. Copies the entries file (or, for an on-demand train that the lookup did
 // not find in the catalogue, the on-demand trains file) record by record into a temporary file: g is put in at its
 // place and cuts the days it covers out of every record of the same entry (loeschen: only the cutting, g itself is
 // not written), records whose validity ended before the retention limit are dropped, run marks are normalised.
 // The temporary file then replaces the data file in one step, under the writer lock. A record that cannot be stored
 // soundly is refused first. Tells the user of every failure (through the environment's message boxes) and returns
-// NichtsGeaendert.
-DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g);
+// NichtsGeaendert. The quelle counts for the entries file only; an on-demand template takes the marks of the one
+// it overlaps.
+DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g,
+                                         Gefahrenquelle quelle = Gefahrenquelle::Satz);
 
 // A copy whose run marks hold, in ascending order and once each, exactly the days from Am to Bis whose date
 // occurs in the old marks; empty when Am or Bis is not valid or Am is after Bis.

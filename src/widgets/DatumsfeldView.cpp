@@ -20,19 +20,37 @@ DatumsfeldView::DatumsfeldView(QWidget* parent) : QDateTimeEdit(parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &DatumsfeldView::vollstaendigesDatumUebernehmen);
 }
 
-bool DatumsfeldView::datumUebernehmen(const QString& text, bool nurVollstaendig)
+QDateTime DatumsfeldView::textwert(const QString& text, bool nurVollstaendig) const
 {
     // While typing, a one-digit day or month may still get its second digit; when the typing ends it is complete.
     static const QRegularExpression vollstaendig(QStringLiteral("^(\\d{2})\\.(\\d{2})\\.(\\d{4})$"));
     static const QRegularExpression fertig(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
     const QRegularExpressionMatch teile = (nurVollstaendig ? vollstaendig : fertig).match(text);
     if (!teile.hasMatch())
-        return false;
+        return QDateTime();
     const QDate datum(teile.captured(3).toInt(), teile.captured(2).toInt(), teile.captured(1).toInt());
     const QDateTime wert(datum, time(), timeSpec());
     if (!datum.isValid() || wert < minimumDateTime() || wert > maximumDateTime())
+        return QDateTime();
+    return wert;
+}
+
+QDateTime DatumsfeldView::kurzerTextwert(const QString& text) const
+{
+    static const QRegularExpression kurz(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{1,2})\\s*$"));
+    const QRegularExpressionMatch teile = kurz.match(text);
+    if (!teile.hasMatch())
+        return QDateTime();
+    const QDate datum(2000 + teile.captured(3).toInt(), teile.captured(2).toInt(), teile.captured(1).toInt());
+    return datum.isValid() ? QDateTime(datum, time(), timeSpec()) : QDateTime();
+}
+
+bool DatumsfeldView::datumUebernehmen(const QString& text, bool nurVollstaendig)
+{
+    const QDateTime wert = textwert(text, nurVollstaendig);
+    if (!wert.isValid())
         return false;
-    if (datum != date()) {
+    if (wert.date() != date()) {
         // The value follows; the handlers hear of it when the typing ends.
         const QSignalBlocker sperre(this);
         setDateTime(wert);
@@ -77,16 +95,22 @@ QString DatumsfeldView::OffeneEingabe() const
     return text == textFromDateTime(dateTime()) ? QString() : text;
 }
 
+QDateTime DatumsfeldView::OffenesDatum() const
+{
+    const QString text = OffeneEingabe();
+    if (text.isEmpty())
+        return QDateTime();
+    // As Abschliessen takes it.
+    const QDateTime kurz = kurzerTextwert(text);
+    return kurz.isValid() ? kurz : textwert(text, false);
+}
+
 bool DatumsfeldView::KurzesJahrUebernehmen()
 {
-    static const QRegularExpression kurz(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{1,2})\\s*$"));
-    const QRegularExpressionMatch teile = kurz.match(lineEdit()->text());
-    if (!teile.hasMatch())
+    const QDateTime wert = kurzerTextwert(lineEdit()->text());
+    if (!wert.isValid())
         return false;
-    const QDate datum(2000 + teile.captured(3).toInt(), teile.captured(2).toInt(), teile.captured(1).toInt());
-    if (!datum.isValid())
-        return false;
-    setDateTime(QDateTime(datum, time(), timeSpec()));
+    setDateTime(wert);
     return true;
 }
 

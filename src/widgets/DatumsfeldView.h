@@ -28,6 +28,9 @@ public:
     void Abschliessen();
     // The text shown when it is not the picker's value (an incomplete or impossible date being typed), else empty.
     QString OffeneEingabe() const;
+    // The value that ending the typing (Abschliessen) takes that text for; invalid when it is no date or there is
+    // none.
+    QDateTime OffenesDatum() const;
     // A typed date is announced the moment it is complete (a Tab into the next part ends nothing), not only when
     // the typing ends.
     void SofortMelden(bool an) { m_sofortMelden = an; }
@@ -39,6 +42,11 @@ protected:
 
 private:
     bool ueberzaehligerPunkt(const QKeyEvent* taste) const;
+    // The value of a text "d.m.yyyy" ("dd.mm.yyyy" only, with nurVollstaendig) at the picker's time of day; invalid
+    // when it is not such a date or lies outside the range.
+    QDateTime textwert(const QString& text, bool nurVollstaendig) const;
+    // The same for "d.m.yy", a year of this century.
+    QDateTime kurzerTextwert(const QString& text) const;
     // Takes a typed date into the value without announcing it; false when the text is not such a date.
     bool datumUebernehmen(const QString& text, bool nurVollstaendig);
     void vollstaendigesDatumUebernehmen(const QString& text);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <vector>
+
 #include "FakeOberflaeche.h"
+#include "common/Latin1.h"
 #include "daylist/ZeileAusZellen.h"
+#include "form/Zugmarkierung.h"
 #include "ondemand/Zugnummernpruefung.h"
 #include "store/Einlegung.h"
 
@@ -139,4 +144,45 @@ TEST(EinlegungLaden, ARowWhoseOrderIsGoneLoadsWithTheOtherFieldsEmpty)
     EXPECT_EQ(u.ansicht.labelAm, "");
     EXPECT_EQ(u.ansicht.labelBis, "");
     EXPECT_EQ(u.ansicht.statuszeile, "Kein Eintrag zu dieser Zeile gefunden.");
+}
+
+TEST(EinlegungLaden, ASaveWritesTheRunMarksTheRegisterHoldsThenNotTheOnesLoaded)
+{
+    // Between loading and saving the row's day is marked, or its mark taken back, from the list or by another
+    // program: both write through the store while the form keeps what it loaded.
+    using Markieren = Markierergebnis (*)(Umgebung&, const Listenzeile*);
+    struct Fall {
+        const char* name;
+        const char* geladen;
+        Markieren markieren;
+        const char* gespeichert;
+    };
+    const Fall faelle[] = {
+        {"marked run after loading", "11.12.2026|", ZugGefahren, "16.12.2026|"},
+        {"mark taken back after loading", "11.12.2026|16.12.2026|", ZugNichtGefahren, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Formularumgebung<Zugnummernpruefung> u("15.12.2026 09:00");
+        Einlegung e = eintrag3797();
+        e.Gefahren = f.geladen;
+        u.ordner.Schreiben("Tagesweiser.dat", EinlegungZeile(e) + "\r\n");
+        const Listenzeile z = zeile("3797", "", "", "1719", "", "16.12.2026 ");
+        u.formular.EinlegungLaden(&z);
+        ASSERT_EQ(u.formular.Satz().Gefahren, f.geladen);
+
+        ASSERT_EQ(f.markieren(u.ordner.umgebung, &z), Markierergebnis::Geschrieben);
+        u.ansicht.werte.Bemerkungen = "Umleitung über Ostkurve";
+        u.formular.Speichern();
+        ASSERT_EQ(u.ansicht.statuszeile, "Eintrag gespeichert.");
+        std::istringstream datei(u.ordner.Lesen("Tagesweiser.dat"));
+        std::vector<Einlegung> saetze;
+        for (Einlegung s = EinlegungLesen(datei); !s.Zugnummer.empty(); s = EinlegungLesen(datei))
+            saetze.push_back(s);
+        ASSERT_EQ(saetze.size(), 3u);
+        EXPECT_EQ(saetze[0].Gefahren, "11.12.2026|"); // up to 15.12., as before
+        EXPECT_EQ(saetze[1].Am, Tag("16.12.2026"));
+        EXPECT_EQ(saetze[1].Bemerkungen, L1("Umleitung über Ostkurve"));
+        EXPECT_EQ(saetze[1].Gefahren, f.gespeichert);
+    }
 }

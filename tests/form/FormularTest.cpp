@@ -150,6 +150,28 @@ TEST(ZeitEingabeNormieren, CleansAndPutsTheColonBeforeTheLastTwoCharacters)
         EXPECT_EQ(ZeitEingabeNormieren(eingabe), erwartet) << eingabe;
 }
 
+TEST(ZeitzeichenPruefen, DigitsColonAndWhatTheCleaningTakesOutPassEverythingElseIsNamed)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"1234", ""},
+        {"12:34", ""},
+        {"9 30", ""},
+        {"12.34", ""},
+        {"(1234)", ""},
+        {"", ""},
+        {"12x5", "Zeichen \"x\" ist in einer Uhrzeit nicht erlaubt."},
+        {"12:05 Uhr", "Zeichen \"U\" ist in einer Uhrzeit nicht erlaubt."},
+        {"12,34", "Zeichen \",\" ist in einer Uhrzeit nicht erlaubt."},
+        {"12#00", "Zeichen \"#\" ist in einer Uhrzeit nicht erlaubt."},
+        {"12€", "Zeichen \"€\" ist in einer Uhrzeit nicht erlaubt."},
+    };
+    for (const auto& [text, grund] : faelle) {
+        const Zeichenbefund befund = ZeitzeichenPruefen(text);
+        EXPECT_EQ(befund.speicherbar, *grund == '\0') << text;
+        EXPECT_EQ(befund.grund, grund) << text;
+    }
+}
+
 TEST(FormularZeiten, LeavingATimeFieldCleansOnlyThatField)
 {
     Formularumgebung u(jetzt);
@@ -160,6 +182,10 @@ TEST(FormularZeiten, LeavingATimeFieldCleansOnlyThatField)
     EXPECT_EQ(u.ansicht.werte.Abfahrt, "(930)");
     u.formular.ZeitEingabeNormieren(Steuerelement::Abfahrt);
     EXPECT_EQ(u.ansicht.werte.Abfahrt, "9:30");
+    // A letter (from a line of the file, say) is not cleaned away unseen.
+    u.ansicht.werte.Abfahrt = "12x5";
+    u.formular.ZeitEingabeNormieren(Steuerelement::Abfahrt);
+    EXPECT_EQ(u.ansicht.werte.Abfahrt, "12x5");
 }
 
 TEST(FormularZugnummer, LeavingTrimsAndTypingRunsTheCheck)
@@ -534,6 +560,7 @@ TEST(FormularZeichen, ASeparatorInAnyFieldIsRefusedOnSave)
     u.ansicht.werte = ausgefuellt();
     u.ansicht.werte.Am = Tag("08.05.2026");
     u.ansicht.werte.Bis = Tag("08.05.2026");
+    u.ansicht.werte.Freitag = true; // the period's running day
     u.ansicht.werte.Gleis = "3#4";
     u.ansicht.werte.Bedarfszug = false;
     u.formular.Speichern();

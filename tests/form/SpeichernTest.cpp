@@ -112,13 +112,14 @@ TEST(Speichern, ChecksRunInOrderAndOnlyTheFirstFailureIsReported)
     }
 }
 
-TEST(Speichern, RefusedStartBecomesTodayAndEndAtLeastThat)
+TEST(Speichern, RefusedStartBecomesTodayAndEndAtLeastThatWithTheirRunningDays)
 {
     struct Fall {
         const char* bis;
         const char* erwartetBis;
+        const char* verkehrstage;
     };
-    const Fall faelle[] = {{"06.05.2026", "08.05.2026"}, {"20.05.2026", "20.05.2026"}};
+    const Fall faelle[] = {{"06.05.2026", "08.05.2026", "----F--"}, {"20.05.2026", "20.05.2026", "MDMDFSS"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.bis);
         Formularumgebung u(jetzt);
@@ -128,8 +129,66 @@ TEST(Speichern, RefusedStartBecomesTodayAndEndAtLeastThat)
         u.formular.Speichern();
         EXPECT_EQ(u.ansicht.werte.Am, Tag("08.05.2026"));
         EXPECT_EQ(u.ansicht.werte.Bis, Tag(f.erwartetBis));
+        EXPECT_EQ(Verkehrstage(u.ansicht.werte), f.verkehrstage);
         EXPECT_FALSE(u.ordner.Existiert("Tagesweiser.dat"));
     }
+}
+
+TEST(Speichern, APeriodWithoutATickedRunningDayIsRefused)
+{
+    struct Fall {
+        const char* name;
+        const char* bis;
+        bool montag;
+        bool betra;
+        bool gespeichert;
+    };
+    const Fall faelle[] = {
+        {"Monday only, period Friday to Sunday", "10.05.2026", true, false, false},
+        {"a Betra likewise", "10.05.2026", true, true, false},
+        {"the period reaches Monday", "11.05.2026", true, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Formularumgebung u(jetzt);
+        u.ansicht.werte = zug4711();
+        u.ansicht.werte.Bis = Tag(f.bis);
+        u.ansicht.werte.Freitag = u.ansicht.werte.Samstag = u.ansicht.werte.Sonntag = false;
+        u.ansicht.werte.Montag = f.montag;
+        u.ansicht.werte.Betra = f.betra;
+        u.formular.Speichern();
+        EXPECT_EQ(u.ordner.Existiert("Tagesweiser.dat"), f.gespeichert);
+        if (f.gespeichert) {
+            EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gespeichert.");
+            EXPECT_TRUE(u.ansicht.nachrichten.empty());
+        } else {
+            EXPECT_EQ(u.ansicht.nachrichten, std::vector<std::string>{"Im Zeitraum liegt keiner der angekreuzten "
+                                                                      "Verkehrstage.\nDie Eintragung wurde nicht "
+                                                                      "gespeichert."});
+            EXPECT_EQ(u.ansicht.statuszeile, "");
+            EXPECT_EQ(u.ansicht.fokus, Steuerelement::Zugnummer);
+        }
+    }
+}
+
+TEST(Speichern, AfterAStartInTheWrongYearTheNextSaveWritesTodaysOrder)
+{
+    Formularumgebung u(jetzt);
+    u.ansicht.werte = zug4711();
+    u.ansicht.werte.Am = Tag("15.01.2012");
+    u.ansicht.werte.Bis = Tag("15.01.2012");
+    u.ansicht.werte.Freitag = u.ansicht.werte.Samstag = false; // the Sunday of the wrong date
+    u.formular.Speichern();
+    ASSERT_EQ(u.ansicht.nachrichten, std::vector<std::string>{"Datum AM lag in der Vergangenheit, bitte prüfen"});
+    EXPECT_EQ(Verkehrstage(u.ansicht.werte), "----F--");
+
+    u.formular.Speichern();
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gespeichert.");
+    const std::vector<Einlegung> saetze = datensaetze(u.ordner, "Tagesweiser.dat");
+    ASSERT_EQ(saetze.size(), 1u);
+    EXPECT_EQ(saetze[0].Am, Tag("08.05.2026"));
+    EXPECT_TRUE(saetze[0].Freitag);
+    EXPECT_FALSE(saetze[0].Sonntag);
 }
 
 TEST(Speichern, BetraIsSavedWithoutTimes)
@@ -177,6 +236,9 @@ TEST(Speichern, TimesThatAreNoTimeOfDayAreRefusedAndNothingIsWritten)
         {"", "99:99", nullptr, nullptr, "Abfahrt: 99:99 ist keine Uhrzeit.", ab},
         {"12", "", nullptr, nullptr, "Ankunft: 12 ist keine Uhrzeit.", an},
         {"(12:3)", "", nullptr, nullptr, "Ankunft: 12::3 ist keine Uhrzeit.", an},
+        // A character no time holds is not cleaned away: the time stays as it is shown, in either field.
+        {"12x5", "", nullptr, nullptr, "Ankunft: 12x5 ist keine Uhrzeit.", an},
+        {"12:00", "12x5", nullptr, nullptr, "Abfahrt: 12x5 ist keine Uhrzeit.", ab},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.ankunft) + " / " + f.abfahrt);
@@ -289,6 +351,7 @@ TEST(Speichern, NewOnDemandTrainFirstTemplateThenEntryForTheKeptDays)
     u.ansicht.werte = zug4711();
     u.ansicht.werte.Am = Tag("08.05.2026");
     u.ansicht.werte.Bis = Tag("14.12.2026");
+    u.ansicht.werte.Dienstag = u.ansicht.werte.Mittwoch = true; // it runs on the days wanted
     u.ansicht.werte.Bedarfszug = true;
     u.formular.Speichern();
     EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
@@ -406,9 +469,31 @@ TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
              w.Von = "Cedorf";
          },
          Steuerelement::Von, [](Formular& f, Formularwerte&) { f.RichtungVerlassen(Steuerelement::Von); }, true},
-        {"an unfinished date is taken as typed", [](Formular&, Formularwerte& w) { w.AmOffen = "8.5.2026"; },
+        {"an unfinished date is taken as typed",
+         [](Formular&, Formularwerte& w) {
+             w.AmOffen = "8.5.2026";
+             w.AmOffenAls = w.Am;
+         },
          Steuerelement::Sonstiges, [](Formular&, Formularwerte& w) { w.AmOffen.clear(); }, false},
-        {"an unfinished date moves the running days", [](Formular&, Formularwerte& w) { w.BisOffen = "9.5.2026"; },
+        {"an unfinished date is corrected as it is taken",
+         [](Formular&, Formularwerte& w) {
+             w.Bis = w.Am;
+             w.Samstag = w.Sonntag = false;
+             w.BisOffen = "2.5.2026";
+             w.BisOffenAls = COleDateTime::Parse("02.05.2026 09:00");
+         },
+         Steuerelement::Bis,
+         [](Formular& f, Formularwerte& w) {
+             w.BisOffen.clear();
+             w.Bis = w.BisOffenAls;
+             f.BisGeaendert(); // "bis:" before "am:" becomes "am:"
+         },
+         true},
+        {"an unfinished date moves the running days",
+         [](Formular&, Formularwerte& w) {
+             w.BisOffen = "9.5.2026";
+             w.BisOffenAls = Tag("09.05.2026");
+         },
          Steuerelement::Sonstiges,
          [](Formular& f, Formularwerte& w) {
              w.BisOffen.clear();
@@ -535,6 +620,7 @@ TEST(Loeschen, StartTwoDaysAgoBecomesToday)
     u.formular.Loeschen();
     EXPECT_EQ(u.ansicht.werte.Am, Tag("08.05.2026"));
     EXPECT_EQ(u.ansicht.werte.Bis, Tag("08.05.2026"));
+    EXPECT_EQ(Verkehrstage(u.ansicht.werte), "----F--");
 }
 
 TEST(Loeschen, RemovingAnOnDemandTemplateSetsTheCaption)

@@ -306,6 +306,79 @@ TEST_F(FormularImFenster, WasDasVerlassenDesFeldesBeimKlickAendertWirdErstGezeig
     EXPECT_EQ(EinlegungZeile(gespeichert[0]), gezeigt);
 }
 
+TEST_F(FormularImFenster, EinBeimVerlassenBerichtigtesDatumWirdErstGezeigt)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("55535"));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Cedorf"));
+    auto* bis = Element<QDateTimeEdit>("1026");
+
+    // The day of "bis:" typed half: 2.12.2026 lies before "am:", so leaving the picker for "speichern" makes it
+    // 15.12.2026; that click writes nothing.
+    Eintippen(bis, QStringLiteral("2"));
+    ASSERT_EQ(bis->text(), QStringLiteral("2.12.2026"));
+    QPushButton* speichern = Element<QPushButton>("1021");
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern."));
+    EXPECT_TRUE(EintraegeDesZuges("55535").empty());
+    EXPECT_EQ(bis->date(), QDate(2026, 12, 15));
+
+    // The same press without a focus change, as a shortcut gives it.
+    Eintippen(bis, QStringLiteral("2"));
+    Element<QLabel>("1038")->clear(); // the press may come later; the wait below must see its own refusal
+    OhneFokuswechselDruecken(speichern);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Status() == U("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern."); }));
+    EXPECT_TRUE(EintraegeDesZuges("55535").empty());
+
+    const std::string gezeigt = EinlegungZeile(Angezeigt());
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+    const std::vector<Einlegung> gespeichert = EintraegeDesZuges("55535");
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(EinlegungZeile(gespeichert[0]), gezeigt);
+}
+
+TEST_F(FormularImFenster, NachEinemAmImFalschenJahrFolgenDieVerkehrstageDemNeuenZeitraum)
+{
+    BeispielKopieren();
+    CTagesweiserDlg& fenster = Zeigen(Oeffnen());
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("55536"));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Cedorf"));
+    auto* am = Element<QDateTimeEdit>("1025");
+    Eintippen(am, QStringLiteral("15.01.2012"));
+    QTest::keyClick(am, Qt::Key_Return);
+    EXPECT_EQ(Verkehrstage(), "------S");
+
+    QPushButton* speichern = Element<QPushButton>("1021");
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    ASSERT_EQ(ordner.meldungen.nachrichten.size(), 1u);
+    EXPECT_EQ(ordner.meldungen.nachrichten[0].text, L1("Datum AM lag in der Vergangenheit, bitte prüfen"));
+    EXPECT_EQ(am->date(), QDate(2026, 12, 15));
+    EXPECT_EQ(Element<QDateTimeEdit>("1026")->date(), QDate(2026, 12, 15));
+    EXPECT_EQ(Verkehrstage(), "-D-----");
+
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+    ASSERT_EQ(EintraegeDesZuges("55536").size(), 1u);
+    EXPECT_NO_FATAL_FAILURE(Zeile("55536")); // the order shows in today's list
+
+    // A period that holds none of the ticked days is refused, and says so.
+    Element<QCheckBox>("1004")->click();
+    Element<QCheckBox>("1003")->click();
+    Eintippen(Element<QLineEdit>("1015"), QStringLiteral("nur montags"));
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    ASSERT_EQ(ordner.meldungen.nachrichten.size(), 2u);
+    EXPECT_EQ(ordner.meldungen.nachrichten[1].text,
+              L1("Im Zeitraum liegt keiner der angekreuzten Verkehrstage.\nDie Eintragung wurde nicht gespeichert."));
+    ASSERT_EQ(EintraegeDesZuges("55536").size(), 1u);
+    EXPECT_EQ(EintraegeDesZuges("55536")[0].Bemerkungen, "");
+    (void)fenster;
+}
+
 TEST_F(FormularImFenster, EinLeeresStreckenfeldAusfuellenLeertNichts)
 {
     BeispielKopieren();
@@ -371,6 +444,27 @@ TEST_F(FormularImFenster, ZeichenDieDieDateienNichtHaltenWerdenAbgelehnt)
     fenster.DatenLesen();
     EXPECT_EQ(fenster.Formular().Bemerkungen, L1("abc Lü 3 × verlängert"));
     EXPECT_EQ(warnton.gespielt, 3);
+}
+
+TEST_F(FormularImFenster, BeideZeitfelderNehmenDieselbenZeichenUndLehnenGleichAb)
+{
+    Zeigen(OeffnenMitWarnton());
+    for (const char* id : {"1030", "1031"}) {
+        SCOPED_TRACE(id);
+        QLineEdit* zeit = Element<QLineEdit>(id);
+        Element<QLabel>("1038")->clear();
+        Eintippen(zeit, QStringLiteral("12x5"));
+        EXPECT_EQ(zeit->text(), QStringLiteral("125"));
+        EXPECT_EQ(Status(), U("Zeichen \"x\" ist in einer Uhrzeit nicht erlaubt."));
+        QApplication::clipboard()->setText(QStringLiteral("12:05 Uhr"));
+        QTest::keyClick(zeit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(zeit->text(), QStringLiteral("125"));
+        EXPECT_EQ(Status(), U("Zeichen \"U\" ist in einer Uhrzeit nicht erlaubt."));
+        // What the cleaning takes out may be typed.
+        Eintippen(zeit, QStringLiteral("(9 30)"));
+        QTest::keyClick(zeit, Qt::Key_Tab);
+        EXPECT_EQ(zeit->text(), QStringLiteral("9:30"));
+    }
 }
 
 TEST_F(FormularImFenster, EnterSpeichertNieUndRueckrtDenFokusWeiter)

@@ -1,11 +1,19 @@
+#include <functional>
+#include <sstream>
+#include <vector>
+
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
+#include "config/Konfiguration.h"
 #include "daylist/TageslisteView.h"
+#include "form/Zugmarkierung.h"
 #include "qt/Hauptfenster.h"
 #include "store/Einlegung.h"
 
@@ -50,6 +58,49 @@ protected:
         QApplication::sendEvent(liste->viewport(), &ereignis);
     }
 
+    // A double click on the row loads its order into the form.
+    void Laden(int zeile)
+    {
+        const QPoint punkt = liste->visualRect(liste->model()->index(zeile, 1)).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+    }
+
+    // The records of a train in the entries file.
+    std::vector<Einlegung> EintraegeDesZuges(const std::string& nummer) const
+    {
+        std::istringstream datei(ordner.Lesen("Bedorf BfTagesweiser.dat"));
+        std::vector<Einlegung> gefunden;
+        for (Einlegung e = EinlegungLesen(datei); !e.Zugnummer.empty(); e = EinlegungLesen(datei))
+            if (e.Zugnummer == nummer)
+                gefunden.push_back(e);
+        return gefunden;
+    }
+
+    // Loads 4711 of today into the form, marks it run as `markieren` does, changes the remarks and saves: the run
+    // mark stays in the register and on screen.
+    void LadenMarkierenSpeichern(const std::function<void()>& markieren)
+    {
+        Laden(Zeile("4711"));
+        ASSERT_EQ(Element<QPushButton>("1021")->text(), QString::fromUtf8("Einlegung ändern"));
+        markieren();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Durchgestrichen(Zeile("4711")); }));
+
+        QLineEdit* bemerkungen = Element<QLineEdit>("1015");
+        bemerkungen->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(bemerkungen, QStringLiteral("Umleitung"));
+        QTest::mouseClick(Element<QPushButton>("1021"), Qt::LeftButton);
+
+        ASSERT_EQ(Element<QLabel>("1038")->text(), QStringLiteral("Eintrag gespeichert."));
+        const std::vector<Einlegung> eintraege = EintraegeDesZuges("4711");
+        ASSERT_EQ(eintraege.size(), 3u);
+        EXPECT_EQ(eintraege[1].Am.Format("%d.%m.%Y"), "15.12.2026");
+        EXPECT_EQ(eintraege[1].Bemerkungen, "Umleitung");
+        EXPECT_EQ(eintraege[1].Gefahren, "15.12.2026|");
+        EXPECT_EQ(m_fenster->Zeilen()[static_cast<std::size_t>(Zeile("4711"))][SpalteZustand], "gefahren");
+        EXPECT_TRUE(Durchgestrichen(Zeile("4711")));
+    }
+
     QAction* Eintrag(const char* id) const { return menue->findChild<QAction*>(QString::fromLatin1(id)); }
 
     // Whether column 1 of the row is struck through: the stroke starts at the lower left quarter of the cell.
@@ -91,6 +142,28 @@ TEST_F(Zugmarkierung, KontextmenueMarkiertDenZugUndStreichtDieZeileDurch)
     menue->hide();
     EXPECT_EQ(ordner.Lesen("Bedorf BfTagesweiser.dat").find("15.12.2026|"), std::string::npos);
     EXPECT_FALSE(Durchgestrichen(Zeile("4711")));
+}
+
+TEST_F(Zugmarkierung, EinSpeichernNachDemMarkierenAusDemMenueBehaeltDieMarke)
+{
+    LadenMarkierenSpeichern([this] {
+        Rechtsklick(Zeile("4711"));
+        ASSERT_TRUE(menue->isVisible());
+        Eintrag("32781")->trigger();
+        menue->hide();
+    });
+}
+
+TEST_F(Zugmarkierung, EinSpeichernNachDemMarkierenAnEinemAnderenPlatzBehaeltDieMarke)
+{
+    // The companion's "mark-run" on another desk; the window sees the file change.
+    LadenMarkierenSpeichern([this] {
+        KonfigurationLesen(ordner.umgebung);
+        Listenzeile zeile{};
+        zeile.zugnummer = "4711";
+        zeile.tag = COleDateTime::Parse("15.12.2026");
+        ASSERT_EQ(ZugGefahren(ordner.umgebung, &zeile), Markierergebnis::Geschrieben);
+    });
 }
 
 TEST_F(Zugmarkierung, KeinMenueAufDerTageskopfzeile)

@@ -113,6 +113,44 @@ TEST(DatenbankAktualisieren, PutsInCutsAndDropsRecordsOfTheSameEntry)
     }
 }
 
+TEST(DatenbankAktualisieren, FromTheRegisterTheRecordGetsTheMarksItsEntryHoldsForItsDays)
+{
+    const Fall faelle[] = {
+        {"the given marks give way to those of the record replaced",
+         {R("4711", "01.01.2027", "10.01.2027", "alt", "05.01.2027|02.01.2027|")},
+         R("4711", "05.01.2027", "05.01.2027", "neu", "04.01.2027|"),
+         false,
+         {"4711 01.01.2027-04.01.2027 alt [02.01.2027|]", "4711 05.01.2027-05.01.2027 neu [05.01.2027|]",
+          "4711 06.01.2027-10.01.2027 alt []"}},
+        {"a wider period gathers the marks of every record of the entry it covers, read before any is written",
+         {R("4711", "01.01.2027", "03.01.2027", "a", "01.01.2027|03.01.2027|"),
+          R("815", "04.01.2027", "31.01.2027", "x", "04.01.2027|"),
+          R("4711", "06.01.2027", "10.01.2027", "b", "06.01.2027|09.01.2027|")},
+         R("4711", "02.01.2027", "07.01.2027", "neu"),
+         false,
+         {"4711 01.01.2027-01.01.2027 a [01.01.2027|]", "4711 02.01.2027-07.01.2027 neu [03.01.2027|06.01.2027|]",
+          "815 04.01.2027-31.01.2027 x [04.01.2027|]", "4711 08.01.2027-10.01.2027 b [09.01.2027|]"}},
+        {"a new order has none",
+         {R("815", "01.01.2027", "10.01.2027", "x", "05.01.2027|")},
+         R("4711", "05.01.2027", "05.01.2027", "neu", "05.01.2027|"),
+         false,
+         {"815 01.01.2027-10.01.2027 x [05.01.2027|]", "4711 05.01.2027-05.01.2027 neu []"}},
+        {"another entry of the number lends none",
+         {R("4711", "01.01.2027", "10.01.2027", "alt", "05.01.2027|", "(1200")},
+         R("4711", "05.01.2027", "05.01.2027", "neu", "", "1200"),
+         false,
+         {"4711 01.01.2027-10.01.2027 alt [05.01.2027|]", "4711 05.01.2027-05.01.2027 neu []"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestOrdner t;
+        t.Schreiben(einlegungen, Datei(f.vorher));
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, f.loeschen, f.g, Gefahrenquelle::Register),
+                  DatenbankErgebnis::EinlegungenGeschrieben);
+        EXPECT_EQ(KurzZeilen(t.Lesen(einlegungen)), f.nachher);
+    }
+}
+
 TEST(DatenbankAktualisieren, KeepsRecordsEndingOnOrAfterTheRetentionLimit)
 {
     struct Grenze {
