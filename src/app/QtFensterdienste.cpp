@@ -37,6 +37,10 @@ public:
     {
         return QtMeldungen(m_bezug.fenster).Bestaetigen(text, titel);
     }
+    bool HinweisMitAbbrechen(const std::string& text, const std::string& titel) override
+    {
+        return QtMeldungen(m_bezug.fenster).HinweisMitAbbrechen(text, titel);
+    }
 
 private:
     const Fensterbezug& m_bezug;

@@ -28,3 +28,12 @@ bool QtMeldungen::Bestaetigen(const std::string& text, const std::string& titel)
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
+
+bool QtMeldungen::HinweisMitAbbrechen(const std::string& text, const std::string& titel)
+{
+    QMessageBox box(QMessageBox::NoIcon, QText(titel), QText(text), QMessageBox::Ok | QMessageBox::Cancel,
+                    m_besitzer);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    return box.exec() == QMessageBox::Ok;
+}

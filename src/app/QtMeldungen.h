@@ -14,6 +14,8 @@ public:
     bool Frage(const std::string& text, const std::string& titel) override;
     // Error icon, OK and "Abbrechen"; "Abbrechen" is the default button.
     bool Bestaetigen(const std::string& text, const std::string& titel) override;
+    // No icon, OK (the default) and "Abbrechen".
+    bool HinweisMitAbbrechen(const std::string& text, const std::string& titel) override;
 
 private:
     QWidget* m_besitzer;

@@ -184,10 +184,13 @@ void Datensicherung::TagesbackupErstellen()
 bool Datensicherung::Zuruecklesen()
 {
     Meldungen& m = m_umgebung.meldungen;
-    m.Nachricht(L1("ACHTUNG!\nMit dem Auswählen einer Datei und dem Klick auf OK werden ALLE bestehenden "
-                   "Eintragungen gelöscht und durch die Daten aus dem Backup ersetzt!\nWenn Sie sich nicht sicher "
-                   "sind, wählen sie Abbrechen und erstellen vorher ein aktuelles Backup!"),
-                Programmname);
+    // The warning tells the user to choose "Abbrechen", so its box offers it; it ends the restore at once.
+    if (!m.HinweisMitAbbrechen(L1("ACHTUNG!\nMit dem Auswählen einer Datei und dem Klick auf OK werden ALLE "
+                                  "bestehenden Eintragungen gelöscht und durch die Daten aus dem Backup ersetzt!\nWenn "
+                                  "Sie sich nicht sicher sind, wählen sie Abbrechen und erstellen vorher ein aktuelles "
+                                  "Backup!"),
+                               Programmname))
+        return false;
     const auto datei = m_auswahl.DateiWaehlen(m_umgebung.Ordner(), "Backups", "*.bak");
     if (!datei) {
         m.Nachricht("Nichts passiert!", Programmname);

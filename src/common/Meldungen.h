@@ -13,6 +13,12 @@ public:
     virtual bool Frage(const std::string& text, const std::string& titel) = 0;
     // A warning that asks before something is overwritten: error icon, OK and Cancel; true for OK.
     virtual bool Bestaetigen(const std::string& text, const std::string& titel) { return Frage(text, titel); }
+    // A notice the user may still back out of: no icon, OK and Abbrechen; true for OK.
+    virtual bool HinweisMitAbbrechen(const std::string& text, const std::string& titel)
+    {
+        Nachricht(text, titel);
+        return true;
+    }
 };
 
 // The caption of the program's own message boxes: the executable's name without extension.

@@ -16,6 +16,9 @@ public:
     ~DruckDialog() override;
 
     std::unique_ptr<Drucker> Waehlen() override;
+    bool DruckerVorhanden() const override;
+    // A save dialog for a PDF file, starting in the home folder with the suggested name.
+    std::unique_ptr<Drucker> PdfWaehlen(const std::string& vorschlag) override;
 
     // Whether the chosen printer prints colour: a PDF file does, a printer that offers grey scales only or is set to
     // grey does not.

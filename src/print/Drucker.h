@@ -29,4 +29,8 @@ class Druckerwahl {
 public:
     virtual ~Druckerwahl() = default;
     virtual std::unique_ptr<Drucker> Waehlen() = 0;
+    // Whether the system has a printer at all; without one the sheet is offered as a PDF file.
+    virtual bool DruckerVorhanden() const { return true; }
+    // A PDF file chosen in a save dialog (the suggested name given), or nothing when it was cancelled.
+    virtual std::unique_ptr<Drucker> PdfWaehlen(const std::string& /*vorschlag*/) { return nullptr; }
 };

@@ -77,6 +77,18 @@ Tagesblattdruck::Tagesblattdruck(Umgebung& umgebung, Tagesauswahl& auswahl, Druc
 {
 }
 
+std::unique_ptr<Drucker> Tagesblattdruck::druckerWaehlen(const COleDateTime& tag)
+{
+    if (m_wahl.DruckerVorhanden())
+        return m_wahl.Waehlen();
+    // Without a printer the print dialog could only be cancelled; the sheet can still be kept as a file.
+    if (!m_umgebung.meldungen.Frage(L1("Es ist kein Drucker eingerichtet.\nSoll das Tagesblatt als PDF-Datei "
+                                       "gespeichert werden?"),
+                                    Programmname))
+        return nullptr;
+    return m_wahl.PdfWaehlen("Tagesblatt " + tag.Format("%d.%m.%Y") + ".pdf");
+}
+
 Druckergebnis Tagesblattdruck::Drucken(bool leeresBlatt, const Auswahlereignis& ereignis)
 {
     Tagesauswahl::Zustand& z = m_auswahl.zustand;
@@ -94,7 +106,7 @@ Druckergebnis Tagesblattdruck::Drucken(bool leeresBlatt, const Auswahlereignis& 
     Druckergebnis ergebnis = Druckergebnis::abgebrochen;
     bool auSendGedruckt = false;
     bool farbig = true;
-    if (std::unique_ptr<Drucker> drucker = m_wahl.Waehlen()) {
+    if (std::unique_ptr<Drucker> drucker = druckerWaehlen(z.gewaehlterTag)) {
         farbig = drucker->Format().farbig;
         ergebnis = BlattDrucken(*drucker, m_auswahl.Zeilen(), m_umgebung.einstellungen, z.gewaehlterTag.Mitternacht(),
                                 leeresBlatt, auSendGedruckt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     Druckergebnis Drucken(bool leeresBlatt, const Auswahlereignis& ereignis);
 
 private:
+    std::unique_ptr<Drucker> druckerWaehlen(const COleDateTime& tag);
+
     Umgebung& m_umgebung;
     Tagesauswahl& m_auswahl;
     Druckerwahl& m_wahl;

@@ -54,6 +54,13 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
     ASSERT_TRUE(Enthaelt(mitAuftrag, "4711#"));
     EXPECT_EQ(s.t.Lesen("Backup_Adorf Af_t6Samstag27.12.2026.bak"), mitAuftrag);
 
+    // "Abbrechen" in the warning ends the restore before the file dialog.
+    s.t.meldungen.hinweisAntworten = {false};
+    EXPECT_FALSE(s.sicherung.Zuruecklesen());
+    EXPECT_TRUE(s.auswahl.dateiGefragt.empty());
+    EXPECT_TRUE(BeginntMit(s.t.meldungen.nachrichten.back().text, "ACHTUNG!"));
+    EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), mitAuftrag);
+
     // "Nein" in the question changes nothing.
     s.auswahl.datei = s.t.Ordner() / "Backup_Adorf Af_t5Freitag19.12.2026.bak";
     s.t.meldungen.antworten = {false};

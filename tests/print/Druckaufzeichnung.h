@@ -98,9 +98,17 @@ public:
             return nullptr;
         return std::make_unique<Weiterleitung>(drucker);
     }
+    bool DruckerVorhanden() const override { return druckerVorhanden; }
+    std::unique_ptr<Drucker> PdfWaehlen(const std::string& vorschlag) override
+    {
+        pdfVorschlag = vorschlag;
+        return Waehlen();
+    }
     Testdrucker drucker;
     bool abbrechen = false;
+    bool druckerVorhanden = true;
     int gefragt = 0;
+    std::string pdfVorschlag;
 
 private:
     class Weiterleitung : public Drucker {

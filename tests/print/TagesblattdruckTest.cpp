@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/Latin1.h"
 #include "daylist/Sicherungspruefung.h"
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslistenHilfen.h"
@@ -139,6 +140,23 @@ TEST_F(Druckablauf, PrinterThatRefusesTheDocumentIsToldAndTheBoxesGoBack)
     EXPECT_EQ(t.meldungen.nachrichten[0].text, "Der Druck konnte nicht begonnen werden; es wurde nichts gedruckt.");
     EXPECT_TRUE(auswahl.zustand.betrenZusammenfassen);
     EXPECT_FALSE(auswahl.zustand.verspaetungenAnzeigen);
+}
+
+TEST_F(Druckablauf, WithoutAPrinterTheSheetIsOfferedAsPdf)
+{
+    wahl.druckerVorhanden = false;
+    // "Nein": nothing is printed and no file dialog opens.
+    t.meldungen.antworten = {false};
+    EXPECT_EQ(Drucken(), Druckergebnis::abgebrochen);
+    ASSERT_EQ(t.meldungen.fragen.size(), 1u);
+    EXPECT_EQ(t.meldungen.fragen[0].text, L1("Es ist kein Drucker eingerichtet.\nSoll das Tagesblatt als PDF-Datei "
+                                             "gespeichert werden?"));
+    EXPECT_EQ(wahl.gefragt, 0);
+
+    // "Ja": the sheet goes to the file chosen, suggested by the day.
+    EXPECT_EQ(Drucken(), Druckergebnis::gedruckt);
+    EXPECT_EQ(wahl.pdfVorschlag, "Tagesblatt 15.12.2026.pdf");
+    EXPECT_TRUE(wahl.drucker.beendet);
 }
 
 } // namespace

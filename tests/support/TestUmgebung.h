@@ -38,9 +38,20 @@ public:
         antworten.erase(antworten.begin());
         return a;
     }
+    // Recorded among the messages; answered from its own queue (default OK).
+    bool HinweisMitAbbrechen(const std::string& text, const std::string& titel) override
+    {
+        nachrichten.push_back({text, titel, false});
+        if (hinweisAntworten.empty())
+            return true;
+        const bool a = hinweisAntworten.front();
+        hinweisAntworten.erase(hinweisAntworten.begin());
+        return a;
+    }
     std::vector<Eintrag> nachrichten;
     std::vector<Eintrag> fragen;
     std::vector<bool> antworten;
+    std::vector<bool> hinweisAntworten;
 };
 
 // A fresh program folder in the temporary directory, removed at the end, with a set clock and fake dialogs.
