@@ -3,6 +3,7 @@
 #include <random>
 
 #include "backup/Zuruecklesen.h"
+#include "common/Datei.h"
 #include "common/Latin1.h"
 #include "store/Aenderungsnachweis.h"
 #include "store/Datenbank.h"
@@ -239,6 +240,12 @@ TEST(Aenderungsnachweis, ReadOnlyRecordRefusesTheChange)
     if (::geteuid() == 0 && !gebunden)
         GTEST_SKIP() << "root writes any file; no read-only bind mount here";
 #endif
+    // Wine run as root maps the read-only attribute onto permissions root does not heed.
+    if (std::FILE* offen = DateiOeffnen(pfad, "ab")) {
+        std::fclose(offen);
+        std::filesystem::permissions(pfad, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "this user writes a read-only file here";
+    }
     t.meldungen.nachrichten.clear();
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("300", "16.12.2026", "17.12.2026", "c")),
               DatenbankErgebnis::NichtsGeaendert);
