@@ -169,7 +169,7 @@ bool Tagesblattarchiv::blattDrucken(const COleDateTime& tag, std::string& pdf)
     auswahl.TagGeaendert();
 
     const std::unique_ptr<Archivdrucker> drucker =
-        m_drucker.Erstellen(Tagesblatttitel(m_umgebung.einstellungen.Stellwerk, tag));
+        m_drucker.Erstellen(Tagesblatttitel(m_umgebung.einstellungen.Stellwerk, tag), std::nullopt);
     bool auSendGedruckt = false;
     if (!drucker || BlattDrucken(*drucker, auswahl.Zeilen(), m_umgebung.einstellungen, tag, false, auSendGedruckt) !=
                         Druckergebnis::gedruckt)
