@@ -19,6 +19,7 @@ inline constexpr const char* Backupfehler = "Backupfehler.dat";
 inline constexpr const char* BackupfehlerTemporaer = "tempfile.dat";
 inline constexpr const char* KopieTemporaer = "tempfile.bak";           // in the target's own folder
 inline constexpr const char* Tagesblattarchiv = "Tagesblattarchiv.dat"; // + box
+inline constexpr const char* Aenderungsnachweis = "Aenderungsnachweis.dat"; // + box: the change record
 inline constexpr const char* TagesblattTemporaer = "Tagesblatt.tmp";    // in the archive folder
 inline constexpr const char* Schreibsperre = "Tagesweiser.schreibsperre";
 inline constexpr const char* Programmsperre = "Tagesweiser.lock";

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Sha256.h"
+
+// One event of the change record (<S>Aenderungsnachweis.dat) and its text. The format is written down in
+// docs/architektur.md ("The change record").
+
+// The kinds of change, as the record writes them (ISO 8859-1 through VorgangText).
+enum class Vorgang {
+    Gespeichert,
+    Geaendert,
+    Geloescht,
+    Gefahren,
+    NichtGefahren,
+    BedarfszugEingelegt,
+    BedarfszuegeBearbeitet,
+    Ausgeschieden, // records past the retention period
+    Zurueckgelesen,
+    AusserhalbGeaendert,
+    Beginn,
+    NichtAusgefuehrt, // the change of the update before it never reached the file
+};
+std::string VorgangText(Vorgang vorgang);
+
+// The SHA-256 a data file had after an event ("Tagesweiser.dat" or "Bedarfszug.dat", without the box's name).
+struct Dateiwert {
+    std::string datei;
+    Sha256Wert wert{};
+};
+
+struct Nachweiseintrag {
+    std::uint64_t nr = 0;
+    std::string zeit;          // "DD.MM.YYYY HH:MM:SS", local time
+    std::string rechner;       // computer name
+    std::string benutzer;      // system user
+    std::string namenszeichen; // the dispatcher's initials; empty until the handover fills them
+    std::string vorgang;       // VorgangText of the kind, as it stands in the record
+    std::string datei;         // "Tagesweiser.dat" or "Bedarfszug.dat"
+    std::vector<std::string> entfernt;     // record lines removed, byte for byte
+    std::vector<std::string> hinzugefuegt; // record lines added, byte for byte
+    // The data files after the event. Empty for an event written together with the one after it in one update
+    // (the records past the retention period dropped by a save): the file exists only after both.
+    std::vector<Dateiwert> dateiwerte;
+    Sha256Wert siegel{}; // the chain value
+    // A write broken off (the program was killed) and completed at the next start; it changed no file.
+    bool unvollstaendig = false;
+};
+
+// The event's text without its seal line, as the chain value covers it (every line ending CR LF).
+std::string EintragText(const Nachweiseintrag& e);
+// The chain value: SHA-256 over the previous event's value (32 bytes; all zero before the first) and the text.
+Sha256Wert Kettenwert(const Sha256Wert& vorher, std::string_view text);
+// The seal line "Siegel <nr> <hex>" with CR LF.
+std::string Siegelzeile(std::uint64_t nr, const Sha256Wert& siegel);
+// The whole event as appended: text and seal line. e.siegel is ignored and computed from vorher.
+std::string EintragVersiegeln(const Nachweiseintrag& e, const Sha256Wert& vorher, Sha256Wert* siegel = nullptr);
+
+// The record read from the front: its events and where it stops being sound.
+struct Nachweisinhalt {
+    std::vector<Nachweiseintrag> eintraege; // the sound events, in order
+    // 0 when every event holds; else the number of the first event that does not (its text or seal changed, an
+    // event removed or inserted, a line not of the format). The events from there on are not in eintraege.
+    std::uint64_t ersterFehler = 0;
+    // The bytes after the last sound event that are the beginning of an event whose write broke off (empty when
+    // there are none). Such a tail is completed by the next writer (NachweisAbschliessen).
+    std::string abgebrochen;
+    std::size_t abgebrochenAb = 0; // its byte offset
+    Sha256Wert letzterWert{};      // the chain value of the last sound event; all zero for none
+};
+
+// Reads the whole record. lang = false skips the removed/added lines of the events (the check needs only the seals
+// and the files' values), which is faster. Never throws on any input.
+Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen = true);
+
+// Whether bytes can be the beginning of an event's text as the writer writes it (trailing NUL bytes, which a power
+// cut can leave, allowed): a write broken off rather than a change of the record.
+bool AbgebrochenerAnfang(std::string_view rest);

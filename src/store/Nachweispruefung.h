@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/Nachweiseintrag.h"
+
+class Umgebung;
+
+// The check of the change record, one function for the window's start and the companion.
+
+enum class Befundart {
+    Kette,               // the chain is broken from event `eintrag` on
+    AusserhalbGeaendert, // a data file differed from the record; recorded as event `eintrag`
+    NichtAusgefuehrt,    // an update's change never reached its file; recorded as event `eintrag`
+    Abgebrochen,         // a write broken off; completed as event `eintrag`
+    Begonnen,            // the folder had no record; it begins with event `eintrag` ("Beginn")
+    NeuerNachweis,       // a damaged record was kept as `aufbewahrt`, a new one begun
+    Unlesbar,            // the record or a data file cannot be read
+    Schreibfehler,       // the record cannot be written; nothing was recorded
+    Zeuge,               // a further witness (stick copy, archived sheets) disagrees
+};
+
+struct Nachweisbefund {
+    Befundart art = Befundart::Kette;
+    std::uint64_t eintrag = 0; // the event the finding names, 0 for none
+    std::string datei;         // the data file concerned ("Tagesweiser.dat", ...), empty for none
+    std::filesystem::path aufbewahrt;
+    std::string text; // one German sentence for the user (ISO 8859-1)
+    // True when something does not hold: the chain, an unreadable file, a witness. A file changed outside (and
+    // recorded), a completed write and a new beginning are reported but hold afterwards.
+    bool fehler = false;
+};
+
+// What a check saw, handed to the further witnesses: the record's bytes and its chain.
+struct Nachweiskette {
+    std::string inhalt; // the record's bytes as checked
+    struct Glied {
+        std::uint64_t nr;
+        Sha256Wert siegel;
+    };
+    std::vector<Glied> glieder; // every sound event's number and chain value, in order
+};
+
+// A further check beside the record's own: the copy on the second backup folder, the archived day sheets. It adds
+// its findings (art Zeuge, fehler when it does not hold) and may not change the folder.
+class Nachweiszeuge {
+public:
+    virtual ~Nachweiszeuge() = default;
+    virtual void Pruefen(const Umgebung& umgebung, const Nachweiskette& kette,
+                         std::vector<Nachweisbefund>& befunde) const = 0;
+};
+
+enum class Pruefart {
+    // verify: reports; records only what brings the record in step with the files (außerhalb geändert, not
+    // carried out, a write broken off, Beginn), never moves a damaged record.
+    Pruefen,
+    // the window's start and the companion's writing commands: as Pruefen, and a damaged record is kept under a
+    // name of its own and a new record begun, so that the changes can be recorded again.
+    Abgleichen,
+};
+
+struct Nachweispruefung {
+    std::vector<Nachweisbefund> befunde;
+    std::uint64_t geprueft = 0; // events checked
+    bool InOrdnung() const;     // no finding with fehler
+};
+
+// Checks under the writer lock: the chain whole, each data file as the last event says (recording a difference),
+// then every witness. Never throws; a record that cannot be read is a finding.
+Nachweispruefung NachweisPruefen(Umgebung& umgebung, Pruefart art,
+                                 const std::vector<const Nachweiszeuge*>& zeugen = {});
+
+// The name a damaged record is kept under: <S>Aenderungsnachweis_beschaedigt_<yyyy-mm-dd_hh-mm-ss>.dat.
+std::string BeschaedigtName(const Umgebung& umgebung);
