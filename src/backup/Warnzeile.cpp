@@ -2,6 +2,15 @@
 
 #include "common/Latin1.h"
 
+Warnzeile WarnzeilenVereinen(const Warnzeile& nachweis, const Warnzeile& sicherung)
+{
+    if (!nachweis.sichtbar)
+        return sicherung;
+    if (!sicherung.sichtbar)
+        return nachweis;
+    return {true, nachweis.text + "\n" + sicherung.text};
+}
+
 namespace warntext {
 
 namespace {
@@ -61,6 +70,11 @@ std::string TagesbackupZweitordner()
 std::string MonatsbackupProgrammordner()
 {
     return L1("Das Monatsbackup im Programmverzeichniss") + L1(programmordner);
+}
+
+std::string NachweisZweitkopie()
+{
+    return L1("Die Kopie des Änderungsnachweises auf dem Wechseldatenträger konnte nicht erstellt werden!");
 }
 
 std::string MonatsbackupZweitordner()

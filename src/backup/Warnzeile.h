@@ -8,6 +8,10 @@ struct Warnzeile {
     std::string text;
 };
 
+// The line as the window shows it: the warnings of the record of changes first, then that of the backups, each on
+// lines of its own, so neither hides the other; visible when either is.
+Warnzeile WarnzeilenVereinen(const Warnzeile& nachweis, const Warnzeile& sicherung);
+
 // Its texts (ISO 8859-1).
 namespace warntext {
 std::string GleichesLaufwerkStart(); // the second folder on the program's drive, at start-up
@@ -20,4 +24,5 @@ std::string TagesbackupProgrammordner();
 std::string TagesbackupZweitordner();
 std::string MonatsbackupProgrammordner();
 std::string MonatsbackupZweitordner();
+std::string NachweisZweitkopie(); // the copy of the record of changes on the second folder failed or was refused
 } // namespace warntext
