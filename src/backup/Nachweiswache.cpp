@@ -57,7 +57,7 @@ std::string KetteVeraendertText(std::uint64_t eintrag, const fs::path& aufbewahr
                                     : L1("Änderungsnachweis ab Eintrag ") + std::to_string(eintrag) + L1(" verändert");
     if (!aufbewahrt.empty())
         text += L1(", aufbewahrt als ") + PfadText(aufbewahrt.filename()) +
-                L1(" im Programmordner; ein neuer Änderungsnachweis wurde begonnen");
+                L1(" im Programmordner");
     return text;
 }
 

@@ -25,9 +25,9 @@ const char* const nachweis = "Adorf AfAenderungsnachweis.dat";
 const char* const eintraege = "Adorf AfTagesweiser.dat";
 
 // "Adorf Af" with a record of a few events and a second backup folder on "a removable drive".
-class Nachweiszeugen : public ::testing::Test {
+class Zeugenpruefung : public ::testing::Test {
 protected:
-    Nachweiszeugen()
+    Zeugenpruefung()
     {
         t.umgebung.einstellungen.Stellwerk = "Adorf Af";
         t.umgebung.einstellungen.Backupverzeichniss = PfadText(zweiter.Ordner()) + "/";
@@ -43,7 +43,7 @@ protected:
     }
     std::vector<Nachweisbefund> Zeugenbefunde()
     {
-        const ::Nachweiszeugen zeugen;
+        const Nachweiszeugen zeugen;
         std::vector<Nachweisbefund> aus;
         for (const Nachweisbefund& b : NachweisPruefen(t.umgebung, Pruefart::Pruefen, zeugen.Alle()).befunde)
             if (b.art == Befundart::Zeuge)
@@ -71,7 +71,7 @@ protected:
 
 } // namespace
 
-TEST_F(Nachweiszeugen, TheStickMustHoldTheRecordOrABeginningOfIt)
+TEST_F(Zeugenpruefung, TheStickMustHoldTheRecordOrABeginningOfIt)
 {
     const std::string kurz = t.Lesen(nachweis);
     const std::string register_ = t.Lesen(eintraege);
@@ -119,7 +119,7 @@ TEST_F(Nachweiszeugen, TheStickMustHoldTheRecordOrABeginningOfIt)
     EXPECT_EQ(befunde[0].eintrag, NachweisZerlegen(lang, false).eintraege.back().nr);
 }
 
-TEST_F(Nachweiszeugen, TheCopyOnlyEverGrowsTheSticksRecord)
+TEST_F(Zeugenpruefung, TheCopyOnlyEverGrowsTheSticksRecord)
 {
     // None yet: made. A beginning: completed. A longer one: left as it is, and the copy counts as failed.
     EXPECT_EQ(NachweisZweitkopieren(t.umgebung), Kopierergebnis::Gleich);
@@ -136,11 +136,8 @@ TEST_F(Nachweiszeugen, TheCopyOnlyEverGrowsTheSticksRecord)
     EXPECT_TRUE(Enthaelt(t.Lesen("Adorf Af.log"), L1("nicht überschrieben")));
 }
 
-TEST_F(Nachweiszeugen, EveryBackupOnTheStickTakesTheRecordAlong)
+TEST_F(Zeugenpruefung, EveryBackupOnTheStickTakesTheRecordAlong)
 {
-    FakeLaufwerke laufwerke;
-    laufwerke.wechsel.push_back(PfadText(zweiter.Ordner()) + "/");
-    t.umgebung.laufwerke = &laufwerke;
     t.Schreiben("Backupfehler.dat", "");
     KeineDateiauswahl auswahl;
     Datensicherung sicherung(t.umgebung, auswahl);
@@ -156,7 +153,7 @@ TEST_F(Nachweiszeugen, EveryBackupOnTheStickTakesTheRecordAlong)
     EXPECT_EQ(sicherung.Zweites().Anzeige().text, warntext::NachweisZweitkopie());
 }
 
-TEST_F(Nachweiszeugen, EveryArchivedSheetsValueMustBeInTheChain)
+TEST_F(Zeugenpruefung, EveryArchivedSheetsValueMustBeInTheChain)
 {
     Blatt("Adorf Af 2026-12-12.pdf", std::nullopt); // made before the record existed
     Blatt("Adorf Af 2026-12-13.pdf", Jetzt());
@@ -175,7 +172,7 @@ TEST_F(Nachweiszeugen, EveryArchivedSheetsValueMustBeInTheChain)
     EXPECT_TRUE(befunde[0].fehler && befunde[1].fehler);
 }
 
-TEST_F(Nachweiszeugen, ASheetOfARecordKeptAsDamagedStillHolds)
+TEST_F(Zeugenpruefung, ASheetOfARecordKeptAsDamagedStillHolds)
 {
     Blatt("Adorf Af 2026-12-13.pdf", Jetzt());
     Aendern({datenbanktest::R("4711", "15.12.2026", "15.12.2026", "drei")});
@@ -188,7 +185,7 @@ TEST_F(Nachweiszeugen, ASheetOfARecordKeptAsDamagedStillHolds)
     EXPECT_TRUE(Zeugenbefunde().empty());
 }
 
-TEST_F(Nachweiszeugen, TheWatchWarnsOfAnOutsideChangeForItsDayAndOfADamagedRecordUntilItIsTakenAway)
+TEST_F(Zeugenpruefung, TheWatchWarnsOfAnOutsideChangeForItsDayAndOfADamagedRecordUntilItIsTakenAway)
 {
     // The fixture's second change came from outside too.
     Nachweiswache wache(t.umgebung);
