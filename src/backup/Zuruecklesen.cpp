@@ -11,6 +11,7 @@
 #include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
+#include "store/Aenderungsnachweis.h"
 #include "store/Einlegung.h"
 #include "store/Protokoll.h"
 #include "store/Schreibsperre.h"
@@ -232,10 +233,20 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
         Protokollieren(umgebung, PfadText(z.aufbewahrt) + " angelegt");
     }
 
+    // The restore is recorded before the register is replaced; without its event nothing is restored.
+    Nachweisschreiber nachweis(umgebung, false);
+    Nachweisaenderung aenderung{Vorgang::Zurueckgelesen, NachweisdateiEintraege, {}, {}};
+    Zeilenunterschied(bisher, inhalt, aenderung.entfernt, aenderung.hinzugefuegt);
+    if (!nachweis.Abgleichen(NachweisdateiEintraege, &bisher) || !nachweis.Aufzeichnen({aenderung}, inhalt)) {
+        z.fehler = (nachweis.Befunde().empty() ? std::string() : nachweis.Befunde().back().text) + unveraendert;
+        return z;
+    }
     const Kopierergebnis ergebnis =
         kopieren ? kopieren(umgebung, backup, register_) : bytegenauKopieren(umgebung, inhalt, backup, register_);
     if (ergebnis != Kopierergebnis::Gleich) {
         zurueckstellen(umgebung, backup, vorhanden, bisher, z);
+        // The record says at once that the restore did not take effect.
+        Nachweisschreiber(umgebung, false).Abgleichen();
         return z;
     }
     z.zurueckgelesen = true;

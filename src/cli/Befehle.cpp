@@ -2,6 +2,7 @@
 
 #include "cli/BackupBefehl.h"
 #include "cli/MarkierenBefehl.h"
+#include "cli/NachweisBefehl.h"
 #include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
 #include "cli/ZuruecklesenBefehl.h"
@@ -12,14 +13,20 @@
 
 const std::vector<Befehl>& AlleBefehle()
 {
+    auto schreibend = [](Befehl b) {
+        b.schreibt = true;
+        return b;
+    };
     static const std::vector<Befehl> befehle = {
         TageslisteBefehl(),
-        SpeichernBefehl(),
-        LoeschenBefehl(),
-        GefahrenBefehl(),
-        NichtGefahrenBefehl(),
+        schreibend(SpeichernBefehl()),
+        schreibend(LoeschenBefehl()),
+        schreibend(GefahrenBefehl()),
+        schreibend(NichtGefahrenBefehl()),
         BackupBefehl(),
-        ZuruecklesenBefehl(),
+        schreibend(ZuruecklesenBefehl()),
+        HistorieBefehl(),
+        PruefenBefehl(),
 #ifdef TW_DRUCKBEFEHL
         // Printing needs Qt Gui; a build without the views has no print and no archive command.
         DruckBefehl(),

@@ -10,6 +10,8 @@ class Umgebung;
 struct Befehl {
     Befehlsform form;
     int (*ausfuehren)(Umgebung& umgebung, const Befehlszeile& zeile);
+    // Changes a data file: the change record is checked first.
+    bool schreibt = false;
 };
 
 // All commands known to this build.

@@ -99,6 +99,8 @@ std::string Gebrauchsanweisung()
            "  mark-not-run --train N --day DD.MM.YYYY\n"
            "  backup\n"
            "  restore FILE\n"
+           "  history [--train N] [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
+           "  verify\n"
            "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n"
            "  archive\n";
 }

@@ -4,6 +4,7 @@
 #include "cli/Befehle.h"
 #include "cli/Konsole.h"
 #include "cli/KonsolenMeldungen.h"
+#include "cli/NachweisBefehl.h"
 #include "common/Umgebung.h"
 #include "config/Konfiguration.h"
 #include "platform/SystemLaufwerke.h"
@@ -39,7 +40,10 @@ int main(int argc, char** argv)
     KonfigurationLesen(umgebung);
 
     for (const Befehl& b : AlleBefehle())
-        if (b.form.name == zeile->befehl)
+        if (b.form.name == zeile->befehl) {
+            if (b.schreibt)
+                VorDemSchreibenPruefen(umgebung);
             return b.ausfuehren(umgebung, *zeile);
+        }
     return falscherAufruf("unbekannter Befehl " + zeile->befehl);
 }

@@ -110,12 +110,15 @@ public:
     int Schreiben(const std::string& bytes, size_t& geschrieben);
     // Cuts the file back to a size; 0, or the error number.
     int Kuerzen(std::int64_t groesse);
+    // Flushes what was written to disk (and, for a file Oeffnen created, the folder's entry); 0, or the error number.
+    int Sichern();
     // 0, or the error number of the close.
     int Schliessen();
 
 private:
     std::intptr_t m_datei = -1;
     std::int64_t m_groesse = -1;
+    std::filesystem::path m_pfad;
 };
 
 #ifdef _WIN32

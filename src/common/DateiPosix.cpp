@@ -169,6 +169,7 @@ int Anhaengedatei::Oeffnen(const std::filesystem::path& pfad, bool anlegen)
     if (fd < 0)
         return errno;
     m_datei = fd;
+    m_pfad = pfad;
     struct stat info {};
     m_groesse = ::fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
     return 0;
@@ -196,6 +197,13 @@ int Anhaengedatei::Schreiben(const std::string& bytes, size_t& geschrieben)
 int Anhaengedatei::Kuerzen(std::int64_t groesse)
 {
     return ::ftruncate(static_cast<int>(m_datei), groesse) == 0 ? 0 : errno;
+}
+
+int Anhaengedatei::Sichern()
+{
+    if (::fsync(static_cast<int>(m_datei)) != 0)
+        return errno;
+    return m_groesse == 0 ? ordnerSynchronisieren(m_pfad) : 0;
 }
 
 int Anhaengedatei::Schliessen()

@@ -355,6 +355,11 @@ int Anhaengedatei::Kuerzen(std::int64_t groesse)
     return 0;
 }
 
+int Anhaengedatei::Sichern()
+{
+    return FlushFileBuffers(handle(m_datei)) ? 0 : letzterFehler();
+}
+
 int Anhaengedatei::Schliessen()
 {
     if (m_datei == -1)

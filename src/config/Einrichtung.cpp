@@ -8,6 +8,7 @@
 #include "common/Umgebung.h"
 #include "config/Einstellungsdialoge.h"
 #include "config/Konfiguration.h"
+#include "store/Aenderungsnachweis.h"
 #include "store/Protokoll.h"
 #include "store/Schreibsperre.h"
 
@@ -136,5 +137,7 @@ Einrichtungsergebnis EinrichtungAusfuehren(Umgebung& umgebung, Einrichtungsdialo
     if (!KonfigurationSchreiben(umgebung))
         return Einrichtungsergebnis::nichtGespeichert;
     registerAnlegen(umgebung);
+    // The change record begins with the files as they are: empty for a new box, a copied folder's lines else.
+    Nachweisschreiber(umgebung).Abgleichen();
     return Einrichtungsergebnis::eingerichtet;
 }

@@ -50,9 +50,9 @@ Einlegung eintragZumTag(const Umgebung& umgebung, const Zeilenangaben& angaben)
     return EinlegungSuchen(umgebung.StellwerkPfad(Dateinamen::Eintraege), referenz);
 }
 
-Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e)
+Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e, Vorgang vorgang)
 {
-    return DatenbankAktualisieren(umgebung, false, e) == DatenbankErgebnis::NichtsGeaendert
+    return DatenbankAktualisieren(umgebung, false, e, vorgang) == DatenbankErgebnis::NichtsGeaendert
                ? Markierergebnis::Fehlgeschlagen
                : Markierergebnis::Geschrieben;
 }
@@ -82,7 +82,7 @@ Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile)
     if (!e.Gefunden || e.Gefahren.find(marke) != std::string::npos)
         return Markierergebnis::Unveraendert;
     e.Gefahren += marke + "|";
-    return zurueckschreiben(umgebung, e);
+    return zurueckschreiben(umgebung, e, Vorgang::Gefahren);
 }
 
 Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile)
@@ -100,5 +100,5 @@ Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile)
     if (stelle == std::string::npos)
         return Markierergebnis::Unveraendert;
     e.Gefahren.erase(stelle, 11);
-    return zurueckschreiben(umgebung, e);
+    return zurueckschreiben(umgebung, e, Vorgang::NichtGefahren);
 }

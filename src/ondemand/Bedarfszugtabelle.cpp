@@ -9,6 +9,7 @@
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "form/Zeiteingabe.h"
+#include "store/Aenderungsnachweis.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ bool Bedarfszugtabelle::Speichern()
         if (!e.Zugnummer.empty())
             EinlegungSchreiben(inhalt, e);
     }
-    if (!EditordateiSchreiben(m_umgebung, m_datei, inhalt.str()))
+    if (!EditordateiSchreiben(m_umgebung, m_datei, inhalt.str(), NachweisdateiBedarfszuege))
         return false;
     m_datei.vorhanden = true;
     m_datei.inhalt = inhalt.str();

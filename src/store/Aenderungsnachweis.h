@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "store/Nachweisbefund.h"
 #include "store/Nachweiseintrag.h"
 
 class Umgebung;
@@ -49,7 +52,8 @@ void Zeilenunterschied(const std::string& alt, const std::string& neu, std::vect
 // files (NachweisAbgleichen), then the events are appended and flushed; only then may the caller replace the file.
 class Nachweisschreiber {
 public:
-    explicit Nachweisschreiber(Umgebung& umgebung);
+    // melden = false: failures are only in Befunde, for a caller that tells the user itself.
+    explicit Nachweisschreiber(Umgebung& umgebung, bool melden = true);
 
     // Brings the record in step with the files as they are now: a write broken off is completed, a change of a
     // previous command that never reached its file is recorded as not carried out, a file changed outside as
@@ -62,12 +66,34 @@ public:
     // cannot be written (disk full, read-only): the caller must then not change the file.
     bool Aufzeichnen(const std::vector<Nachweisaenderung>& aenderungen, const std::string& neuerInhalt);
 
+    // What Abgleichen recorded (a write completed, not carried out, outside change, Beginn) or could not.
+    const std::vector<Nachweisbefund>& Befunde() const { return m_befunde; }
+
 private:
+    bool anhaengen(std::vector<Nachweiseintrag>& eintraege);
+    void schreibfehler(int code);
+    bool beginnen();
+    bool abgebrochenAbschliessen();
+    bool nachspielenUndVermerken(const std::vector<std::string>& abweichend, const std::vector<std::string>& inhalte);
+    Nachweiseintrag neuerEintrag(Vorgang vorgang, const std::string& datei) const;
+
     Umgebung& m_umgebung;
+    bool m_melden;
     Nachweisstand m_stand;
     std::vector<Dateiwert> m_werte; // the data files now
     bool m_abgeglichen = false;
+    std::vector<Nachweisbefund> m_befunde;
 };
+
+// The data files' lines as the record's events give them: replayed from the first event, line -> how often.
+// An update's events count once its last one (the one with the files' values) is there; a write broken off and the
+// events before it in its update count for nothing.
+struct Nachweisstaende {
+    std::map<std::string, std::unordered_map<std::string, long>> jetzt;      // after the last update
+    std::map<std::string, std::unordered_map<std::string, long>> vorLetztem; // before it
+    std::uint64_t letzteNr = 0; // the number of the last update's last event; 0 for none
+};
+Nachweisstaende NachweisNachspielen(const Nachweisinhalt& inhalt);
 
 // A data file's content for the record: its bytes, a missing file as empty; false when it exists but cannot be read.
 bool DatendateiLesen(const Umgebung& umgebung, const std::string& datei, std::string& inhalt, int& fehlercode);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/Datei.h"
@@ -12,6 +13,7 @@
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
+#include "store/Aenderungsnachweis.h"
 #include "store/Protokoll.h"
 #include "store/Schreibsperre.h"
 
@@ -285,9 +287,10 @@ bool altenInhaltLesen(Umgebung& umgebung, const Zieldatei& ziel, std::string& in
 // (loeschen: only the cutting, g itself is not written); records that ended before the stichtag are dropped and run
 // marks normalised (in the on-demand trains file g keeps those of the record it overlaps, untrimmed). Blank lines
 // are left out; so are lines without a train number, which are handed back for the log. A damaged end date keeps its
-// line as it stands, so the order does not vanish.
+// line as it stands, so the order does not vanish. The lines dropped for the retention period are handed back for
+// the change record.
 std::string neuerInhalt(const std::string& alt, Einlegung g, bool loeschen, bool bedarf, const COleDateTime& stichtag,
-                        std::vector<std::string_view>& ohneZugnummer)
+                        std::vector<std::string_view>& ohneZugnummer, std::vector<std::string_view>& ausgeschieden)
 {
     std::string neu;
     neu.reserve(alt.size() + alt.size() / 8 + 512);
@@ -317,8 +320,10 @@ std::string neuerInhalt(const std::string& alt, Einlegung g, bool loeschen, bool
             continue;
         }
 
-        if (stichtag.IstGueltig() && !(d.Bis >= stichtag))
-            continue; // validity ended longer ago than the retention period
+        if (stichtag.IstGueltig() && !(d.Bis >= stichtag)) {
+            ausgeschieden.push_back(roh); // validity ended longer ago than the retention period
+            continue;
+        }
         if (g.Am > d.Bis) {
             d.Schreiben(aus);
         } else if (!d.GleicherEintrag(g, bedarf)) {
@@ -357,17 +362,65 @@ std::string neuerInhalt(const std::string& alt, Einlegung g, bool loeschen, bool
     return neu;
 }
 
-// Write: the new content goes into the temporary file, which then replaces the data file in one step.
-DatenbankErgebnis neuSchreiben(Umgebung& umgebung, const Zieldatei& ziel, const std::string& alt, const Einlegung& g,
-                               bool loeschen)
+// The kind of change when the caller named none: a removed record of the same entry over g's days makes it a change.
+Vorgang vorgangVon(const Einlegung& g, bool loeschen, bool bedarf, const std::vector<std::string>& entfernt)
 {
+    if (loeschen)
+        return Vorgang::Geloescht;
+    if (!bedarf && g.Bedarfszug)
+        return Vorgang::BedarfszugEingelegt;
+    for (const std::string& zeile : entfernt) {
+        const Einlegung e = EinlegungAusZeile(zeile);
+        if (gleicherEintrag(e.Zugnummer, e.Ankunft, e.Abfahrt, g, bedarf) && !(e.Bis < g.Am) && !(e.Am > g.Bis))
+            return Vorgang::Geaendert;
+    }
+    return Vorgang::Gespeichert;
+}
+
+// The events of an update: the records dropped for the retention period, then the change itself.
+std::vector<Nachweisaenderung> aenderungen(const Zieldatei& ziel, const std::string& alt, const std::string& neu,
+                                           const std::vector<std::string_view>& ausgeschieden, const Einlegung& g,
+                                           bool loeschen, std::optional<Vorgang> vorgang)
+{
+    const std::string datei = ziel.bedarf ? NachweisdateiBedarfszuege : NachweisdateiEintraege;
+    Nachweisaenderung purge{Vorgang::Ausgeschieden, datei, {}, {}};
+    Nachweisaenderung aenderung{Vorgang::Gespeichert, datei, {}, {}};
+    std::vector<std::string> entfernt;
+    Zeilenunterschied(alt, neu, entfernt, aenderung.hinzugefuegt);
+    std::unordered_map<std::string_view, long> offen;
+    for (const std::string_view zeile : ausgeschieden)
+        ++offen[zeile];
+    for (std::string& zeile : entfernt) {
+        auto it = offen.find(zeile);
+        if (it != offen.end() && it->second > 0) {
+            --it->second;
+            purge.entfernt.push_back(std::move(zeile));
+        } else {
+            aenderung.entfernt.push_back(std::move(zeile));
+        }
+    }
+    aenderung.vorgang = vorgang ? *vorgang : vorgangVon(g, loeschen, ziel.bedarf, aenderung.entfernt);
+    return {purge, aenderung};
+}
+
+// Write: the change goes into the record, the new content into the temporary file, which then replaces the data
+// file in one step.
+DatenbankErgebnis neuSchreiben(Umgebung& umgebung, const Zieldatei& ziel, const std::string& alt, const Einlegung& g,
+                               bool loeschen, std::optional<Vorgang> vorgang)
+{
+    Nachweisschreiber nachweis(umgebung);
+    if (!nachweis.Abgleichen(ziel.bedarf ? NachweisdateiBedarfszuege : NachweisdateiEintraege, &alt))
+        return DatenbankErgebnis::NichtsGeaendert;
     SichereDatei temp(ziel.daten, ziel.temp);
     if (!temp.Oeffnen()) {
         Protokollieren(umgebung, ziel.tempText + " Fehlercode: 0");
         return scheitern(umgebung, ziel, "gespeichert");
     }
-    std::vector<std::string_view> ohneZugnummer;
-    temp.Schreiben(neuerInhalt(alt, g, loeschen, ziel.bedarf, Stichtag(umgebung), ohneZugnummer));
+    std::vector<std::string_view> ohneZugnummer, ausgeschieden;
+    const std::string neu = neuerInhalt(alt, g, loeschen, ziel.bedarf, Stichtag(umgebung), ohneZugnummer, ausgeschieden);
+    if (!nachweis.Aufzeichnen(aenderungen(ziel, alt, neu, ausgeschieden, g, loeschen, vorgang), neu))
+        return DatenbankErgebnis::NichtsGeaendert;
+    temp.Schreiben(neu);
     // A line without a train number is no order; it is left out and kept in the log, so the orders after it stay.
     for (const std::string_view zeile : ohneZugnummer)
         Protokollieren(umgebung, ziel.datenText + " Zeile ohne Zugnummer entfernt: " + std::string(zeile));
@@ -376,6 +429,9 @@ DatenbankErgebnis neuSchreiben(Umgebung& umgebung, const Zieldatei& ziel, const 
         // be flushed) the new content is in place but not known to be on disk.
         Protokollieren(umgebung, (temp.Ersetzt() ? ziel.datenText : ziel.tempText) +
                                      " Fehlercode: " + std::to_string(temp.Fehlercode()));
+        // The record says at once that the change did not take effect.
+        if (!temp.Ersetzt())
+            Nachweisschreiber(umgebung).Abgleichen();
         return scheitern(umgebung, ziel, "gespeichert");
     }
     return ziel.bedarf ? DatenbankErgebnis::BedarfszuegeGeschrieben : DatenbankErgebnis::EinlegungenGeschrieben;
@@ -436,7 +492,7 @@ Einlegung GefahrenBereinigen(const Einlegung& e)
     return r;
 }
 
-DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g)
+DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g, std::optional<Vorgang> vorgang)
 {
     const Zieldatei ziel(umgebung, g);
     if (const std::optional<std::string> grund = ablehnung(g, loeschen)) {
@@ -456,5 +512,5 @@ DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einl
     std::string alt;
     if (!altenInhaltLesen(umgebung, ziel, alt))
         return DatenbankErgebnis::NichtsGeaendert;
-    return neuSchreiben(umgebung, ziel, alt, g, loeschen);
+    return neuSchreiben(umgebung, ziel, alt, g, loeschen, vorgang);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/COleDateTime.h"
 #include "store/Einlegung.h"
+#include "store/Nachweiseintrag.h"
 #include "store/Zeilendatei.h" // the file routines of the master lists belong to the store too
 
 class Umgebung;
@@ -25,8 +27,12 @@ inline int Ergebniszahl(DatenbankErgebnis ergebnis)
 // not written), records whose validity ended before the retention limit are dropped, run marks are normalised.
 // The temporary file then replaces the data file in one step, under the writer lock. A record that cannot be stored
 // soundly is refused first. Tells the user of every failure (through the environment's message boxes) and returns
-// NichtsGeaendert.
-DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g);
+// NichtsGeaendert. Before the file is replaced the change is appended to the change record (Nachweisschreiber) as
+// the kind vorgang; without one it is "gelöscht", "Bedarfszug eingelegt" (a train taken from its template),
+// "geändert" (a record of the same entry over the same days was replaced) or "gespeichert". Records dropped for the
+// retention period go in an event "ausgeschieden (Aufbewahrung)" before it. No change without its event.
+DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g,
+                                         std::optional<Vorgang> vorgang = std::nullopt);
 
 // A copy whose run marks hold, in ascending order and once each, exactly the days from Am to Bis whose date
 // occurs in the old marks; empty when Am or Bis is not valid or Am is after Bis.

@@ -4,6 +4,7 @@
 #include "common/Latin1.h"
 #include "common/Meldungen.h"
 #include "common/Umgebung.h"
+#include "store/Aenderungsnachweis.h"
 #include "store/Datenbank.h"
 #include "store/Protokoll.h"
 #include "store/Schreibsperre.h"
@@ -19,7 +20,8 @@ Editordatei EditordateiLesen(const std::filesystem::path& pfad)
     return datei;
 }
 
-bool EditordateiSchreiben(Umgebung& umgebung, const Editordatei& gelesen, const std::string& neuerInhalt)
+bool EditordateiSchreiben(Umgebung& umgebung, const Editordatei& gelesen, const std::string& neuerInhalt,
+                          const char* nachweisdatei)
 {
     const Schreibsperre sperre(umgebung);
     if (!sperre.Erhalten())
@@ -36,10 +38,19 @@ bool EditordateiSchreiben(Umgebung& umgebung, const Editordatei& gelesen, const 
     std::filesystem::path temporaer = gelesen.pfad;
     temporaer += ".tmp";
     SichereDatei datei(gelesen.pfad, temporaer);
-    if (datei.Oeffnen())
+    if (datei.Oeffnen() && nachweisdatei) {
+        Nachweisschreiber nachweis(umgebung);
+        Nachweisaenderung aenderung{Vorgang::BedarfszuegeBearbeitet, nachweisdatei, {}, {}};
+        Zeilenunterschied(jetzt.inhalt, neuerInhalt, aenderung.entfernt, aenderung.hinzugefuegt);
+        if (!nachweis.Abgleichen(nachweisdatei, &jetzt.inhalt) || !nachweis.Aufzeichnen({aenderung}, neuerInhalt))
+            return false;
+    }
+    if (datei.Fehlerfrei())
         datei.Schreiben(neuerInhalt);
     if (datei.Abschliessen())
         return true;
+    if (nachweisdatei && !datei.Ersetzt())
+        Nachweisschreiber(umgebung).Abgleichen();
     // After the rename the file holds the new content, even when flushing the folder failed.
     if (datei.Ersetzt())
         return true;

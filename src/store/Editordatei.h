@@ -20,4 +20,7 @@ Editordatei EditordateiLesen(const std::filesystem::path& pfad);
 // holds what the editor read, the user is asked first (default "Nein"). False, with a log line and a message,
 // when the file could not be written; false also when the user kept the other program's changes or the lock was
 // not obtained. The file is then unchanged.
-bool EditordateiSchreiben(Umgebung& umgebung, const Editordatei& gelesen, const std::string& neuerInhalt);
+// nachweisdatei: the name the change record gives the file (the on-demand trains file); its change is then recorded
+// as "Bedarfszüge bearbeitet" before the file is replaced, and not made when that fails.
+bool EditordateiSchreiben(Umgebung& umgebung, const Editordatei& gelesen, const std::string& neuerInhalt,
+                          const char* nachweisdatei = nullptr);

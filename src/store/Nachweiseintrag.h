@@ -55,6 +55,8 @@ struct Nachweiseintrag {
 std::string EintragText(const Nachweiseintrag& e);
 // The chain value: SHA-256 over the previous event's value (32 bytes; all zero before the first) and the text.
 Sha256Wert Kettenwert(const Sha256Wert& vorher, std::string_view text);
+// A seal line without its CR LF: "Siegel <nr> <64 hex>"; false for any other line.
+bool SiegelzeileLesen(std::string_view zeile, std::uint64_t& nr, Sha256Wert& wert);
 // The seal line "Siegel <nr> <hex>" with CR LF.
 std::string Siegelzeile(std::uint64_t nr, const Sha256Wert& siegel);
 // The whole event as appended: text and seal line. e.siegel is ignored and computed from vorher.
@@ -73,10 +75,13 @@ struct Nachweisinhalt {
     Sha256Wert letzterWert{};      // the chain value of the last sound event; all zero for none
 };
 
-// Reads the whole record. lang = false skips the removed/added lines of the events (the check needs only the seals
+// Reads the whole record. zeilen = false skips the removed/added lines of the events (the check needs only the seals
 // and the files' values), which is faster. Never throws on any input.
 Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen = true);
 
-// Whether bytes can be the beginning of an event's text as the writer writes it (trailing NUL bytes, which a power
+// Whether bytes can be the beginning of event nr's text as the writer writes it (trailing NUL bytes, which a power
 // cut can leave, allowed): a write broken off rather than a change of the record.
-bool AbgebrochenerAnfang(std::string_view rest);
+bool AbgebrochenerAnfang(std::string_view rest, std::uint64_t nr);
+
+// The line that ends the text of an event whose write broke off, before its seal.
+inline constexpr const char* UnvollstaendigZeile = "Unvollst\xe4ndig";

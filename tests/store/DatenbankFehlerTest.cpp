@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/Latin1.h"
+#include "store/Aenderungsnachweis.h"
 #include "store/Datenbank.h"
+#include "store/Nachweispruefung.h"
 #include "store/DatenbankHilfen.h"
 #include "support/TestUmgebung.h"
 
@@ -226,9 +228,22 @@ TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas)
     t.Schreiben("Tagesweiser.dat", vorher);
     ASSERT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
 
+    // The change record's beginning does not fit: the change is refused before the register is touched.
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")),
               DatenbankErgebnis::NichtsGeaendert);
     EXPECT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
+    EXPECT_EQ(t.Lesen("Aenderungsnachweis.dat"), "");
+    ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
+    EXPECT_EQ(t.meldungen.nachrichten[0].text, NachweisSchreibfehlerText(t.umgebung, ENOSPC));
+
+    // The record fits, the new copy of the register does not: the register stays, the record says so at once.
+    std::vector<Einlegung> mittel(alle.begin(), alle.begin() + 200);
+    const std::string mittelInhalt = Datei(mittel);
+    t.Schreiben("Tagesweiser.dat", mittelInhalt);
+    t.meldungen.nachrichten.clear();
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")),
+              DatenbankErgebnis::NichtsGeaendert);
+    EXPECT_EQ(t.Lesen("Tagesweiser.dat"), mittelInhalt);
     EXPECT_FALSE(t.Existiert("Tagesweiser.tmp"));
     ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
     EXPECT_EQ(t.meldungen.nachrichten[0].text, L1("Die Datenbank für Einlegungen konnte nicht gespeichert werden!") +
@@ -236,15 +251,20 @@ TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas)
     EXPECT_EQ(t.meldungen.nachrichten[0].titel, "Fehler");
     EXPECT_TRUE(t.meldungen.nachrichten[0].ohneBesitzer);
     const std::vector<std::string> log = LogTexte(t, ".log");
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), PfadText(t.Ordner() / "Tagesweiser.tmp") + " Fehlercode: 28"); // ENOSPC
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], PfadText(t.Ordner() / "Tagesweiser.tmp") + " Fehlercode: 28"); // ENOSPC
+    const Nachweisinhalt n = NachweisZerlegen(t.Lesen("Aenderungsnachweis.dat"));
+    ASSERT_EQ(n.eintraege.size(), 4u); // Beginn twice, the save, its taking back
+    EXPECT_EQ(n.eintraege[3].vorgang, L1("nicht ausgeführt (Eintrag 3)"));
+    EXPECT_EQ(n.eintraege[3].entfernt, n.eintraege[2].hinzugefuegt);
 
     // Once there is room again the same update goes through.
-    std::vector<Einlegung> weniger(alle.begin(), alle.begin() + 100);
+    std::vector<Einlegung> weniger(alle.begin(), alle.begin() + 30);
     t.Schreiben("Tagesweiser.dat", Datei(weniger));
     EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")),
               DatenbankErgebnis::EinlegungenGeschrieben);
-    EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")).size(), 101u);
+    EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")).size(), 31u);
+    EXPECT_TRUE(NachweisPruefen(t.umgebung, Pruefart::Pruefen).InOrdnung());
 }
 
 } // namespace

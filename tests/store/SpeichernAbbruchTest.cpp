@@ -7,6 +7,8 @@
 
 #include "store/Begleitprogramm.h"
 #include "store/DatenbankHilfen.h"
+#include "store/NachweisHilfen.h"
+#include "store/Nachweispruefung.h"
 #include "support/TestUmgebung.h"
 
 using namespace datenbanktest;
@@ -43,6 +45,7 @@ TEST(SpeichernAbbruch, KilledSaveLeavesTheOldOrTheNewRegister)
     ASSERT_EQ(KurzZeilen(neu).size(), register_.size() + 2);
 
     TestOrdner t(jetzt);
+    t.umgebung.einstellungen.Stellwerk = "Adorf Af";
     t.Schreiben("Tagesweiser.cfg", konfiguration);
     std::mt19937 zufall(20261215);
     const auto spanne = std::chrono::duration_cast<std::chrono::microseconds>(dauer).count() * 5 / 4;
@@ -64,6 +67,12 @@ TEST(SpeichernAbbruch, KilledSaveLeavesTheOldOrTheNewRegister)
         alteGesehen += istAlt;
         neueGesehen += istNeu;
         mittenImSchreiben += t.Existiert("Tagesweiser.tmp"); // killed between creating and renaming it
+        // The change record: chain whole after the next check, and in step with the register it left.
+        const Nachweispruefung p = NachweisPruefen(t.umgebung, Pruefart::Pruefen);
+        ASSERT_TRUE(p.InOrdnung()) << "round " << runde << ": " << (p.befunde.empty() ? "" : p.befunde[0].text);
+        NachweisStimmt(t.umgebung, "round " + std::to_string(runde));
+        if (HasFatalFailure())
+            return;
     }
     std::cout << "old " << alteGesehen << ", new " << neueGesehen << ", killed while writing " << mittenImSchreiben
               << " of 30\n";

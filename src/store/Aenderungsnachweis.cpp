@@ -1,0 +1,597 @@
+#include "store/Aenderungsnachweis.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+
+#include "common/Datei.h"
+#include "common/Dateinamen.h"
+#include "common/Latin1.h"
+#include "common/Meldungen.h"
+#include "common/Rechnerangaben.h"
+#include "common/Umgebung.h"
+#include "store/Datenbank.h"
+#include "store/Protokoll.h"
+
+namespace {
+
+using Bestand = std::unordered_map<std::string, long>;
+
+const char* const nachweisdateien[] = {NachweisdateiEintraege, NachweisdateiBedarfszuege};
+
+// The computer and the user do not change while the program runs.
+const std::string& rechner()
+{
+    static const std::string name = Rechnername();
+    return name;
+}
+
+const std::string& benutzer()
+{
+    static const std::string name = Benutzername();
+    return name;
+}
+
+// The record lines of a content: every line but the blank ones, without its line end.
+template <typename F> void zeilenDurchgehen(const std::string& inhalt, F&& f)
+{
+    size_t anfang = 0;
+    std::string_view zeile;
+    while (NaechsteZeile(inhalt, anfang, zeile))
+        if (!zeile.empty())
+            f(zeile);
+}
+
+Bestand bestandVon(const std::string& inhalt)
+{
+    Bestand b;
+    zeilenDurchgehen(inhalt, [&](std::string_view z) { ++b[std::string(z)]; });
+    return b;
+}
+
+// Lines in a but not in b, each as often as a holds it more.
+std::vector<std::string> mehrIn(const Bestand& a, const Bestand& b)
+{
+    std::vector<std::string> zeilen;
+    for (const auto& [zeile, anzahl] : a) {
+        const auto it = b.find(zeile);
+        for (long i = it == b.end() ? 0 : it->second; i < anzahl; ++i)
+            zeilen.push_back(zeile);
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
+bool gleich(const Bestand& a, const Bestand& b)
+{
+    auto ohneNull = [](const Bestand& x, const Bestand& y) {
+        for (const auto& [zeile, anzahl] : x) {
+            const auto it = y.find(zeile);
+            if (anzahl != (it == y.end() ? 0 : it->second))
+                return false;
+        }
+        return true;
+    };
+    return ohneNull(a, b) && ohneNull(b, a);
+}
+
+void anwenden(Bestand& b, const Nachweiseintrag& e)
+{
+    for (const std::string& z : e.entfernt)
+        if (--b[z] == 0)
+            b.erase(z);
+    for (const std::string& z : e.hinzugefuegt)
+        ++b[z];
+}
+
+const Dateiwert* wertVon(const std::vector<Dateiwert>& werte, const std::string& datei)
+{
+    for (const Dateiwert& w : werte)
+        if (w.datei == datei)
+            return &w;
+    return nullptr;
+}
+
+// The tail of the record: the last sound seal, the values of the last event that has them, and whether a write
+// broke off after them. Reads from the end in growing pieces, so a long record costs no more than a short one.
+class Schwanz {
+public:
+    explicit Schwanz(const std::filesystem::path& pfad) : m_pfad(pfad) {}
+
+    Nachweisstand Lesen()
+    {
+        Nachweisstand stand;
+        std::FILE* datei = DateiOeffnen(m_pfad, "rb");
+        if (!datei)
+            return stand;
+        stand.vorhanden = true;
+        std::fseek(datei, 0, SEEK_END);
+        const long groesse = std::ftell(datei);
+        for (long stueck = 1 << 16;; stueck *= 4) {
+            const long von = std::max(0L, groesse - stueck);
+            std::string text(static_cast<size_t>(groesse - von), '\0');
+            std::fseek(datei, von, SEEK_SET);
+            if (std::fread(text.data(), 1, text.size(), datei) != text.size())
+                break;
+            if (auswerten(text, von == 0, stand) || von == 0)
+                break;
+            stand = Nachweisstand{};
+            stand.vorhanden = true;
+        }
+        std::fclose(datei);
+        return stand;
+    }
+
+private:
+    struct Siegelstelle {
+        size_t anfang, ende; // of the seal line
+        std::uint64_t nr;
+        Sha256Wert wert;
+    };
+
+    // The seal lines of text whose line begins within it (a piece that starts mid-file skips its first line).
+    static std::vector<Siegelstelle> siegel(const std::string& text, bool vomAnfang)
+    {
+        std::vector<Siegelstelle> stellen;
+        size_t pos = 0;
+        if (!vomAnfang) {
+            pos = text.find('\n');
+            pos = pos == std::string::npos ? text.size() : pos + 1;
+        }
+        while (pos < text.size()) {
+            const size_t lf = text.find('\n', pos);
+            if (lf == std::string::npos)
+                break;
+            if (text.compare(pos, 7, "Siegel ") == 0 && lf > pos && text[lf - 1] == '\r') {
+                Siegelstelle s{pos, lf + 1, 0, {}};
+                if (SiegelzeileLesen(std::string_view(text.data() + pos, lf - 1 - pos), s.nr, s.wert))
+                    stellen.push_back(s);
+            }
+            pos = lf + 1;
+        }
+        return stellen;
+    }
+
+    // The lines directly before a seal: the files' values, or the mark of a write broken off.
+    static std::vector<std::string_view> zeilenDavor(const std::string& text, size_t ende, size_t grenze)
+    {
+        std::vector<std::string_view> zeilen;
+        while (ende > grenze + 1) {
+            const size_t schluss = ende - 2; // before CR LF
+            const size_t lf = text.rfind('\n', schluss);
+            const size_t anfang = lf == std::string::npos ? 0 : lf + 1;
+            if (anfang < grenze)
+                break;
+            zeilen.emplace_back(text.data() + anfang, schluss - anfang);
+            ende = anfang;
+            if (zeilen.back().compare(0, 8, "SHA-256 ") != 0)
+                break;
+        }
+        return zeilen;
+    }
+
+    // True when the piece was long enough to tell.
+    static bool auswerten(const std::string& text, bool vomAnfang, Nachweisstand& stand)
+    {
+        const std::vector<Siegelstelle> stellen = siegel(text, vomAnfang);
+        if (stellen.empty()) {
+            stand.abgebrochen = !text.empty();
+            return vomAnfang;
+        }
+        const Siegelstelle& letzte = stellen.back();
+        stand.nr = letzte.nr;
+        stand.siegel = letzte.wert;
+        stand.abgebrochen = letzte.ende < text.size();
+        for (size_t i = stellen.size(); i-- > 0;) {
+            const size_t grenze = i > 0 ? stellen[i - 1].ende : 0;
+            if (i == 0 && !vomAnfang)
+                return false;
+            const std::vector<std::string_view> davor = zeilenDavor(text, stellen[i].anfang, grenze);
+            std::vector<Dateiwert> werte;
+            for (const std::string_view z : davor) {
+                const size_t blank = z.rfind(' ');
+                Dateiwert w;
+                if (z.compare(0, 8, "SHA-256 ") == 0 && blank > 8 && Sha256AusHex(z.substr(blank + 1), w.wert)) {
+                    w.datei.assign(z.data() + 8, blank - 8);
+                    werte.insert(werte.begin(), w);
+                }
+            }
+            if (!werte.empty()) {
+                stand.dateiwerte = werte;
+                return true;
+            }
+            // The last event has no values: a purge whose change was not written, unless it is a completed write.
+            if (i + 1 == stellen.size() && !(davor.size() == 1 && davor[0] == UnvollstaendigZeile))
+                stand.abgebrochen = true;
+        }
+        return vomAnfang;
+    }
+
+    std::filesystem::path m_pfad;
+};
+
+} // namespace
+
+std::filesystem::path NachweisPfad(const Umgebung& umgebung)
+{
+    return umgebung.StellwerkPfad(Dateinamen::Aenderungsnachweis);
+}
+
+std::filesystem::path NachweisDatenpfad(const Umgebung& umgebung, const std::string& datei)
+{
+    return umgebung.StellwerkPfad(datei == NachweisdateiBedarfszuege ? Dateinamen::Bedarfszuege
+                                                                       : Dateinamen::Eintraege);
+}
+
+Nachweisstand NachweisstandLesen(const Umgebung& umgebung)
+{
+    return Schwanz(NachweisPfad(umgebung)).Lesen();
+}
+
+std::optional<Nachweisinhalt> NachweisLesen(const Umgebung& umgebung, bool zeilen)
+{
+    std::string inhalt;
+    int code = 0;
+    if (!DateiLesen(NachweisPfad(umgebung), inhalt, code))
+        return std::nullopt;
+    return NachweisZerlegen(inhalt, zeilen);
+}
+
+bool DatendateiLesen(const Umgebung& umgebung, const std::string& datei, std::string& inhalt, int& fehlercode)
+{
+    if (DateiLesen(NachweisDatenpfad(umgebung, datei), inhalt, fehlercode))
+        return true;
+    inhalt.clear();
+    return fehlercode == ENOENT;
+}
+
+void Zeilenunterschied(const std::string& alt, const std::string& neu, std::vector<std::string>& entfernt,
+                       std::vector<std::string>& hinzugefuegt)
+{
+    // A save changes a few lines of a long file: the common beginning and end are passed over line by line first.
+    std::vector<std::string_view> a, n;
+    zeilenDurchgehen(alt, [&](std::string_view z) { a.push_back(z); });
+    zeilenDurchgehen(neu, [&](std::string_view z) { n.push_back(z); });
+    size_t vorn = 0;
+    while (vorn < a.size() && vorn < n.size() && a[vorn] == n[vorn])
+        ++vorn;
+    size_t hinten = 0;
+    while (hinten < a.size() - vorn && hinten < n.size() - vorn && a[a.size() - 1 - hinten] == n[n.size() - 1 - hinten])
+        ++hinten;
+    std::unordered_map<std::string_view, long> zaehler;
+    for (size_t i = vorn; i < a.size() - hinten; ++i)
+        ++zaehler[a[i]];
+    for (size_t i = vorn; i < n.size() - hinten; ++i) {
+        auto it = zaehler.find(n[i]);
+        if (it != zaehler.end() && it->second > 0)
+            --it->second;
+        else
+            hinzugefuegt.emplace_back(n[i]);
+    }
+    for (size_t i = vorn; i < a.size() - hinten; ++i) {
+        auto it = zaehler.find(a[i]);
+        if (it->second > 0) {
+            --it->second;
+            entfernt.emplace_back(a[i]);
+        }
+    }
+}
+
+Nachweisstaende NachweisNachspielen(const Nachweisinhalt& inhalt)
+{
+    Nachweisstaende s;
+    std::vector<const Nachweiseintrag*> offen; // the events of an update whose last event is not there yet
+    for (const Nachweiseintrag& e : inhalt.eintraege) {
+        if (e.unvollstaendig) {
+            offen.clear();
+            continue;
+        }
+        offen.push_back(&e);
+        if (e.dateiwerte.empty())
+            continue;
+        s.vorLetztem = s.jetzt;
+        for (const Nachweiseintrag* o : offen)
+            anwenden(s.jetzt[o->datei], *o);
+        s.letzteNr = e.nr;
+        offen.clear();
+    }
+    return s;
+}
+
+std::string NachweisSchreibfehlerText(const Umgebung& umgebung, int fehlercode)
+{
+    return L1("Der Änderungsnachweis ") + PfadText(NachweisPfad(umgebung)) +
+           L1(" konnte nicht geschrieben werden (") + Meldungsgrund(fehlercode) +
+           L1(").\nEs wurde nichts geändert.") + DatenbankHinweis(umgebung);
+}
+
+Nachweisschreiber::Nachweisschreiber(Umgebung& umgebung, bool melden) : m_umgebung(umgebung), m_melden(melden) {}
+
+void Nachweisschreiber::schreibfehler(int code)
+{
+    const std::string text = NachweisSchreibfehlerText(m_umgebung, code);
+    Protokollieren(m_umgebung, PfadText(NachweisPfad(m_umgebung)) + " Fehlercode: " + std::to_string(code));
+    if (m_melden)
+        m_umgebung.meldungen.Nachricht(text, "Fehler", true);
+    Nachweisbefund b;
+    b.art = Befundart::Schreibfehler;
+    b.text = text;
+    b.fehler = true;
+    m_befunde.push_back(b);
+}
+
+Nachweiseintrag Nachweisschreiber::neuerEintrag(Vorgang vorgang, const std::string& datei) const
+{
+    Nachweiseintrag e;
+    e.zeit = m_umgebung.uhr.Jetzt().Format("%d.%m.%Y %H:%M:%S");
+    e.rechner = rechner();
+    e.benutzer = benutzer();
+    e.vorgang = VorgangText(vorgang);
+    e.datei = datei;
+    return e;
+}
+
+// Numbers, seals and appends the events in one write, flushed; a write that fails is cut back.
+bool Nachweisschreiber::anhaengen(std::vector<Nachweiseintrag>& eintraege)
+{
+    std::string bytes;
+    Sha256Wert wert = m_stand.siegel;
+    std::uint64_t nr = m_stand.nr;
+    for (Nachweiseintrag& e : eintraege) {
+        e.nr = ++nr;
+        bytes += EintragVersiegeln(e, wert, &wert);
+    }
+    Anhaengedatei datei;
+    int code = datei.Oeffnen(NachweisPfad(m_umgebung), true);
+    size_t geschrieben = 0;
+    if (code == 0 && datei.Groesse() < 0)
+        code = EIO;
+    if (code == 0)
+        code = datei.Schreiben(bytes, geschrieben);
+    if (code == 0)
+        code = datei.Sichern();
+    if (code != 0) {
+        if (geschrieben > 0)
+            datei.Kuerzen(datei.Groesse());
+        datei.Schliessen();
+        schreibfehler(code);
+        return false;
+    }
+    if (const int fehler = datei.Schliessen()) {
+        schreibfehler(fehler);
+        return false;
+    }
+    m_stand.vorhanden = true;
+    m_stand.nr = nr;
+    m_stand.siegel = wert;
+    m_stand.abgebrochen = false;
+    if (!eintraege.back().dateiwerte.empty())
+        m_stand.dateiwerte = eintraege.back().dateiwerte;
+    return true;
+}
+
+bool Nachweisschreiber::beginnen()
+{
+    std::vector<Nachweiseintrag> eintraege;
+    for (const char* datei : nachweisdateien) {
+        std::string inhalt;
+        int code = 0;
+        DatendateiLesen(m_umgebung, datei, inhalt, code);
+        Nachweiseintrag e = neuerEintrag(Vorgang::Beginn, datei);
+        zeilenDurchgehen(inhalt, [&](std::string_view z) { e.hinzugefuegt.emplace_back(z); });
+        e.dateiwerte = m_werte;
+        eintraege.push_back(std::move(e));
+    }
+    if (!anhaengen(eintraege))
+        return false;
+    Nachweisbefund b;
+    b.art = Befundart::Begonnen;
+    b.eintrag = 1;
+    b.text = L1("Der Änderungsnachweis ") + PfadText(NachweisPfad(m_umgebung)) +
+             L1(" beginnt mit den Eintragungen, wie sie jetzt sind.");
+    m_befunde.push_back(b);
+    return true;
+}
+
+// Where the bytes after the last seal line begin (0 when there is none).
+static size_t nachLetztemSiegel(const std::string& inhalt)
+{
+    size_t suche = inhalt.size();
+    while (suche > 0) {
+        const size_t p = inhalt.rfind("Siegel ", suche - 1);
+        if (p == std::string::npos)
+            return 0;
+        const size_t lf = inhalt.find('\n', p);
+        std::uint64_t nr = 0;
+        Sha256Wert wert{};
+        if ((p == 0 || inhalt[p - 1] == '\n') && lf != std::string::npos && inhalt[lf - 1] == '\r' &&
+            SiegelzeileLesen(std::string_view(inhalt).substr(p, lf - 1 - p), nr, wert))
+            return lf + 1;
+        suche = p;
+    }
+    return 0;
+}
+
+// A write broken off is completed: its line end, the mark "Unvollständig" and a seal, so that nothing of it is lost
+// and the chain goes on. An update's purge whose change was not written is closed the same way.
+bool Nachweisschreiber::abgebrochenAbschliessen()
+{
+    std::string inhalt;
+    int code = 0;
+    if (!DateiLesen(NachweisPfad(m_umgebung), inhalt, code)) {
+        schreibfehler(code);
+        return false;
+    }
+    const std::string rest = inhalt.substr(nachLetztemSiegel(inhalt));
+    std::string bytes;
+    if (!rest.empty() && rest.back() == '\r')
+        bytes = "\n";
+    else if (!rest.empty() && rest.back() != '\n')
+        bytes = "\r\n";
+    // Only the line end of the seal was missing: the event is whole.
+    const std::string ganz = rest + bytes;
+    std::uint64_t nr = 0;
+    Sha256Wert wert{};
+    const size_t siegelAb = ganz.size() >= 2 ? ganz.rfind('\n', ganz.size() - 2) : std::string::npos;
+    const size_t zeileAb = siegelAb == std::string::npos ? 0 : siegelAb + 1;
+    const bool nurZeilenende =
+        !bytes.empty() && SiegelzeileLesen(std::string_view(ganz).substr(zeileAb, ganz.size() - 2 - zeileAb), nr, wert) &&
+        nr == m_stand.nr + 1 && Kettenwert(m_stand.siegel, std::string_view(ganz).substr(0, zeileAb)) == wert;
+    const std::string text = ganz + UnvollstaendigZeile + "\r\n";
+    if (!nurZeilenende) {
+        nr = m_stand.nr + 1;
+        wert = Kettenwert(m_stand.siegel, text);
+        bytes += std::string(UnvollstaendigZeile) + "\r\n" + Siegelzeile(nr, wert);
+    }
+    Anhaengedatei datei;
+    size_t geschrieben = 0;
+    code = datei.Oeffnen(NachweisPfad(m_umgebung), false);
+    if (code == 0)
+        code = datei.Schreiben(bytes, geschrieben);
+    if (code == 0)
+        code = datei.Sichern();
+    if (code != 0) {
+        if (geschrieben > 0)
+            datei.Kuerzen(datei.Groesse());
+        schreibfehler(code);
+        return false;
+    }
+    m_stand = NachweisstandLesen(m_umgebung);
+    if (nurZeilenende)
+        return true;
+    Nachweisbefund b;
+    b.art = Befundart::Abgebrochen;
+    b.eintrag = nr;
+    b.text = L1("Eintrag ") + std::to_string(nr) +
+             L1(" des Änderungsnachweises wurde beim Schreiben abgebrochen; er ist als unvollständig vermerkt, die "
+                "Änderung wurde nicht ausgeführt.");
+    Protokollieren(m_umgebung,
+                   PfadText(NachweisPfad(m_umgebung)) + " Eintrag " + std::to_string(nr) + L1(" unvollständig abgeschlossen"));
+    m_befunde.push_back(b);
+    return true;
+}
+
+// The slow way, when a data file is not as the last event says: the record is replayed and the difference recorded.
+bool Nachweisschreiber::nachspielenUndVermerken(const std::vector<std::string>& abweichend,
+                                                const std::vector<std::string>& inhalte)
+{
+    const std::optional<Nachweisinhalt> n = NachweisLesen(m_umgebung, true);
+    if (!n)
+        return false;
+    const Nachweisstaende staende = NachweisNachspielen(*n);
+    std::vector<Nachweiseintrag> eintraege;
+    for (size_t i = 0; i < abweichend.size(); ++i) {
+        const std::string& datei = abweichend[i];
+        const Bestand ist = bestandVon(inhalte[i]);
+        const auto jetztIt = staende.jetzt.find(datei);
+        const Bestand jetzt = jetztIt == staende.jetzt.end() ? Bestand() : jetztIt->second;
+        const auto vorherIt = staende.vorLetztem.find(datei);
+        const Bestand vorher = vorherIt == staende.vorLetztem.end() ? Bestand() : vorherIt->second;
+        const bool nichtAusgefuehrt = staende.letzteNr > 0 && !gleich(jetzt, vorher) && gleich(ist, vorher);
+        Nachweiseintrag e = neuerEintrag(nichtAusgefuehrt ? Vorgang::NichtAusgefuehrt : Vorgang::AusserhalbGeaendert,
+                                         datei);
+        if (nichtAusgefuehrt)
+            e.vorgang += " (Eintrag " + std::to_string(staende.letzteNr) + ")";
+        e.entfernt = mehrIn(jetzt, ist);
+        e.hinzugefuegt = mehrIn(ist, jetzt);
+        eintraege.push_back(std::move(e));
+    }
+    for (Nachweiseintrag& e : eintraege)
+        e.dateiwerte = m_werte;
+    if (!anhaengen(eintraege))
+        return false;
+    for (const Nachweiseintrag& e : eintraege) {
+        Nachweisbefund b;
+        b.eintrag = e.nr;
+        b.datei = e.datei;
+        if (BeginntMit(e.vorgang, VorgangText(Vorgang::NichtAusgefuehrt))) {
+            b.art = Befundart::NichtAusgefuehrt;
+            b.text = L1("Die Änderung von Eintrag ") + std::to_string(staende.letzteNr) +
+                     L1(" des Änderungsnachweises hat ") + e.datei +
+                     L1(" nicht erreicht; im Änderungsnachweis als nicht ausgeführt vermerkt (Eintrag ") +
+                     std::to_string(e.nr) + ").";
+        } else {
+            b.art = Befundart::AusserhalbGeaendert;
+            b.text = (e.datei == NachweisdateiBedarfszuege ? L1("Bedarfszüge") : std::string("Register")) +
+                     L1(" außerhalb des Tagesweisers geändert am ") + e.zeit.substr(0, 10) +
+                     L1(", im Änderungsnachweis vermerkt (Eintrag ") + std::to_string(e.nr) + ").";
+        }
+        Protokollieren(m_umgebung, PfadText(NachweisPfad(m_umgebung)) + " Eintrag " + std::to_string(e.nr) + " " +
+                                       e.vorgang + " " + e.datei);
+        m_befunde.push_back(b);
+    }
+    return true;
+}
+
+bool Nachweisschreiber::Abgleichen(const std::string& datei, const std::string* inhalt)
+{
+    m_stand = NachweisstandLesen(m_umgebung);
+    std::vector<std::string> inhalte;
+    m_werte.clear();
+    for (const char* name : nachweisdateien) {
+        std::string text;
+        int code = 0;
+        if (inhalt && datei == name) {
+            text = *inhalt;
+        } else if (!DatendateiLesen(m_umgebung, name, text, code)) {
+            // A file that cannot be read keeps the value the record knows; its own writer reports the failure.
+            Protokollieren(m_umgebung, PfadText(NachweisDatenpfad(m_umgebung, name)) + " Fehlercode: " +
+                                           std::to_string(code));
+            const Dateiwert* bekannt = wertVon(m_stand.dateiwerte, name);
+            m_werte.push_back(bekannt ? *bekannt : Dateiwert{name, Sha256::Von(std::string())});
+            inhalte.push_back(std::string());
+            continue;
+        }
+        m_werte.push_back(Dateiwert{name, Sha256::Von(text)});
+        inhalte.push_back(std::move(text));
+    }
+    if (!m_stand.vorhanden || (m_stand.nr == 0 && !m_stand.abgebrochen)) {
+        m_abgeglichen = beginnen();
+        return m_abgeglichen;
+    }
+    if (m_stand.abgebrochen && !abgebrochenAbschliessen())
+        return false;
+    std::vector<std::string> abweichend, abweichendInhalt;
+    for (size_t i = 0; i < m_werte.size(); ++i) {
+        const Dateiwert* bekannt = wertVon(m_stand.dateiwerte, m_werte[i].datei);
+        if (!bekannt || bekannt->wert != m_werte[i].wert) {
+            abweichend.push_back(m_werte[i].datei);
+            abweichendInhalt.push_back(inhalte[i]);
+        }
+    }
+    m_abgeglichen = abweichend.empty() || nachspielenUndVermerken(abweichend, abweichendInhalt);
+    return m_abgeglichen;
+}
+
+bool Nachweisschreiber::Aufzeichnen(const std::vector<Nachweisaenderung>& aenderungen, const std::string& neuerInhalt)
+{
+    if (aenderungen.empty() || (!m_abgeglichen && !Abgleichen()))
+        return aenderungen.empty();
+    // An update changes one file.
+    const std::string& datei = aenderungen.back().datei;
+    const Sha256Wert neuerWert = Sha256::Von(neuerInhalt);
+    bool wertGeaendert = false;
+    for (Dateiwert& w : m_werte)
+        if (w.datei == datei) {
+            wertGeaendert = w.wert != neuerWert;
+            w.wert = neuerWert;
+        }
+    std::vector<Nachweiseintrag> eintraege;
+    for (size_t i = 0; i < aenderungen.size(); ++i) {
+        const Nachweisaenderung& a = aenderungen[i];
+        // A change without lines is left out, unless it alters the file's bytes (line ends, blank lines): its value
+        // must be in the record.
+        if (a.entfernt.empty() && a.hinzugefuegt.empty() && !(i + 1 == aenderungen.size() && wertGeaendert))
+            continue;
+        Nachweiseintrag e = neuerEintrag(a.vorgang, a.datei);
+        e.entfernt = a.entfernt;
+        e.hinzugefuegt = a.hinzugefuegt;
+        eintraege.push_back(std::move(e));
+    }
+    if (eintraege.empty())
+        return true;
+    // Only the update's last event carries the files' values: the state between its events never exists.
+    eintraege.back().dateiwerte = m_werte;
+    return anhaengen(eintraege);
+}
