@@ -41,8 +41,8 @@ std::uint64_t letzterEintrag(const std::string& text)
 Kopievergleich NachweiskopieVergleichen(const std::string& nachweis, const std::string& kopie)
 {
     const std::size_t gemeinsam = std::min(nachweis.size(), kopie.size());
-    const auto unterschied = std::mismatch(nachweis.begin(), nachweis.begin() + static_cast<std::ptrdiff_t>(gemeinsam),
-                                           kopie.begin());
+    const auto unterschied =
+        std::mismatch(nachweis.begin(), nachweis.begin() + static_cast<std::ptrdiff_t>(gemeinsam), kopie.begin());
     const std::size_t stelle = static_cast<std::size_t>(unterschied.first - nachweis.begin());
     if (stelle == gemeinsam) {
         if (kopie.size() == nachweis.size())
@@ -81,9 +81,10 @@ Kopierergebnis NachweisZweitkopieren(Umgebung& umgebung)
         if (v.art == Kopievergleich::Gleich)
             return Kopierergebnis::Gleich;
         if (v.art != Kopievergleich::Anfang) {
-            Protokollieren(umgebung, PfadText(ziel) +
-                                         L1(" nicht überschrieben: die Kopie ist kein Anfang des Änderungsnachweises ") +
-                                         PfadText(quelle));
+            Protokollieren(umgebung,
+                           PfadText(ziel) +
+                               L1(" nicht überschrieben: die Kopie ist kein Anfang des Änderungsnachweises ") +
+                               PfadText(quelle));
             return Kopierergebnis::Abweichend;
         }
     }

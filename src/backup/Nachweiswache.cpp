@@ -2,8 +2,8 @@
 
 #include "common/Datei.h"
 #include "common/Latin1.h"
-#include "common/Umgebung.h"
 #include "common/Uhr.h"
+#include "common/Umgebung.h"
 #include "store/Nachweiseintrag.h"
 
 namespace fs = std::filesystem;
@@ -56,8 +56,7 @@ std::string KetteVeraendertText(std::uint64_t eintrag, const fs::path& aufbewahr
     std::string text = eintrag == 0 ? L1("Änderungsnachweis verändert")
                                     : L1("Änderungsnachweis ab Eintrag ") + std::to_string(eintrag) + L1(" verändert");
     if (!aufbewahrt.empty())
-        text += L1(", aufbewahrt als ") + PfadText(aufbewahrt.filename()) +
-                L1(" im Programmordner");
+        text += L1(", aufbewahrt als ") + PfadText(aufbewahrt.filename()) + L1(" im Programmordner");
     return text;
 }
 

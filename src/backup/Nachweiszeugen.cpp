@@ -97,8 +97,7 @@ void Zweitkopiezeuge::Pruefen(const Umgebung& umgebung, const Nachweiskette& ket
         befunde.push_back(zeugenbefund(
             v.eintrag, L1("Die Kopie des Änderungsnachweises ") + PfadText(pfad) +
                            L1(" auf dem Wechseldatenträger reicht bis Eintrag ") + std::to_string(v.eintrag) +
-                           L1(", der Änderungsnachweis im Programmordner nur bis Eintrag ") +
-                           std::to_string(letzter)));
+                           L1(", der Änderungsnachweis im Programmordner nur bis Eintrag ") + std::to_string(letzter)));
     else if (v.art == Kopievergleich::Abweichend)
         befunde.push_back(zeugenbefund(v.eintrag, L1("Die Kopie des Änderungsnachweises ") + PfadText(pfad) +
                                                       L1(" auf dem Wechseldatenträger weicht ab Eintrag ") +
@@ -135,8 +134,8 @@ void Tagesblattzeuge::Pruefen(const Umgebung& umgebung, const Nachweiskette& ket
 std::vector<fs::path> BeschaedigteNachweise(const Umgebung& umgebung)
 {
     const std::string muster = BeschaedigtName(umgebung);
-    const std::string anfang = muster.substr(0, muster.find(beschaedigtMerkmal) + std::char_traits<char>::length(
-                                                                                      beschaedigtMerkmal));
+    const std::string anfang =
+        muster.substr(0, muster.find(beschaedigtMerkmal) + std::char_traits<char>::length(beschaedigtMerkmal));
     std::vector<fs::path> gefunden;
     std::error_code fehler;
     for (fs::directory_iterator it(umgebung.Ordner(), fehler), ende; !fehler && it != ende; it.increment(fehler)) {

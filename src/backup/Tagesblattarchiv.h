@@ -14,9 +14,10 @@ class Umgebung;
 class Zweitsicherung;
 
 // The archive of day sheets: the folder "Tagesblätter" holds one PDF/A per signal box and day, the sheet exactly as
-// "Drucken" prints it on a colour printer, stamped with where the record of changes stood when it was made. A day is archived once no run mark of it can change any more (two days
-// before today), from the first day the archive knows on; a sheet once written is never rewritten or removed. With
-// a second backup folder in use, every sheet is copied (and compared) into "Tagesblätter" there too.
+// "Drucken" prints it on a colour printer, stamped with where the record of changes stood when it was made. A day is
+// archived once no run mark of it can change any more (two days before today), from the first day the archive knows on;
+// a sheet once written is never rewritten or removed. With a second backup folder in use, every sheet is copied (and
+// compared) into "Tagesblätter" there too.
 class Tagesblattarchiv {
 public:
     // zweites records and shows failures as it does for the backups.

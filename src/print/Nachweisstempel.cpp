@@ -44,13 +44,14 @@ std::string eigenschaft(const char* name, const char* art, const char* beschreib
 // The extension schema PDF/A-1 asks for every property outside the predefined schemas.
 std::string erweiterungsschema()
 {
-    return std::string("    <rdf:Description rdf:about=\"\" xmlns:pdfaExtension=\"http://www.aiim.org/pdfa/ns/extension/\" "
-                       "xmlns:pdfaSchema=\"http://www.aiim.org/pdfa/ns/schema#\" "
-                       "xmlns:pdfaProperty=\"http://www.aiim.org/pdfa/ns/property#\">\n"
-                       "      <pdfaExtension:schemas>\n        <rdf:Bag>\n"
-                       "          <rdf:li rdf:parseType=\"Resource\">\n"
-                       "            <pdfaSchema:schema>Tagesweiser Aenderungsnachweis</pdfaSchema:schema>\n"
-                       "            <pdfaSchema:namespaceURI>") +
+    return std::string(
+               "    <rdf:Description rdf:about=\"\" xmlns:pdfaExtension=\"http://www.aiim.org/pdfa/ns/extension/\" "
+               "xmlns:pdfaSchema=\"http://www.aiim.org/pdfa/ns/schema#\" "
+               "xmlns:pdfaProperty=\"http://www.aiim.org/pdfa/ns/property#\">\n"
+               "      <pdfaExtension:schemas>\n        <rdf:Bag>\n"
+               "          <rdf:li rdf:parseType=\"Resource\">\n"
+               "            <pdfaSchema:schema>Tagesweiser Aenderungsnachweis</pdfaSchema:schema>\n"
+               "            <pdfaSchema:namespaceURI>") +
            nachweisNs +
            "</pdfaSchema:namespaceURI>\n"
            "            <pdfaSchema:prefix>tw</pdfaSchema:prefix>\n"
@@ -86,8 +87,8 @@ std::string isoDatum(const std::string& pdf, std::size_t pos)
         zone = std::string(1, art) + pdf.substr(pos + 15, 2) + ":" + pdf.substr(pos + 18, 2);
     else
         return std::string();
-    return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2) + "T" + d.substr(8, 2) + ":" +
-           d.substr(10, 2) + ":" + d.substr(12, 2) + zone;
+    return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2) + "T" + d.substr(8, 2) + ":" + d.substr(10, 2) +
+           ":" + d.substr(12, 2) + zone;
 }
 
 // The text between a key's opening quote and the next quote; empty when the key is missing.
@@ -114,22 +115,23 @@ bool hex(const std::string& text)
 std::string BlattXmp(const Blattmetadaten& a)
 {
     const std::string datum = datumPlatzhalter;
-    std::string x = "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
-                    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                    "  <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-                    "    <rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1/\" rdf:about=\"\">\n"
-                    "      <dc:title>\n        <rdf:Alt>\n          <rdf:li xml:lang=\"x-default\">" +
-                    xml(a.titel) +
-                    "</rdf:li>\n        </rdf:Alt>\n      </dc:title>\n    </rdf:Description>\n"
-                    "    <rdf:Description xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" rdf:about=\"\" xmp:CreatorTool=\"" +
-                    xml(a.werkzeug) + "\" xmp:CreateDate=\"" + datum + "\" xmp:ModifyDate=\"" + datum +
-                    "\" xmp:MetadataDate=\"" + datum +
-                    "\"/>\n"
-                    "    <rdf:Description xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" rdf:about=\"\" pdf:Producer=\"" +
-                    xml(a.hersteller) +
-                    "\"/>\n"
-                    "    <rdf:Description xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\" rdf:about=\"\" "
-                    "pdfaid:part=\"1\" pdfaid:conformance=\"B\"/>\n";
+    std::string x =
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+        "  <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "    <rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1/\" rdf:about=\"\">\n"
+        "      <dc:title>\n        <rdf:Alt>\n          <rdf:li xml:lang=\"x-default\">" +
+        xml(a.titel) +
+        "</rdf:li>\n        </rdf:Alt>\n      </dc:title>\n    </rdf:Description>\n"
+        "    <rdf:Description xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" rdf:about=\"\" xmp:CreatorTool=\"" +
+        xml(a.werkzeug) + "\" xmp:CreateDate=\"" + datum + "\" xmp:ModifyDate=\"" + datum + "\" xmp:MetadataDate=\"" +
+        datum +
+        "\"/>\n"
+        "    <rdf:Description xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" rdf:about=\"\" pdf:Producer=\"" +
+        xml(a.hersteller) +
+        "\"/>\n"
+        "    <rdf:Description xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\" rdf:about=\"\" "
+        "pdfaid:part=\"1\" pdfaid:conformance=\"B\"/>\n";
     if (a.stempel) {
         x += std::string("    <rdf:Description xmlns:tw=\"") + nachweisNs + "\" rdf:about=\"\" " + eintragSchluessel +
              std::to_string(a.stempel->eintrag) + "\" " + ketteSchluessel + xml(a.stempel->kette) + "\"/>\n";

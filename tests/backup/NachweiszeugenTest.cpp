@@ -98,7 +98,8 @@ TEST_F(Zeugenpruefung, TheStickMustHoldTheRecordOrABeginningOfIt)
         if (f.imOrdner == kurz)
             t.Schreiben(eintraege, register_);
         else
-            t.Schreiben(eintraege, datenbanktest::Datei({datenbanktest::R("4711", "15.12.2026", "15.12.2026", "drei")}));
+            t.Schreiben(eintraege,
+                        datenbanktest::Datei({datenbanktest::R("4711", "15.12.2026", "15.12.2026", "drei")}));
         zweiter.Schreiben(nachweis, f.aufDemStick);
         const auto befunde = Zeugenbefunde();
         if (std::string(f.befund).empty()) {

@@ -79,8 +79,7 @@ TEST_F(NachweisImFenster, ABrokenChainWarnsWithWhereTheRecordIsKeptUntilItIsTake
     const auto kept = BeschaedigteNachweise(m_fenster->umgebung());
     ASSERT_EQ(kept.size(), 1u);
     const std::string warnung = L1("Änderungsnachweis ab Eintrag 1 verändert, aufbewahrt als ") +
-                                PfadText(kept[0].filename()) +
-                                L1(" im Programmordner");
+                                PfadText(kept[0].filename()) + L1(" im Programmordner");
     EXPECT_TRUE(Sichtbar());
     EXPECT_EQ(Text(), warnung + "\n" + sicherung);
     EXPECT_EQ(ordner.Lesen(PfadText(kept[0].filename())), inhalt);
