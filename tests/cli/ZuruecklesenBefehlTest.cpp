@@ -78,6 +78,8 @@ TEST(ZuruecklesenBefehl, RefusesAFileThatIsNoRegisterAndRestoresARegisterByteFor
         {"zeile.bak", bisher + "Hallo\r\n", "zeile.bak ist kein Backup der Anordnungen: Zeile 2 ist keine Eintragung."},
         {"ordner.bak", "/", "ordner.bak ist ein Ordner, keine Datei."},
     };
+    // The first check begins the change record; from then on a refused restore changes nothing.
+    begleitprogramm::Ausfuehren({"--folder", t.Ordner().string(), "--now", "15.12.2026 09:00", "verify"});
     for (const auto& f : faelle) {
         if (f.inhalt == "/")
             std::filesystem::create_directory(t.Ordner() / f.name);
