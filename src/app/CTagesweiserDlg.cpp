@@ -153,6 +153,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
     : QMainWindow(parent), m_dienste(dienste),
       m_umgebung(ordner, m_dienste.uhr, m_dienste.meldungen, m_dienste.laufwerke),
       m_sicherung(m_umgebung, m_dienste.dateiauswahl), m_tagesblaetter(m_umgebung, m_sicherung, this),
+      m_nachweis(m_umgebung),
       m_auswahl(m_umgebung, m_tagesblaetter, m_dienste.fahrplanperiode), m_heute(m_umgebung.uhr.Jetzt())
 {
     if (m_dienste.fensterSteht)
@@ -256,6 +257,7 @@ void CTagesweiserDlg::menueAnlegen()
     befehl(hilfe, B::UeberTagesweiser, U("Über den Digitalen Tagesweiser"));
     befehl(hilfe, B::FrageUndAntwort, QStringLiteral("Frage und Antwort"));
     befehl(hilfe, B::Versionsverlauf, U("Version + Änderungsverlauf"));
+    befehl(hilfe, B::NachweisSicherheit, U("Wie sicher ist der Änderungsnachweis?"));
 }
 
 void CTagesweiserDlg::flaecheAnlegen()
@@ -436,6 +438,7 @@ void CTagesweiserDlg::menueVerbinden()
     bei(B::UeberTagesweiser, [this] { ueberTagesweiser(); });
     bei(B::FrageUndAntwort, [this] { hilfeZeigen(FrageUndAntwortText()); });
     bei(B::Versionsverlauf, [this] { dateiAnsehen(VersionsdateiPfad(m_umgebung)); });
+    bei(B::NachweisSicherheit, [this] { hilfeZeigen(NachweisSicherheitText()); });
 }
 
 void CTagesweiserDlg::kopfbereichVerbinden()
@@ -606,6 +609,8 @@ void CTagesweiserDlg::Initialisieren()
     m_formularAnsicht->Logik().Einrichten();
     DatenZeigen();
     zweitesBackupPruefen();
+    // Before the first rebuild, whose backups copy the record onto the stick.
+    nachweisPruefen();
     TageslisteAufbauen();
     m_befehle.at(Menuebefehl::Stellwerksbezeichnung)->setEnabled(true);
 }
@@ -665,6 +670,8 @@ void CTagesweiserDlg::zweitesBackupPruefen()
 void CTagesweiserDlg::TageslisteAufbauen()
 {
     auswahlEreignis([this] { return m_auswahl.TageslisteAufbauen(); });
+    // The warning of a file changed outside goes with its day; the hourly rebuild sees the day change.
+    warnzeileZeigen();
 }
 
 void CTagesweiserDlg::auswahlEreignis(const std::function<bool()>& ereignis)
@@ -703,6 +710,8 @@ void CTagesweiserDlg::beschriftungZeigen()
 
 void CTagesweiserDlg::datenVonAussenGeaendert()
 {
+    // A change by the companion is in the record already; one by an editor is recorded now and warned of.
+    nachweisPruefen();
     const QModelIndexList markiert = m_liste->selectionModel()->selectedRows();
     std::optional<Listenzeile> gewaehlt;
     if (!markiert.isEmpty() && static_cast<std::size_t>(markiert.constFirst().row()) < Zeilen().size())
@@ -872,9 +881,19 @@ void CTagesweiserDlg::musterMalen(QLabel* muster)
     maler.fillRect(text, QColor(hintergrund.rot, hintergrund.gruen, hintergrund.blau));
 }
 
+void CTagesweiserDlg::nachweisPruefen()
+{
+    m_nachweis.Pruefen();
+    warnzeileZeigen();
+}
+
 void CTagesweiserDlg::warnzeileZeigen()
 {
-    const Warnzeile zeile = WarnzeileMitHinweis(m_sicherung.Zweites().Anzeige(), m_dateihinweis);
+    const Warnzeile zeile = WarnzeileMitHinweis(
+        WarnzeilenVereinen(m_nachweis.Anzeige(m_umgebung.uhr.Jetzt()), m_sicherung.Zweites().Anzeige()),
+        m_dateihinweis);
+    if (m_kopf.warnzeile->text() == QText(zeile.text) && m_kopf.warnzeile->isVisibleTo(m_flaeche) == zeile.sichtbar)
+        return;
     m_kopf.warnzeile->setText(QText(zeile.text));
     m_kopf.warnzeile->setVisible(zeile.sichtbar);
     m_kopf.titel->setVisible(!zeile.sichtbar);

@@ -14,6 +14,7 @@
 #include "app/Fensterdienste.h"
 #include "app/Menuebefehle.h"
 #include "backup/Datensicherung.h"
+#include "backup/Nachweiswache.h"
 #include "backup/TagesblattarchivView.h"
 #include "common/Dateiauswahl.h"
 #include "common/Umgebung.h"
@@ -80,6 +81,7 @@ public:
     Datensicherung& Sicherung() { return m_sicherung; }
     // The day-sheet archive, checked after the backups of every rebuild.
     TagesblattarchivView& Tagesblaetter() { return m_tagesblaetter; }
+    const Nachweiswache& Nachweis() const { return m_nachweis; }
     // A drive was mounted or unmounted: the configuration is read again and the warning line refreshed; when the
     // second backup's folder can be reached again, the list is rebuilt, which makes the copies due.
     void Laufwerkswechsel();
@@ -189,7 +191,10 @@ private:
     void hilfeZeigen(const std::string& text);
     // "Drucken" and "Leeres Blatt drucken": the day sheet on the printer chosen in the print dialog.
     void tagesblattDrucken(bool leeresBlatt);
+    // The warning line: the record of changes' warning and the backups' together (WarnzeilenVereinen).
     void warnzeileZeigen();
+    // The check of the record of changes, then its warning shown.
+    void nachweisPruefen();
     // Another program changed a data file: the list is rebuilt, the chosen day, the form, the scroll position and
     // the selected row stay.
     void datenVonAussenGeaendert();
@@ -199,6 +204,7 @@ private:
     Umgebung m_umgebung;
     Datensicherung m_sicherung;
     TagesblattarchivView m_tagesblaetter; // the backup check of every rebuild, then the archive
+    Nachweiswache m_nachweis;             // the record of changes, checked at the start and after outside changes
     Tagesauswahl m_auswahl;
     Zugnummernpruefung m_zugnummernhaken;
 

@@ -41,6 +41,7 @@ enum class Menuebefehl : int {
     UeberTagesweiser = 32788,
     FrageUndAntwort = 32801,
     Versionsverlauf = 32804,
+    NachweisSicherheit = 32831, // "Wie sicher ist der Änderungsnachweis?"
 };
 
 // The id of a command as a number: its object name and its resource id.

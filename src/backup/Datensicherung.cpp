@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "backup/Backupfehler.h"
 #include "backup/GepruefteKopie.h"
+#include "backup/Nachweiskopie.h"
 #include "backup/Sicherungsnamen.h"
 #include "backup/Zuruecklesen.h"
 #include "common/Dateiauswahl.h"
@@ -141,6 +143,7 @@ Kopierergebnis Datensicherung::backup(const std::string& kuerzel, COleDateTime B
         m_register.*datum = heute;
         ::RegisterSchreiben(m_umgebung, m_register);
         m_zweites.FehlerEntfernen(Backuppraefix(stellwerk, kuerzel));
+        nachweisKopieren();
     } else {
         m_zweites.FehlerHinzufuegen(imZweiten, Ergebniszahl(ergebnis));
         m_zweites.Warnen(fehlerImZweiten);
@@ -158,6 +161,18 @@ Kopierergebnis Datensicherung::Monatsbackup()
 {
     return backup(Monatskuerzel(m_umgebung.uhr.Heute()), &Backupregister::monatsbackup,
                   warntext::MonatsbackupProgrammordner(), warntext::MonatsbackupZweitordner());
+}
+
+void Datensicherung::nachweisKopieren()
+{
+    const Kopierergebnis ergebnis = NachweisZweitkopieren(m_umgebung);
+    const std::string pfad = PfadText(NachweisZweitpfad(m_umgebung));
+    if (ergebnis != Kopierergebnis::Gleich) {
+        m_zweites.FehlerHinzufuegen(pfad, Ergebniszahl(ergebnis));
+        m_zweites.Warnen(warntext::NachweisZweitkopie());
+    } else if (!pfad.empty() && BackupfehlerEnthaelt(m_umgebung, pfad)) {
+        m_zweites.FehlerEntfernen(pfad);
+    }
 }
 
 void Datensicherung::Wochenmarke()
@@ -260,6 +275,9 @@ void Datensicherung::satzKopieren(bool aufExternes)
     const fs::path zweiter = TextPfad(zweiterOrdner);
     const int anzahl = aufExternes ? BackupsatzKopieren(m_umgebung, programm, zweiter)
                                    : BackupsatzKopieren(m_umgebung, zweiter, programm);
+    // The record goes with the backups onto the stick, never back from it.
+    if (aufExternes && anzahl >= 1)
+        nachweisKopieren();
     m_umgebung.meldungen.Nachricht(anzahl < 1 ? "Fehler beim kopieren!"
                                               : "Es wurden " + std::to_string(anzahl) + " Datei(en) kopiert.",
                                    Programmname);

@@ -16,7 +16,8 @@ class Umgebung;
 struct Zuruecklesevorschau;
 
 // The backups of the register: the daily and monthly copies of the entries file in the program folder and in the
-// second folder, the register of when they were last made, and the backup commands of the menu. Every rebuild of
+// second folder, the register of when they were last made, and the backup commands of the menu. With every backup made
+// on the second folder the record of changes is copied there too. Every rebuild of
 // the day list runs the check first, so the first rebuild of a day makes that day's backups.
 class Datensicherung : public Sicherungspruefung {
 public:
@@ -65,6 +66,9 @@ private:
                             const COleDateTime& monatsanfang);
     bool nochKeineEintraege() const;
     void satzKopieren(bool aufExternes);
+    // The record of changes onto the second folder (NachweisZweitkopieren); a failure or refusal is recorded and
+    // shown as a failed backup, and its entry goes with the next copy that succeeds.
+    void nachweisKopieren();
     std::string zuruecklesenFrage(const std::filesystem::path& datei, const Zuruecklesevorschau& v) const;
 
     Umgebung& m_umgebung;

@@ -19,6 +19,7 @@
 #include "platform/Texteditor.h"
 #include "print/Archivdrucker.h"
 #include "print/Tagesblattdruck.h"
+#include "store/Aenderungsnachweis.h"
 #include "store/Protokoll.h"
 #include "store/Schreibsperre.h"
 
@@ -157,6 +158,15 @@ std::vector<COleDateTime> Tagesblattarchiv::FaelligeTage()
     return tage;
 }
 
+std::optional<Nachweisstempel> Tagesblattarchiv::nachweisstempel() const
+{
+    // Read under the writer lock the sheet is made in, so no event comes between the stamp and the sheet.
+    const Nachweisstand stand = NachweisstandLesen(m_umgebung);
+    if (!stand.vorhanden || stand.nr == 0)
+        return std::nullopt;
+    return Nachweisstempel{stand.nr, Sha256Hex(stand.siegel)};
+}
+
 bool Tagesblattarchiv::blattDrucken(const COleDateTime& tag, std::string& pdf)
 {
     // The list as "Drucken" rebuilds it for that day: late trains shown, Betras not combined, no preview; no backup
@@ -171,7 +181,7 @@ bool Tagesblattarchiv::blattDrucken(const COleDateTime& tag, std::string& pdf)
     auswahl.TagGeaendert();
 
     const std::unique_ptr<Archivdrucker> drucker =
-        m_drucker.Erstellen(Tagesblatttitel(m_umgebung.einstellungen.Stellwerk, tag));
+        m_drucker.Erstellen(Tagesblatttitel(m_umgebung.einstellungen.Stellwerk, tag), nachweisstempel());
     bool auSendGedruckt = false;
     if (!drucker || BlattDrucken(*drucker, auswahl.Zeilen(), m_umgebung.einstellungen, tag, false, auSendGedruckt) !=
                         Druckergebnis::gedruckt)

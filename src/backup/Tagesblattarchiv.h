@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/COleDateTime.h"
+#include "print/Nachweisstempel.h"
 
 class Archivdruckerwahl;
 class Texteditor;
@@ -13,9 +14,10 @@ class Umgebung;
 class Zweitsicherung;
 
 // The archive of day sheets: the folder "Tagesblätter" holds one PDF/A per signal box and day, the sheet exactly as
-// "Drucken" prints it on a colour printer. A day is archived once no run mark of it can change any more (two days
-// before today), from the first day the archive knows on; a sheet once written is never rewritten or removed. With
-// a second backup folder in use, every sheet is copied (and compared) into "Tagesblätter" there too.
+// "Drucken" prints it on a colour printer, stamped with where the record of changes stood when it was made. A day is
+// archived once no run mark of it can change any more (two days before today), from the first day the archive knows on;
+// a sheet once written is never rewritten or removed. With a second backup folder in use, every sheet is copied (and
+// compared) into "Tagesblätter" there too.
 class Tagesblattarchiv {
 public:
     // zweites records and shows failures as it does for the backups.
@@ -42,6 +44,8 @@ private:
     bool vorhanden(const COleDateTime& tag) const;
     bool blattSchreiben(const COleDateTime& tag, const std::filesystem::path& blatt);
     bool blattDrucken(const COleDateTime& tag, std::string& pdf);
+    // Where the record of changes stands now; none before it exists.
+    std::optional<Nachweisstempel> nachweisstempel() const;
     // The verified copy of a sheet into the second folder; a failure is recorded as the backups' are.
     bool zweitkopie(const std::filesystem::path& blatt, const std::filesystem::path& kopie, const COleDateTime& tag);
     void fehlerMelden(const std::filesystem::path& pfad, int code, const std::string& warnung);

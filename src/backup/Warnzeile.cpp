@@ -2,13 +2,18 @@
 
 #include "common/Latin1.h"
 
-Warnzeile WarnzeileMitHinweis(const Warnzeile& sicherung, const std::string& hinweis)
+Warnzeile WarnzeilenVereinen(const Warnzeile& nachweis, const Warnzeile& sicherung)
 {
-    if (hinweis.empty())
+    if (!nachweis.sichtbar)
         return sicherung;
     if (!sicherung.sichtbar)
-        return {true, hinweis};
-    return {true, sicherung.text + "\n" + hinweis};
+        return nachweis;
+    return {true, nachweis.text + "\n" + sicherung.text};
+}
+
+Warnzeile WarnzeileMitHinweis(const Warnzeile& sicherung, const std::string& hinweis)
+{
+    return WarnzeilenVereinen(sicherung, {!hinweis.empty(), hinweis});
 }
 
 namespace warntext {
@@ -70,6 +75,11 @@ std::string TagesbackupZweitordner()
 std::string MonatsbackupProgrammordner()
 {
     return L1("Das Monatsbackup im Programmverzeichniss") + L1(programmordner);
+}
+
+std::string NachweisZweitkopie()
+{
+    return L1("Die Kopie des Änderungsnachweises auf dem Wechseldatenträger konnte nicht erstellt werden!");
 }
 
 std::string MonatsbackupZweitordner()

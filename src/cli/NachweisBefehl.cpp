@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "backup/Nachweiszeugen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Aenderungsnachweis.h"
@@ -101,7 +102,9 @@ int historie(Umgebung& umgebung, const Befehlszeile& zeile)
 
 int pruefen(Umgebung& umgebung, const Befehlszeile&)
 {
-    const Nachweispruefung p = NachweisPruefen(umgebung, Pruefart::Pruefen);
+    // With the witnesses outside the record: the stick's copy when it is reachable, the archived sheets.
+    const Nachweiszeugen zeugen;
+    const Nachweispruefung p = NachweisPruefen(umgebung, Pruefart::Pruefen, zeugen.Alle());
     for (const Nachweisbefund& b : p.befunde)
         std::cout << Utf8AusLatin1(b.text) << '\n';
     std::cout << Utf8AusLatin1(std::to_string(p.geprueft) + L1(" Einträge geprüft")) << '\n';

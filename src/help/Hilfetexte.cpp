@@ -69,6 +69,37 @@ std::string FrageUndAntwortText()
               "Tipp: Züge, die ausfallen, gleich als Bedarfszüge anlegen.");
 }
 
+std::string NachweisSicherheitText()
+{
+    return L1(
+        "Wie sicher ist der Änderungsnachweis?\n"
+        "Jede Änderung der Eintragungen und der Bedarfszüge wird vor dem Speichern im Änderungsnachweis "
+        "(<Stellwerk>Aenderungsnachweis.dat im Programmordner) festgehalten: wann, an welchem Rechner, von welchem "
+        "Benutzer, welche Art von Änderung und jede entfernte und hinzugefügte Zeile. Jeder Eintrag ist mit dem "
+        "vorigen versiegelt (SHA-256-Kette). Der Tagesweiser prüft den Änderungsnachweis bei jedem Start.\n"
+        "\n"
+        "Dagegen schützt er:\n"
+        "- Irrtümer: Was geändert, gelöscht oder zurückgelesen wurde, bleibt nachzulesen.\n"
+        "- Änderungen außerhalb des Programms (Texteditor, eine Datei von anderswo, eine alte Programmversion): "
+        "Sie werden beim nächsten Start als \"außerhalb geändert\" mit allen Zeilen vermerkt, und die Warnzeile "
+        "meldet es bis zum nächsten Tag.\n"
+        "- Eine verlorene oder ersetzte Datei und jede Änderung am Änderungsnachweis selbst: Die Kette ist dann "
+        "gebrochen. Die Warnzeile nennt den ersten veränderten Eintrag, der veränderte Nachweis wird unter eigenem "
+        "Namen aufbewahrt (..._beschaedigt_<Zeit>.dat) und ein neuer begonnen. Die Warnung bleibt, bis ein "
+        "Verantwortlicher die aufbewahrte Datei gesichtet und aus dem Programmordner genommen hat.\n"
+        "- Einen Änderungsnachweis, der samt Siegeln neu geschrieben wurde: Bei jedem Backup wird er auf den "
+        "Wechseldatenträger kopiert (nur verlängert, nie überschrieben), und jedes archivierte Tagesblatt trägt "
+        "die Nummer und den Kettenwert des letzten Eintrags bei seiner Erstellung. Passt der Nachweis im "
+        "Programmordner nicht mehr zur Kopie auf dem Stick oder zu einem Tagesblatt, meldet die Prüfung es.\n"
+        "\n"
+        "Dagegen schützt er nicht:\n"
+        "- Wer den Änderungsnachweis, seine Kopie auf dem Wechseldatenträger und alle archivierten Tagesblätter "
+        "zusammen neu schreibt, bleibt unentdeckt. Deshalb den Wechseldatenträger nicht unbeaufsichtigt lassen "
+        "und die Tagesblätter wie das Papier aufbewahren.\n"
+        "- Die Zeit stammt von der Uhr des Rechners; wer sie verstellt, verstellt auch die Zeiten im Nachweis.\n"
+        "- Rechnername und Benutzer sind die Anmeldung am Rechner, keine Unterschrift.");
+}
+
 std::filesystem::path LogdateiPfad(const Umgebung& umgebung)
 {
     return umgebung.StellwerkPfad(Dateinamen::Protokoll);

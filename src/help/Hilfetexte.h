@@ -13,6 +13,8 @@ class Umgebung;
 std::string Anleitungstext();
 // "Frage und Antwort": four questions, each "Frage: " and "Antwort: ", separated by blank lines.
 std::string FrageUndAntwortText();
+// "Wie sicher ist der Änderungsnachweis?": what the record of changes and its witnesses protect against, and what not.
+std::string NachweisSicherheitText();
 
 // The files of the menu commands: the log of the signal box, the error file of the backups and the version history
 // delivered beside the program.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "print/Drucker.h"
+#include "print/Nachweisstempel.h"
 
 // The printer of a sheet for the archive: one PDF/A document in memory, A4 portrait without margins, in colour,
-// with the sheet's title and the program as its creator. The archive puts the bytes into place itself, so a sheet
+// with the sheet's title, the program as its creator and, where the record of changes exists, where it stood. The archive puts the bytes into place itself, so a sheet
 // is never left half written.
 class Archivdrucker : public Drucker {
 public:
@@ -18,5 +20,6 @@ public:
 class Archivdruckerwahl {
 public:
     virtual ~Archivdruckerwahl() = default;
-    virtual std::unique_ptr<Archivdrucker> Erstellen(const std::string& titel) = 0;
+    virtual std::unique_ptr<Archivdrucker> Erstellen(const std::string& titel,
+                                                     const std::optional<Nachweisstempel>& stempel) = 0;
 };

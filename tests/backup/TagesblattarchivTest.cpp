@@ -58,12 +58,15 @@ private:
 
 class FakeArchivdruckerwahl : public Archivdruckerwahl {
 public:
-    std::unique_ptr<Archivdrucker> Erstellen(const std::string& titel) override
+    std::unique_ptr<Archivdrucker> Erstellen(const std::string& titel,
+                                             const std::optional<Nachweisstempel>& stempel) override
     {
         titel_.push_back(titel);
+        stempel_.push_back(stempel);
         return std::make_unique<FakeArchivdrucker>(titel, scheitern, groesse);
     }
     std::vector<std::string> titel_;
+    std::vector<std::optional<Nachweisstempel>> stempel_;
     bool scheitern = false;
     size_t groesse = 0;
 };

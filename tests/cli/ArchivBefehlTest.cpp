@@ -8,6 +8,8 @@
 #include "common/Latin1.h"
 #include "config/Konfiguration.h"
 #include "daylist/TageslistenHilfen.h"
+#include "print/Nachweisstempel.h"
+#include "store/Aenderungsnachweis.h"
 #include "store/Begleitprogramm.h"
 #include "support/PdfText.h"
 #include "support/TestUmgebung.h"
@@ -92,3 +94,36 @@ TEST_F(ArchivKommando, AFailureIsToldOnStandardErrorWithExitStatus1)
 }
 
 } // namespace
+
+TEST_F(ArchivKommando, EachSheetNamesWhereTheRecordStoodAndVerifyFindsItInTheChain)
+{
+    const auto pruefen = [this] {
+        return begleitprogramm::Ausfuehren({"--folder", t.Ordner().u8string(), "--now", "15.12.2026 09:00", "verify"});
+    };
+    EXPECT_EQ(pruefen().status, 0); // the record begins
+    ASSERT_EQ(Archivieren().status, 0);
+    const Nachweisstand stand = NachweisstandLesen(t.umgebung);
+    ASSERT_GT(stand.nr, 0u);
+    std::string pdf;
+    int code = 0;
+    ASSERT_TRUE(DateiLesen(Blatt("2026-12-13"), pdf, code));
+    EXPECT_EQ(NachweisstempelLesen(pdf.substr(0, NachweisstempelBereich)),
+              (Nachweisstempel{stand.nr, Sha256Hex(stand.siegel)}));
+    // The packet's dates are the information dictionary's, and the stamp's schema is declared.
+    EXPECT_EQ(pdf.find("JJJJ-"), std::string::npos);
+    EXPECT_NE(pdf.find("<pdfaSchema:prefix>tw</pdfaSchema:prefix>"), std::string::npos);
+
+    auto lauf = pruefen();
+    EXPECT_EQ(lauf.status, 0) << lauf.aus;
+
+    // A sheet whose value is not in the chain: one of a record rewritten since.
+    std::string falsch = pdf;
+    const std::string wert = Sha256Hex(stand.siegel);
+    falsch.replace(falsch.find(wert), 1, wert[0] == '0' ? "1" : "0");
+    ASSERT_TRUE(DateiErsetzen(Blatt("2026-12-14"), falsch));
+    lauf = pruefen();
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.aus.find("Das Tagesblatt Adorf Af 2026-12-14.pdf nennt Eintrag " + std::to_string(stand.nr)),
+              std::string::npos)
+        << lauf.aus;
+}

@@ -49,6 +49,17 @@ TEST(Hilfetexte, AnleitungUndFragenInIhrerForm)
     EXPECT_EQ(zaehlen(fragen, "\n\nFrage: "), 3u);
 }
 
+TEST(Hilfetexte, NachweisSicherheitSagtWogegenErSchuetztUndWogegenNicht)
+{
+    const std::string text = NachweisSicherheitText();
+    EXPECT_TRUE(BeginntMit(text, L1("Wie sicher ist der Änderungsnachweis?\n")));
+    for (const char* teil : {"Dagegen schützt er:", "Irrtümer", "außerhalb des Programms",
+                             "verlorene oder ersetzte Datei", "Wechseldatenträger", "Tagesblatt",
+                             "Dagegen schützt er nicht:", "alle archivierten Tagesblätter zusammen neu schreibt"})
+        EXPECT_TRUE(Enthaelt(text, L1(teil))) << teil;
+    EXPECT_LT(text.find(L1("Dagegen schützt er:")), text.find(L1("Dagegen schützt er nicht:")));
+}
+
 TEST(Hilfetexte, DateienOeffnenImEditorMitIhremVollenPfad)
 {
     TestOrdner o;

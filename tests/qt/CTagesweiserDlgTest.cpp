@@ -385,6 +385,7 @@ TEST_F(Hauptfenster, MenueMitAllenBefehlen)
         {32788, "Hilfe", "Über den Digitalen Tagesweiser"},
         {32801, "Hilfe", "Frage und Antwort"},
         {32804, "Hilfe", "Version + Änderungsverlauf"},
+        {32831, "Hilfe", "Wie sicher ist der Änderungsnachweis?"},
     };
     for (const Fall& f : faelle) {
         QAction* a = Befehl(f.id);
