@@ -140,10 +140,15 @@ TEST_F(Zeugenpruefung, TheCopyOnlyEverGrowsTheSticksRecord)
 TEST_F(Zeugenpruefung, EveryBackupOnTheStickTakesTheRecordAlong)
 {
     t.Schreiben("Backupfehler.dat", "");
+    // The second folder on a removable drive that is plugged in, so the backups reach it.
+    sicherungstest::FakeLaufwerke laufwerke;
+    laufwerke.wechsel = {t.umgebung.einstellungen.Backupverzeichniss};
+    Umgebung umgebung(t.Ordner(), t.uhr, t.meldungen, laufwerke);
+    umgebung.einstellungen = t.umgebung.einstellungen;
     KeineDateiauswahl auswahl;
-    Datensicherung sicherung(t.umgebung, auswahl);
+    Datensicherung sicherung(umgebung, auswahl);
     sicherung.RegisterLesen();
-    sicherung.SicherungenPruefen(t.umgebung);
+    sicherung.SicherungenPruefen(umgebung);
     EXPECT_EQ(Stick(), t.Lesen(nachweis));
 
     // A stick with a longer record is no place for this one: recorded and shown as a failed backup.

@@ -47,7 +47,7 @@ TEST_F(NachweisImFenster, ARegisterEditedBetweenTwoStartsIsRecordedAndWarnedOfFo
 
     // A text editor adds a line while the program is not running.
     m_fenster.reset();
-    ordner.Schreiben(eintraege, ordner.Lesen(eintraege) + "4712#15.12.2026#15.12.2026#######################\r\n");
+    ordner.Schreiben(eintraege, ordner.Lesen(eintraege) + "4712#15.12.2026#15.12.2026########################\r\n");
     ordner.uhr.Stellen(COleDateTime::Parse("15.12.2026 10:42"));
     Oeffnen();
     const std::string warnung =
