@@ -203,6 +203,7 @@ private:
     COleDateTime m_heute;
     int m_aufbewahrungstage = 0;
     bool m_zeigt = false; // the state is being shown: change notices of the controls are ignored
+    bool m_gestartet = false; // the first initialisation ran: a later one is a re-initialisation
 
     Dialoge m_dialoge;
 

@@ -14,6 +14,9 @@ public:
     bool Frage(const std::string& text, const std::string& titel) override;
     // Error icon, OK and "Abbrechen"; "Abbrechen" is the default button.
     bool Bestaetigen(const std::string& text, const std::string& titel) override;
+    // No icon, one button per answer; the last is the default and Escape's.
+    std::size_t Auswahl(const std::string& text, const std::string& titel,
+                        const std::vector<std::string>& knoepfe) override;
 
 private:
     QWidget* m_besitzer;
