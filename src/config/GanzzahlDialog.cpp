@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "common/Meldungen.h"
-#include "widgets/Titelleiste.h"
 #include "config/ZahlenfeldView.h"
+#include "widgets/Titelleiste.h"
 #include "widgets/Umwandlung.h"
 
 GanzzahlDialog::GanzzahlDialog(const Aufbau& aufbau, Meldungen& meldungen, QWidget* parent)
