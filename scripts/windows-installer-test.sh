@@ -9,10 +9,13 @@
 #    the folder to start in; the installed companion prints an empty sheet into a PDF (Qt and its plugin load); the
 #    Start-menu entry, opened on an Xvfb display of its own, starts the installed window program: its set-up dialog
 #    appears and names the new folder (a screenshot goes to BILDORDNER when given).
+#    A second installation into another folder gets an entry and shortcuts of its own, named by its folder; removing
+#    it leaves the first one's entry and shortcuts as they were.
 #    Uninstalling removes it all, the folder included (the uninstaller copies itself away; the test waits for it).
 # 3. Silent install into the default folder C:\Tagesweiser holding an earlier version (old program files, data files
-#    with umlauts in their names, "Tagesblätter" with a PDF): every data file stays byte for byte, the program files
-#    are the new ones; once more as an update over itself; then "Uninstall.exe /S _?=C:\Tagesweiser" (waits; an
+#    with umlauts in their names, "Tagesblätter" with a PDF, the earlier version's one entry and shortcut): every data
+#    file stays byte for byte, the program files are the new ones, the earlier entry and shortcut gave way to the
+#    folder's own; once more as an update over itself; then "Uninstall.exe /S _?=C:\Tagesweiser" (waits; an
 #    uninstaller started so cannot remove itself): the data are still there byte for byte, the program files gone.
 # 4. A program still running in the folder stops the silent installation (status 2) before anything is written.
 # Ends within 10 minutes; a failure says what and exits 1.
@@ -91,11 +94,25 @@ startmenue="$benutzer/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 windows() {
     timeout -k 5 120 wine "$@" > "$tmp/ausgabe" 2>&1
 }
+# An installation's name part, as the installer makes it from its Windows folder: "C:\Stw\Tagesweiser" gives
+# "C-Stw-Tagesweiser". Its entry in the Apps list and its shortcuts carry it.
+kennung() {
+    local k=${1//:/}
+    k=${k//\\/-}
+    echo "${k//\//-}"
+}
+apps='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# A value of the Apps entry of the installation in WINDOWSORDNER (the earlier versions' one entry without it).
 registereintrag() {
-    windows reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tagesweiser' /v "$1" || return 1
+    local schluessel="$apps\Tagesweiser"
+    [ -n "${2:-}" ] && schluessel="$apps\Tagesweiser ($(kennung "$2"))"
+    windows reg query "$schluessel" /v "$1" || return 1
     # Console programs write in the OEM code page (437 here).
     iconv -f CP437 -t UTF-8 "$tmp/ausgabe" | sed -n "s/^\s*$1\s\+REG_[A-Z_]*\s\+//p" | tr -d '\r'
 }
+# The Start-menu and desktop shortcuts of the installation in WINDOWSORDNER.
+startlink() { echo "$startmenue/Tagesweiser ($(kennung "$1")).lnk"; }
+desktoplink() { echo "$benutzer/Desktop/Tagesweiser ($(kennung "$1")).lnk"; }
 # The installed folder holds the package's files, byte for byte, and the uninstaller.
 programm_pruefen() {
     local ordner=$1 datei
@@ -112,17 +129,18 @@ verknuepfung_pruefen() {
     [ "${teile[0]}" = "$windowsordner\\Tagesweiser.exe" ] || fehler "$lnk zeigt auf '${teile[0]}'"
     [ "${teile[1]}" = "$windowsordner" ] || fehler "$lnk startet in '${teile[1]}'"
 }
-# The program files are gone from the folder.
+# The program files are gone from the folder (ORDNER, WINDOWSORDNER), its shortcuts and entry too.
 entfernt_pruefen() {
-    local ordner=$1 datei
+    local ordner=$1 windowsordner=$2 datei
     for datei in "${erwartet[@]}"; do
         [ ! -e "$ordner/$datei" ] || fehler "nach der Deinstallation ist $ordner/$datei noch da"
     done
     for datei in platforms styles translations; do
         [ ! -e "$ordner/$datei" ] || fehler "nach der Deinstallation ist der Ordner $ordner/$datei noch da"
     done
-    [ ! -e "$startmenue/Tagesweiser.lnk" ] || fehler "nach der Deinstallation ist die Verknüpfung im Startmenü noch da"
-    ! registereintrag DisplayName > /dev/null || fehler "nach der Deinstallation ist der Eintrag in HKCU noch da"
+    [ ! -e "$(startlink "$windowsordner")" ] || fehler "nach der Deinstallation ist die Verknüpfung im Startmenü noch da"
+    [ ! -e "$(desktoplink "$windowsordner")" ] || fehler "nach der Deinstallation ist die Verknüpfung auf dem Desktop noch da"
+    ! registereintrag DisplayName "$windowsordner" > /dev/null || fehler "nach der Deinstallation ist der Eintrag in HKCU noch da"
 }
 
 # ---- 2. A new folder
@@ -131,13 +149,39 @@ neu="$laufwerk/Stellwerk Mühlhausen/Tagesweiser"
 # /D= comes last and without quotes; Wine joins the words with a blank.
 windows "$setup" /S /D=C:\\Stellwerk Mühlhausen\\Tagesweiser || fehler "die Installation in $neu_windows endete mit $?"
 programm_pruefen "$neu"
-verknuepfung_pruefen "$startmenue/Tagesweiser.lnk" "$neu_windows"
-desktop="$benutzer/Desktop/Tagesweiser.lnk"
-verknuepfung_pruefen "$desktop" "$neu_windows"
-[ "$(registereintrag InstallLocation)" = "$neu_windows" ] || fehler "InstallLocation in HKCU: $(cat "$tmp/ausgabe")"
-[ "$(registereintrag UninstallString)" = "\"$neu_windows\\Uninstall.exe\"" ] ||
+verknuepfung_pruefen "$(startlink "$neu_windows")" "$neu_windows"
+verknuepfung_pruefen "$(desktoplink "$neu_windows")" "$neu_windows"
+[ "$(registereintrag InstallLocation "$neu_windows")" = "$neu_windows" ] ||
+    fehler "InstallLocation in HKCU: $(cat "$tmp/ausgabe")"
+[ "$(registereintrag UninstallString "$neu_windows")" = "\"$neu_windows\\Uninstall.exe\"" ] ||
     fehler "UninstallString in HKCU: $(cat "$tmp/ausgabe")"
+[ "$(registereintrag DisplayName "$neu_windows")" = "Tagesweiser ($neu_windows)" ] ||
+    fehler "DisplayName in HKCU: $(cat "$tmp/ausgabe")"
 ok "neuer Ordner $neu_windows: Programmdateien, Uninstall.exe, Startmenü und Desktop (Ziel Tagesweiser.exe), HKCU"
+
+# A second installation beside it: its own entry and shortcuts; removing it leaves the first one's.
+zweit_windows='C:\Zweites Stellwerk'
+zweit="$laufwerk/Zweites Stellwerk"
+windows "$setup" /S /D=C:\\Zweites Stellwerk || fehler "die Installation in $zweit_windows endete mit $?"
+programm_pruefen "$zweit"
+for o in "$neu_windows" "$zweit_windows"; do
+    verknuepfung_pruefen "$(startlink "$o")" "$o"
+    verknuepfung_pruefen "$(desktoplink "$o")" "$o"
+    [ "$(registereintrag InstallLocation "$o")" = "$o" ] || fehler "InstallLocation von $o in HKCU: $(cat "$tmp/ausgabe")"
+done
+windows "$zweit_windows\\Uninstall.exe" /S || fehler "Uninstall.exe /S in $zweit_windows endete mit $?"
+for _ in $(seq 120); do
+    [ -e "$zweit" ] || break
+    sleep 0.5
+done
+[ ! -e "$zweit" ] || fehler "nach der Deinstallation ist $zweit noch da"
+entfernt_pruefen "$zweit" "$zweit_windows"
+verknuepfung_pruefen "$(startlink "$neu_windows")" "$neu_windows"
+verknuepfung_pruefen "$(desktoplink "$neu_windows")" "$neu_windows"
+[ "$(registereintrag InstallLocation "$neu_windows")" = "$neu_windows" ] ||
+    fehler "nach dem Entfernen von $zweit_windows fehlt der Eintrag von $neu_windows: $(cat "$tmp/ausgabe")"
+programm_pruefen "$neu"
+ok "zweite Installation $zweit_windows: eigener Eintrag und eigene Verknüpfungen; entfernt, die erste bleibt ganz"
 # The installed companion runs and prints through Qt and its Windows platform plugin.
 mkdir "$laufwerk/leer"
 windows "$neu_windows\\tagesweiser-cli.exe" --folder 'C:\leer' print --empty --day 15.12.2026 --pdf 'C:\leer\blatt.pdf' ||
@@ -150,7 +194,7 @@ anzeige_starten "$tmp/xvfb.log" || fehler "kein Xvfb"
 # Wine's desktop process, started by the programs before without a display, would keep the window off the screen.
 wineserver -k > /dev/null 2>&1 || true
 timeout 30 wineserver -w > /dev/null 2>&1 || true
-wine start /unix "$startmenue/Tagesweiser.lnk" > "$tmp/ausgabe" 2>&1 || fehler "start Tagesweiser.lnk: $(cat "$tmp/ausgabe")"
+wine start /unix "$(startlink "$neu_windows")" > "$tmp/ausgabe" 2>&1 || fehler "start Tagesweiser.lnk: $(cat "$tmp/ausgabe")"
 einrichten=$(fenster_suchen "Tagesweiser einrichten" 120)
 [ -n "$einrichten" ] || fehler "der Eintrag im Startmenü startet kein Programm mit dem Einrichtungsdialog"
 sleep 1
@@ -175,8 +219,7 @@ for _ in $(seq 120); do
 done
 [ ! -e "$neu" ] || fehler "nach der Deinstallation ist $neu noch da: $(cd "$neu" && find . | head)"
 [ -e "$laufwerk/Stellwerk Mühlhausen" ] || fehler "die Deinstallation entfernte auch den Ordner darüber"
-entfernt_pruefen "$neu"
-[ ! -e "$desktop" ] || fehler "nach der Deinstallation ist die Verknüpfung auf dem Desktop noch da"
+entfernt_pruefen "$neu" "$neu_windows"
 ok "Deinstallation aus dem neuen Ordner: alles entfernt, der leere Ordner auch"
 
 # ---- 3. A folder of an earlier version with its data
@@ -208,6 +251,9 @@ echo "Version 1.0.13" > "$ordner/Version.info"
 daten=$(cd "$ordner" && find . -type f ! -name Tagesweiser.exe ! -name Qt6Core.dll ! -name Version.info -printf '%P\n' |
         sort)
 (cd "$ordner" && while IFS= read -r d; do sha256sum "$d"; done <<< "$daten") > "$tmp/daten.sha256"
+# The earlier version's one entry and shortcut, for all folders, named "Tagesweiser".
+windows reg add "$apps\\Tagesweiser" /v InstallLocation /d 'C:\Tagesweiser' /f || fehler "reg add: $(cat "$tmp/ausgabe")"
+cp "$laufwerk/windows/system32/cmd.exe" "$startmenue/Tagesweiser.lnk"
 daten_pruefen() {
     (cd "$ordner" && sha256sum --quiet -c "$tmp/daten.sha256") > "$tmp/vergleich" 2>&1 ||
         fehler "$1: Daten verändert oder fehlend:"$'\n'"$(cat "$tmp/vergleich")"
@@ -216,8 +262,11 @@ daten_pruefen() {
 windows "$setup" /S || fehler "die Installation in den Ordner C:\\Tagesweiser endete mit $?"
 programm_pruefen "$ordner"
 daten_pruefen "Installation über die frühere Version"
-verknuepfung_pruefen "$startmenue/Tagesweiser.lnk" 'C:\Tagesweiser'
-[ "$(registereintrag InstallLocation)" = 'C:\Tagesweiser' ] || fehler "InstallLocation in HKCU: $(cat "$tmp/ausgabe")"
+verknuepfung_pruefen "$(startlink 'C:\Tagesweiser')" 'C:\Tagesweiser'
+[ "$(registereintrag InstallLocation 'C:\Tagesweiser')" = 'C:\Tagesweiser' ] ||
+    fehler "InstallLocation in HKCU: $(cat "$tmp/ausgabe")"
+[ ! -e "$startmenue/Tagesweiser.lnk" ] || fehler "die Verknüpfung der früheren Version ist noch da"
+! registereintrag InstallLocation > /dev/null || fehler "der Eintrag der früheren Version ist noch da"
 ok "Vorgabeordner C:\\Tagesweiser mit früherer Version: neue Programmdateien, $(wc -l < "$tmp/daten.sha256") Datendateien unverändert"
 windows "$setup" /S /D=C:\\Tagesweiser || fehler "die zweite Installation in C:\\Tagesweiser endete mit $?"
 programm_pruefen "$ordner"
@@ -226,7 +275,7 @@ ok "Aktualisierung über sich selbst: Datendateien unverändert"
 
 windows "C:\\Tagesweiser\\Uninstall.exe" /S _?=C:\\Tagesweiser || fehler "Uninstall.exe /S _?= endete mit $?"
 daten_pruefen "Deinstallation"
-entfernt_pruefen "$ordner"
+entfernt_pruefen "$ordner" 'C:\Tagesweiser'
 rest=$(cd "$ordner" && find . -type f -printf '%P\n' | sort)
 [ "$rest" = "$(printf '%s\nUninstall.exe' "$daten" | sort)" ] ||
     fehler "nach der Deinstallation liegt im Ordner anderes als die Daten:"$'\n'"$rest"

@@ -9,6 +9,9 @@
 ; registers itself for this user (HKCU) and refuses a folder it cannot write.
 ; Only the program's files are written, by name; an update over an earlier folder leaves every data file as it was.
 ; The uninstaller removes the same files by name, the shortcuts and its entry; the folder only when nothing is left.
+; Each folder is an installation of its own (two signal boxes on one computer): its entry in the Apps list and its
+; Start-menu and desktop shortcuts are named by the folder, so an update into the same folder keeps its one entry and
+; removing one installation leaves the others' entries and shortcuts alone.
 
 ; A 64-bit installer, like the program: it starts on no system the program does not run on.
 Target amd64-unicode
@@ -16,7 +19,11 @@ Target amd64-unicode
 !include LogicLib.nsh
 !include "${DATEIEN}"
 
-!define EINTRAG "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tagesweiser"
+!define APPS "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+; The one entry of earlier versions, for all folders; it goes when its folder is updated or removed.
+!define ALTEINTRAG "${APPS}\Tagesweiser"
+; The folder installed into last, offered by the next installation.
+!define ORDNERSCHLUESSEL "Software\Tagesweiser"
 !if "${KENNUNG}" == ""
     !define TITEL "Tagesweiser ${VERSION}"
 !else
@@ -28,7 +35,7 @@ Caption "${TITEL} installieren"
 UninstallCaption "Tagesweiser entfernen"
 OutFile "${AUSGABE}"
 InstallDir "C:\Tagesweiser"
-InstallDirRegKey HKCU "${EINTRAG}" "InstallLocation"
+InstallDirRegKey HKCU "${ORDNERSCHLUESSEL}" "InstallLocation"
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 ShowInstDetails show
@@ -86,6 +93,43 @@ beenden Sie das Programm und klicken Sie dann auf „Wiederholen“." /SD IDCANC
     ${Loop}
 !macroend
 
+; The folder as part of a name, as file names and registry keys may hold it: "C:\Stw\Tagesweiser" gives "C-Stw-Tagesweiser".
+Var Kennung
+; This folder's entry in the Apps list.
+Var Eintrag
+!macro TW_KENNUNG_BILDEN VORSILBE
+Function ${VORSILBE}KennungBilden
+    StrCpy $Kennung ""
+    StrCpy $R3 0
+    ${Do}
+        StrCpy $R4 "$INSTDIR" 1 $R3
+        ${If} $R4 == ""
+            ${Break}
+        ${ElseIf} $R4 == ":"
+            StrCpy $R4 ""
+        ${ElseIf} $R4 == "\"
+        ${OrIf} $R4 == "/"
+            StrCpy $R4 "-"
+        ${EndIf}
+        StrCpy $Kennung "$Kennung$R4"
+        IntOp $R3 $R3 + 1
+    ${Loop}
+    StrCpy $Eintrag "${APPS}\Tagesweiser ($Kennung)"
+FunctionEnd
+!macroend
+!insertmacro TW_KENNUNG_BILDEN ""
+!insertmacro TW_KENNUNG_BILDEN "un."
+
+; The entry and shortcuts of an earlier version go when they were this folder's: this folder's own replace them.
+!macro TW_ALTEN_EINTRAG_ENTFERNEN
+    ReadRegStr $R0 HKCU "${ALTEINTRAG}" "InstallLocation"
+    ${If} $R0 == $INSTDIR
+        Delete "$SMPROGRAMS\Tagesweiser.lnk"
+        Delete "$DESKTOP\Tagesweiser.lnk"
+        DeleteRegKey HKCU "${ALTEINTRAG}"
+    ${EndIf}
+!macroend
+
 ; $R1 = 1 when a file can be written in $INSTDIR (made when missing), else 0.
 Function OrdnerSchreibbar
     StrCpy $R2 0
@@ -138,24 +182,28 @@ Bitte installieren Sie Tagesweiser noch einmal." /SD IDOK
         SetErrorLevel 2
         Abort "Nicht alle Programmdateien wurden geschrieben."
     ${EndIf}
-    CreateShortcut "$SMPROGRAMS\Tagesweiser.lnk" "$INSTDIR\Tagesweiser.exe" "" "$INSTDIR\Tagesweiser.exe" 0 \
-        SW_SHOWNORMAL "" "Anordnungen über den Zugverkehr"
-    WriteRegStr HKCU "${EINTRAG}" "DisplayName" "Tagesweiser"
-    WriteRegStr HKCU "${EINTRAG}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKCU "${EINTRAG}" "DisplayIcon" "$INSTDIR\Tagesweiser.exe"
-    WriteRegStr HKCU "${EINTRAG}" "Publisher" "Tagesweiser"
-    WriteRegStr HKCU "${EINTRAG}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKCU "${EINTRAG}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
-    WriteRegStr HKCU "${EINTRAG}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
-    WriteRegDWORD HKCU "${EINTRAG}" "EstimatedSize" ${GROESSE_KB}
-    WriteRegDWORD HKCU "${EINTRAG}" "NoModify" 1
-    WriteRegDWORD HKCU "${EINTRAG}" "NoRepair" 1
+    Call KennungBilden
+    !insertmacro TW_ALTEN_EINTRAG_ENTFERNEN
+    CreateShortcut "$SMPROGRAMS\Tagesweiser ($Kennung).lnk" "$INSTDIR\Tagesweiser.exe" "" "$INSTDIR\Tagesweiser.exe" 0 \
+        SW_SHOWNORMAL "" "Anordnungen über den Zugverkehr ($INSTDIR)"
+    WriteRegStr HKCU "$Eintrag" "DisplayName" "Tagesweiser ($INSTDIR)"
+    WriteRegStr HKCU "$Eintrag" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "$Eintrag" "DisplayIcon" "$INSTDIR\Tagesweiser.exe"
+    WriteRegStr HKCU "$Eintrag" "Publisher" "Tagesweiser"
+    WriteRegStr HKCU "$Eintrag" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "$Eintrag" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+    WriteRegStr HKCU "$Eintrag" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    WriteRegDWORD HKCU "$Eintrag" "EstimatedSize" ${GROESSE_KB}
+    WriteRegDWORD HKCU "$Eintrag" "NoModify" 1
+    WriteRegDWORD HKCU "$Eintrag" "NoRepair" 1
+    WriteRegStr HKCU "${ORDNERSCHLUESSEL}" "InstallLocation" "$INSTDIR"
 SectionEnd
 
 Section "Desktop-Verknüpfung" AbschnittDesktop
     SetOutPath "$INSTDIR"
-    CreateShortcut "$DESKTOP\Tagesweiser.lnk" "$INSTDIR\Tagesweiser.exe" "" "$INSTDIR\Tagesweiser.exe" 0 \
-        SW_SHOWNORMAL "" "Anordnungen über den Zugverkehr"
+    Call KennungBilden
+    CreateShortcut "$DESKTOP\Tagesweiser ($Kennung).lnk" "$INSTDIR\Tagesweiser.exe" "" "$INSTDIR\Tagesweiser.exe" 0 \
+        SW_SHOWNORMAL "" "Anordnungen über den Zugverkehr ($INSTDIR)"
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
@@ -170,12 +218,16 @@ Section "Uninstall"
     !insertmacro TW_WARTEN_BIS_BEENDET "$INSTDIR\tagesweiser-cli.exe"
     !insertmacro TW_PROGRAMMDATEIEN_ENTFERNEN
     Delete "$INSTDIR\Uninstall.exe"
-    ; The shortcuts and the entry belong to this folder only while the last installation went here.
-    ReadRegStr $R0 HKCU "${EINTRAG}" "InstallLocation"
+    ; This folder's shortcuts and entry; those of the other folders stay.
+    Call un.KennungBilden
+    Delete "$SMPROGRAMS\Tagesweiser ($Kennung).lnk"
+    Delete "$DESKTOP\Tagesweiser ($Kennung).lnk"
+    DeleteRegKey HKCU "$Eintrag"
+    !insertmacro TW_ALTEN_EINTRAG_ENTFERNEN
+    ReadRegStr $R0 HKCU "${ORDNERSCHLUESSEL}" "InstallLocation"
     ${If} $R0 == $INSTDIR
-        Delete "$SMPROGRAMS\Tagesweiser.lnk"
-        Delete "$DESKTOP\Tagesweiser.lnk"
-        DeleteRegKey HKCU "${EINTRAG}"
+        DeleteRegValue HKCU "${ORDNERSCHLUESSEL}" "InstallLocation"
+        DeleteRegKey /ifempty HKCU "${ORDNERSCHLUESSEL}"
     ${EndIf}
     ; Never recursively: only an empty folder goes.
     RMDir "$INSTDIR"

@@ -25,6 +25,7 @@
 #include "app/DatendateiWaechterView.h"
 #include "app/Fensteraufteilung.h"
 #include "app/TexteinpassungView.h"
+#include "backup/Registerumbenennung.h"
 #include "common/Programmversion.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
@@ -634,8 +635,13 @@ void CTagesweiserDlg::einstellungenLesen()
 void CTagesweiserDlg::tagesauswahlStarten()
 {
     m_heute = m_umgebung.uhr.Jetzt();
-    // Preview days "0", yesterday's open trains on, late trains and combined Betras off; the chosen day is today.
-    m_auswahl.Starten();
+    // Preview days "0" and the chosen day today; at the start yesterday's open trains on, late trains and combined
+    // Betras off, while a re-initialisation keeps the dispatcher's display options.
+    if (m_gestartet)
+        m_auswahl.NeuStarten();
+    else
+        m_auswahl.Starten();
+    m_gestartet = true;
     m_auswahl.zustand.gewaehlterTag = m_heute;
     m_auswahl.VorschauendeSetzen(m_heute);
 }
@@ -950,7 +956,8 @@ void CTagesweiserDlg::aufbewahrungsdauer()
 void CTagesweiserDlg::stellwerksbezeichnung()
 {
     CEingabeStellwerk& dialog = beiBedarf(m_dialoge.stellwerk, this);
-    const Stellwerkergebnis ergebnis = StellwerkAendern(m_umgebung, dialog, [this] {
+    Registerumbenennung uebernahme(m_umgebung);
+    const Stellwerkergebnis ergebnis = StellwerkAendern(m_umgebung, dialog, uebernahme, [this] {
         m_kopf.stellwerk->setText(QText(m_umgebung.einstellungen.Stellwerk));
         DatenZeigen();
     });

@@ -216,6 +216,7 @@ private:
     // The notice of lines cut short in the data files, and the signal-box name whose files were checked for them.
     std::string m_dateihinweis;
     std::optional<std::string> m_dateienGeprueft;
+    bool m_gestartet = false; // the first initialisation ran: a later one is a re-initialisation
 
     Dialoge m_dialoge;
 

@@ -41,6 +41,11 @@ public:
     {
         return QtMeldungen(m_bezug.fenster).HinweisMitAbbrechen(text, titel);
     }
+    std::size_t Auswahl(const std::string& text, const std::string& titel,
+                        const std::vector<std::string>& knoepfe) override
+    {
+        return QtMeldungen(m_bezug.fenster).Auswahl(text, titel, knoepfe);
+    }
 
 private:
     const Fensterbezug& m_bezug;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "widgets/Umwandlung.h"
 
@@ -36,4 +37,27 @@ bool QtMeldungen::HinweisMitAbbrechen(const std::string& text, const std::string
     box.setDefaultButton(QMessageBox::Ok);
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     return box.exec() == QMessageBox::Ok;
+}
+
+std::size_t QtMeldungen::Auswahl(const std::string& text, const std::string& titel,
+                                 const std::vector<std::string>& knoepfe)
+{
+    QMessageBox box(QMessageBox::NoIcon, QText(titel), QText(text), QMessageBox::NoButton, m_besitzer);
+    std::vector<QPushButton*> gedrueckt;
+    for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+        const bool zurueck = i + 1 == knoepfe.size();
+        QPushButton* knopf =
+            box.addButton(QText(knoepfe[i]), zurueck ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        knopf->setObjectName(QString::number(i));
+        gedrueckt.push_back(knopf);
+    }
+    if (gedrueckt.empty())
+        return 0;
+    box.setDefaultButton(gedrueckt.back());
+    box.setEscapeButton(gedrueckt.back());
+    box.exec();
+    for (std::size_t i = 0; i < gedrueckt.size(); ++i)
+        if (box.clickedButton() == gedrueckt[i])
+            return i;
+    return gedrueckt.size() - 1;
 }

@@ -16,6 +16,9 @@ public:
     bool Bestaetigen(const std::string& text, const std::string& titel) override;
     // No icon, OK (the default) and "Abbrechen".
     bool HinweisMitAbbrechen(const std::string& text, const std::string& titel) override;
+    // No icon, one button per answer; the last is the default and Escape's.
+    std::size_t Auswahl(const std::string& text, const std::string& titel,
+                        const std::vector<std::string>& knoepfe) override;
 
 private:
     QWidget* m_besitzer;

@@ -50,6 +50,27 @@ std::string Aufbewahrungsname(const std::string& stellwerk, const COleDateTime& 
     return Backuppraefix(stellwerk, L1("vor Zurücklesen_")) + jetzt.Format("%Y-%m-%d_%H-%M-%S") + ".bak";
 }
 
+std::optional<std::string> BackupnameFuerNeuenNamen(const std::string& name, const std::string& alt,
+                                                    const std::string& neu)
+{
+    const std::string vorne = Backuppraefix(alt, "");
+    if (name.compare(0, vorne.size(), vorne) != 0 || !ZeitpunktAusName(name).IstGueltig())
+        return std::nullopt;
+    const std::string rest = name.substr(vorne.size());
+    // The code and what follows it: a date and ".bak" (14 characters), or a kept register's moment and ".bak" (23).
+    auto passt = [&rest](const std::string& kuerzel, std::size_t danach) {
+        return rest.size() == kuerzel.size() + danach && rest.compare(0, kuerzel.size(), kuerzel) == 0;
+    };
+    bool bekannt = passt(L1("vor Zurücklesen_"), 23);
+    for (int i = 0; i < 7 && !bekannt; ++i)
+        bekannt = passt(Wochentagskuerzel(COleDateTime::Datum(2026, 12, 13 + i)), 14);
+    for (int monat = 1; monat <= 12 && !bekannt; ++monat)
+        bekannt = passt(Monatskuerzel(COleDateTime::Datum(2026, monat, 1)), 14);
+    if (!bekannt)
+        return std::nullopt;
+    return Backuppraefix(neu, "") + rest;
+}
+
 COleDateTime ZeitpunktAusName(const std::string& name)
 {
     const COleDateTime ungueltig(0.0, COleDateTime::invalid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/COleDateTime.h"
@@ -27,6 +28,11 @@ std::string Backupsatzmuster(const std::string& stellwerk);
 // "yyyy-mm-dd_hh-mm-ss" + ".bak". It belongs to the backup set, so it travels to and from the stick and can be
 // restored itself; its code matches no rotation pattern, so no backup ever removes it, and its names sort by time.
 std::string Aufbewahrungsname(const std::string& stellwerk, const COleDateTime& jetzt);
+// The name a backup of the signal box `alt` takes for the box `neu`: a daily or monthly backup or a kept register of
+// `alt` with the box's name replaced. Nothing for any other name, also not for that of a box whose name merely
+// begins with `alt` and "_".
+std::optional<std::string> BackupnameFuerNeuenNamen(const std::string& name, const std::string& alt,
+                                                    const std::string& neu);
 // When a backup was made, as its name tells it ("dd.mm.yyyy" of a daily or monthly backup, date and time of a kept
 // register); an invalid date when the name carries none.
 COleDateTime ZeitpunktAusName(const std::string& name);

@@ -50,6 +50,12 @@ std::string zweitordnerWarnung(const COleDateTime& tag)
               "schreibgeschützt und nicht voll ist!");
 }
 
+// Run marks are allowed for yesterday, today and tomorrow; the day before yesterday is final.
+COleDateTime letzterFaelligerTag(const Umgebung& umgebung)
+{
+    return umgebung.uhr.Heute() - 2.0;
+}
+
 } // namespace
 
 fs::path TagesblattOrdner(const fs::path& ordner)
@@ -71,6 +77,17 @@ std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& ta
 fs::path ArchivbeginnPfad(const Umgebung& umgebung)
 {
     return umgebung.StellwerkPfad(Dateinamen::Tagesblattarchiv);
+}
+
+COleDateTime ArchivbeginnFuerNeuenNamen(const Umgebung& umgebung, const std::string& alt, const COleDateTime& beginn)
+{
+    const COleDateTime letzter = letzterFaelligerTag(umgebung);
+    const fs::path ordner = TagesblattOrdner(umgebung.Ordner());
+    COleDateTime tag = beginn.Mitternacht();
+    for (; tag.Tage() <= letzter.Tage(); tag = tag + 1.0)
+        if (!existiert(OrdnerPfad(ordner, Tagesblattname(alt, tag))))
+            return tag;
+    return tag;
 }
 
 Tagesblattarchiv::Tagesblattarchiv(Umgebung& umgebung, Archivdruckerwahl& drucker, Zweitsicherung& zweites)
@@ -144,8 +161,7 @@ std::vector<COleDateTime> Tagesblattarchiv::FaelligeTage()
         m_beginn = beginnLesen();
     if (!m_beginn)
         return tage;
-    // Run marks are allowed for yesterday, today and tomorrow; the day before yesterday is final.
-    const COleDateTime letzter = m_umgebung.uhr.Heute() - 2.0;
+    const COleDateTime letzter = letzterFaelligerTag(m_umgebung);
     COleDateTime tag = *m_beginn;
     if (m_vollstaendigBis && *m_vollstaendigBis >= tag)
         tag = *m_vollstaendigBis + 1.0;

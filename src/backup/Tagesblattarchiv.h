@@ -72,3 +72,7 @@ std::string Tagesblattname(const std::string& stellwerk, const COleDateTime& tag
 std::string Tagesblatttitel(const std::string& stellwerk, const COleDateTime& tag);
 // The file that holds the first day of the archive of the signal box in use.
 std::filesystem::path ArchivbeginnPfad(const Umgebung& umgebung);
+// The first day the archive of a new name of the box covers when the register of `alt` is taken over: the first day
+// from `beginn` (the old first day) on whose sheet under the old name is missing, so it is made under the new one;
+// else the first day not yet due. The old sheets keep their names: each was made under the name it carries.
+COleDateTime ArchivbeginnFuerNeuenNamen(const Umgebung& umgebung, const std::string& alt, const COleDateTime& beginn);

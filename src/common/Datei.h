@@ -83,6 +83,11 @@ bool DateiNeuAnlegen(const std::filesystem::path& pfad, int& fehlercode);
 // indexer, a virus scanner on Windows) is tried again for about a second before it counts as failed.
 bool DateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode);
 
+// Renames a file without ever replacing another: fails with EEXIST when the target exists. Retried like
+// DateiUmbenennen. On a file system that can neither refuse in one step nor link (some sticks), the target is looked
+// for just before the rename; the writers of the program hold the writer lock meanwhile.
+bool DateiVerschieben(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode);
+
 // Removes a file; true when it is gone afterwards (also when there was none). Retried like DateiUmbenennen.
 bool DateiLoeschen(const std::filesystem::path& pfad, int& fehlercode);
 

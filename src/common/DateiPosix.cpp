@@ -146,6 +146,37 @@ bool DateiUmbenennen(const std::filesystem::path& von, const std::filesystem::pa
     return fehlercode == 0;
 }
 
+bool DateiVerschieben(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0) {
+        fehlercode = 0;
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        fehlercode = errno;
+        return false;
+    }
+#endif
+    // A second name first, then the old one goes: link refuses an existing target.
+    if (::link(von.c_str(), nach.c_str()) == 0) {
+        fehlercode = ::unlink(von.c_str()) == 0 ? 0 : errno;
+        if (fehlercode != 0)
+            ::unlink(nach.c_str());
+        return fehlercode == 0;
+    }
+    if (errno == EEXIST || errno == ENOENT) {
+        fehlercode = errno;
+        return false;
+    }
+    struct stat info {};
+    if (::lstat(nach.c_str(), &info) == 0) {
+        fehlercode = EEXIST;
+        return false;
+    }
+    return DateiUmbenennen(von, nach, fehlercode);
+}
+
 bool DateiLoeschen(const std::filesystem::path& pfad, int& fehlercode)
 {
     fehlercode = ::unlink(pfad.c_str()) == 0 || errno == ENOENT ? 0 : errno;

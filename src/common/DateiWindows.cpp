@@ -262,6 +262,16 @@ bool DateiUmbenennen(const std::filesystem::path& von, const std::filesystem::pa
     return fehlercode == 0;
 }
 
+bool DateiVerschieben(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode)
+{
+    const std::wstring quelle = WindowsPfad(von);
+    const std::wstring ziel = WindowsPfad(nach);
+    // Without MOVEFILE_REPLACE_EXISTING Windows refuses an existing target itself.
+    fehlercode = FehlercodeAusWindows(
+        wiederholen([&] { return MoveFileExW(quelle.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH) != 0; }));
+    return fehlercode == 0;
+}
+
 bool DateiLoeschen(const std::filesystem::path& pfad, int& fehlercode)
 {
     const std::wstring name = WindowsPfad(pfad);

@@ -25,4 +25,9 @@ inline constexpr const char* Schreibsperre = "Tagesweiser.schreibsperre";
 inline constexpr const char* Programmsperre = "Tagesweiser.lock";
 inline constexpr const char* Versionsgeschichte = "Version.info";
 
+// Every name marked "+ box": the files that, with the backups, make the register of one signal-box name. A new name
+// takes them along when the register is taken over, so every new file of that kind is listed here.
+inline constexpr const char* MitStellwerk[] = {Eintraege,        Bedarfszuege,      Protokoll,
+                                               Backupregister,   Tagesblattarchiv,  Aenderungsnachweis};
+
 } // namespace Dateinamen

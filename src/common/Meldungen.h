@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // Message boxes as the logic asks for them; the window shows real ones, tests answer with a fake.
 // Texts are ISO 8859-1.
@@ -18,6 +20,16 @@ public:
     {
         Nachricht(text, titel);
         return true;
+    }
+    // A question with buttons of its own, in this order; the number of the one pressed. The last is the way back
+    // ("Abbrechen"): it is the default button, and Escape and the close box give it. Where nobody can answer (the
+    // companion), the way back is taken.
+    virtual std::size_t Auswahl(const std::string& text, const std::string& titel,
+                                const std::vector<std::string>& knoepfe)
+    {
+        static_cast<void>(text);
+        static_cast<void>(titel);
+        return knoepfe.empty() ? 0 : knoepfe.size() - 1;
     }
 };
 

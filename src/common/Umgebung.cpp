@@ -42,7 +42,11 @@ std::filesystem::path TextPfad(const std::string& text)
 
 std::string PfadText(const std::filesystem::path& pfad)
 {
-    return Latin1AusUtf8(pfad.u8string());
+    // A path joined from a folder with "\\" and a name the file dialog gave with "/" reads with "\\" throughout on
+    // Windows.
+    std::filesystem::path systemform = pfad;
+    systemform.make_preferred();
+    return Latin1AusUtf8(systemform.u8string());
 }
 
 std::string OrdnerMitTrenner(std::string ordner)

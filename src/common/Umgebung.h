@@ -41,7 +41,8 @@ std::filesystem::path OrdnerPfad(const std::filesystem::path& ordner, const std:
 // A folder held as text in the settings (ISO 8859-1) as a path of the file system.
 std::filesystem::path TextPfad(const std::string& text);
 
-// A path as text for messages and log lines (ISO 8859-1).
+// A path as text for messages and log lines (ISO 8859-1), with the system's separator throughout (on Windows "\\" also
+// where a part came with "/").
 std::string PfadText(const std::filesystem::path& pfad);
 // A folder held as text, ending with a separator: the system's own is added where none ends it ("\\" on Windows, where
 // "/" counts as well, as earlier versions stored "E:\\Tagesweiser-Backup\\").

@@ -12,6 +12,7 @@ GanzzahlDialog::Aufbau aufbau()
     a.feldId = "1032";
     a.drehId = "1075";
     a.bereich = SchriftgroesseBereich;
+    a.gueltig = SchriftgroesseBereich;
     return a;
 }
 

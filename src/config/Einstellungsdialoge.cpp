@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <vector>
 
+#include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "config/Konfiguration.h"
+#include "store/Schreibsperre.h"
 
 const char* const GanzzahlHinweis = "Geben Sie eine ganze Zahl ein.";
 
@@ -77,6 +81,17 @@ std::optional<int> GanzzahlLesen(const std::string& text)
     if (wert > INT_MAX || wert < INT_MIN)
         return std::nullopt;
     return static_cast<int>(wert);
+}
+
+Zahleingabe ZahleingabePruefen(const std::string& text, const std::optional<Drehbereich>& gueltig)
+{
+    const std::optional<int> zahl = GanzzahlLesen(text);
+    if (!zahl)
+        return {std::nullopt, GanzzahlHinweis};
+    if (gueltig && (*zahl < gueltig->von || *zahl > gueltig->bis))
+        return {std::nullopt, "Geben Sie eine ganze Zahl zwischen " + std::to_string(gueltig->von) + " und " +
+                                  std::to_string(gueltig->bis) + " ein."};
+    return {zahl, {}};
 }
 
 int Drehschritt(const std::string& text, int bisher, int schritt, Drehbereich bereich)
@@ -163,7 +178,37 @@ std::string StellwerksnameBereinigen(const std::string& utf8)
     return utf8.substr(anfang, ende - anfang);
 }
 
-Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, const std::function<void()>& zeigen)
+Registerwahl RegisterFragen(Umgebung& umgebung, const std::string& alt, const std::string& neu)
+{
+    const std::vector<std::string> knoepfe = {L1("Register von \"") + alt + L1("\" übernehmen"),
+                                              "Neues leeres Register", "Abbrechen"};
+    switch (umgebung.meldungen.Auswahl(L1("Für \"") + neu + "\" gibt es noch kein Register.", Programmname, knoepfe)) {
+    case 0: return Registerwahl::uebernehmen;
+    case 1: return Registerwahl::neuLeer;
+    default: return Registerwahl::abbrechen;
+    }
+}
+
+namespace {
+
+bool istDatei(const std::filesystem::path& pfad)
+{
+    std::error_code fehler;
+    return std::filesystem::is_regular_file(pfad, fehler);
+}
+
+// The new name needs the question: it has no entries file of its own, and the old name has one.
+bool registerFrageNoetig(const Umgebung& umgebung, const std::string& alt, const std::string& neu)
+{
+    return !istDatei(umgebung.Pfad(neu + Dateinamen::Eintraege)) && istDatei(umgebung.Pfad(alt + Dateinamen::Eintraege));
+}
+
+const char* const nichtAktualisiert = "Achtung!\nKonfiguration konnte nicht aktualisiert werden!";
+
+} // namespace
+
+Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, Registeruebernahme& uebernahme,
+                                   const std::function<void()>& zeigen)
 {
     Einstellungen& e = umgebung.einstellungen;
     auto istDerNameInGebrauch = [&e](const std::string& utf8) {
@@ -187,11 +232,38 @@ Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, const
             break;
         umgebung.meldungen.Nachricht(*fehler, Programmname);
     }
-    e.Stellwerk = Latin1AusUtf8(neu);
+    const std::string alt = e.Stellwerk;
+    const std::string name = Latin1AusUtf8(neu);
+    // The companion reads the name from the configuration: no writer comes between the renamed files and the name
+    // written.
+    std::optional<Schreibsperre> sperre;
+    bool uebernommen = false;
+    if (registerFrageNoetig(umgebung, alt, name)) {
+        switch (RegisterFragen(umgebung, alt, name)) {
+        case Registerwahl::abbrechen: return Stellwerkergebnis::unveraendert;
+        case Registerwahl::neuLeer: break;
+        case Registerwahl::uebernehmen:
+            sperre.emplace(umgebung);
+            if (!sperre->Erhalten() || !uebernahme.Uebernehmen(alt, name))
+                return Stellwerkergebnis::unveraendert;
+            uebernommen = true;
+            break;
+        }
+    }
+    e.Stellwerk = name;
     zeigen();
     if (KonfigurationSchreiben(umgebung))
         return Stellwerkergebnis::neuinitialisieren;
-    umgebung.meldungen.Nachricht("Achtung!\nKonfiguration konnte nicht aktualisiert werden!", Programmname);
+    if (uebernommen) {
+        e.Stellwerk = alt;
+        uebernahme.Zuruecknehmen();
+        zeigen();
+        umgebung.meldungen.Nachricht(std::string(nichtAktualisiert) +
+                                         L1("\nDas Register behält seinen bisherigen Namen."),
+                                     Programmname);
+        return Stellwerkergebnis::unveraendert;
+    }
+    umgebung.meldungen.Nachricht(nichtAktualisiert, Programmname);
     return Stellwerkergebnis::nichtGespeichert;
 }
 

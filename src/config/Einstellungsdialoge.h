@@ -25,17 +25,27 @@ public:
     virtual bool Oeffnen(std::string& text) = 0;
 };
 
-// The range of an up-down control; it applies to the arrows only, typed numbers are not limited.
+// The range of an up-down control. The arrows stay within it; whether OK takes a typed number outside it is the
+// dialog's own rule (Zahleingabe).
 struct Drehbereich {
     int von;
     int bis;
 };
 inline constexpr Drehbereich AufbewahrungBereich{34, 366};
-inline constexpr Drehbereich SchriftgroesseBereich{30, 200};
+// The font size takes no other: above 300 % one row fills the list.
+inline constexpr Drehbereich SchriftgroesseBereich{30, 300};
 inline constexpr int MindestAufbewahrung = 34;
 
 // The message of an integer edit that holds no integer; OK then keeps the dialog open.
 extern const char* const GanzzahlHinweis;
+
+// What OK makes of the text of an integer edit: the number, or the message that keeps the dialog open: the
+// no-integer message, or with a range "Geben Sie eine ganze Zahl zwischen 30 und 300 ein." for a number outside it.
+struct Zahleingabe {
+    std::optional<int> zahl;
+    std::string hinweis;
+};
+Zahleingabe ZahleingabePruefen(const std::string& text, const std::optional<Drehbereich>& gueltig);
 
 // The number of an integer edit: optional blanks, an optional sign, digits, optional blanks, within the range of
 // int. Nothing for any other text.
@@ -60,6 +70,24 @@ std::optional<std::string> StellwerksnameFehler(const std::string& utf8);
 // in the file names. `utf8` is the text as typed; so is the result.
 std::string StellwerksnameBereinigen(const std::string& utf8);
 
+// Moves the register of one signal-box name to another: the files that carry the name and the backups (the backup
+// layer's Registerumbenennung; tests use a fake). Names are ISO 8859-1.
+class Registeruebernahme {
+public:
+    virtual ~Registeruebernahme() = default;
+    // Renames every file of the register of `alt` to `neu`, all or none, never over an existing file. False when it
+    // refused or failed, which it has told; nothing is renamed then.
+    virtual bool Uebernehmen(const std::string& alt, const std::string& neu) = 0;
+    // Gives the files of the last successful Uebernehmen their old names again.
+    virtual void Zuruecknehmen() = 0;
+};
+
+// The answers when a new name has no register yet and the old one has.
+enum class Registerwahl { uebernehmen, neuLeer, abbrechen };
+// "Für "<neu>" gibt es noch kein Register." with "Register von "<alt>" übernehmen", "Neues leeres Register" and
+// "Abbrechen" (the default, also for Escape).
+Registerwahl RegisterFragen(Umgebung& umgebung, const std::string& alt, const std::string& neu);
+
 // What the window does after the menu "Stellwerksbezeichnung".
 enum class Stellwerkergebnis {
     unveraendert,      // cancelled or the same name: nothing happened
@@ -69,9 +97,14 @@ enum class Stellwerkergebnis {
 
 // Menu "Stellwerksbezeichnung": opens the dialog with the current name; a name that cannot be used is refused with
 // its reason and the dialog opens again with the typed text. A new name is taken without blanks at its ends; the
-// name in use, confirmed as it stands, stays as it is. A new name is set, `zeigen` shows it in the window, and the
-// configuration is written.
-Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, const std::function<void()>& zeigen);
+// name in use, confirmed as it stands, stays as it is. Every data file carries the name, so a new name is a new
+// register: when the new name has no entries file and the old one has, RegisterFragen asks first; "Abbrechen" keeps
+// the name, "Register ... übernehmen" renames the old register's files through `uebernahme` (a refusal keeps the
+// name). A new name is set, `zeigen` shows it in the window, and the configuration is written; a register taken over
+// and the configuration written under one writer lock, and when the configuration cannot be written the files get
+// their old names back and the old name stays, so the register is never hidden.
+Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, Registeruebernahme& uebernahme,
+                                   const std::function<void()>& zeigen);
 
 // Menu "Schriftgröße anpassen": opens the dialog with the setting; after OK the setting is changed and written,
 // and the result is true: the window starts again with fonts of the new size.

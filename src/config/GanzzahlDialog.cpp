@@ -9,10 +9,11 @@
 
 #include "common/Meldungen.h"
 #include "config/ZahlenfeldView.h"
+#include "widgets/Titelleiste.h"
 #include "widgets/Umwandlung.h"
 
 GanzzahlDialog::GanzzahlDialog(const Aufbau& aufbau, Meldungen& meldungen, QWidget* parent)
-    : QDialog(parent), m_meldungen(meldungen)
+    : QDialog(parent), m_gueltig(aufbau.gueltig), m_meldungen(meldungen)
 {
     setObjectName(QString::fromLatin1(aufbau.id));
     setWindowTitle(aufbau.titel);
@@ -40,7 +41,7 @@ GanzzahlDialog::GanzzahlDialog(const Aufbau& aufbau, Meldungen& meldungen, QWidg
     connect(ok, &QPushButton::clicked, this, &GanzzahlDialog::okGeklickt);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     spalte->addWidget(knoepfe);
-    setFixedSize(sizeHint());
+    setFixedSize(sizeHint().expandedTo(QSize(TitelleistenBreite(*this, aufbau.titel), 0)));
 }
 
 bool GanzzahlDialog::Oeffnen(int& wert)
@@ -57,13 +58,13 @@ bool GanzzahlDialog::Oeffnen(int& wert)
 
 void GanzzahlDialog::okGeklickt()
 {
-    const std::optional<int> zahl = GanzzahlLesen(Latin1Text(m_zahl->Text()));
-    if (!zahl) {
-        m_meldungen.Nachricht(GanzzahlHinweis, Programmname);
+    const Zahleingabe eingabe = ZahleingabePruefen(Latin1Text(m_zahl->Text()), m_gueltig);
+    if (!eingabe.zahl) {
+        m_meldungen.Nachricht(eingabe.hinweis, Programmname);
         m_zahl->Feld()->selectAll();
         m_zahl->setFocus();
         return;
     }
-    m_wert = *zahl;
+    m_wert = *eingabe.zahl;
     accept();
 }

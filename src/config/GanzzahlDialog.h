@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
 #include <QStringList>
 
@@ -9,8 +11,8 @@ class Meldungen;
 class ZahlenfeldView;
 
 // A modal dialog with fixed texts, one integer edit with its up-down control, "OK" (default) and "Abbrechen". OK
-// with a text that is no integer says so and keeps the dialog open. The settings dialogs of retention and font size
-// are made of it.
+// with a text that is no integer, or a number outside the range it takes, says so and keeps the dialog open. The
+// dialog is wide enough for its whole caption. The settings dialogs of retention and font size are made of it.
 class GanzzahlDialog : public QDialog, public Zahlendialog {
     Q_OBJECT
 public:
@@ -23,6 +25,7 @@ public:
         const char* feldId;
         const char* drehId;
         Drehbereich bereich;
+        std::optional<Drehbereich> gueltig; // the numbers OK takes; none: any integer
     };
     GanzzahlDialog(const Aufbau& aufbau, Meldungen& meldungen, QWidget* parent);
 
@@ -32,6 +35,7 @@ public:
 private:
     void okGeklickt();
 
+    std::optional<Drehbereich> m_gueltig;
     Meldungen& m_meldungen;
     ZahlenfeldView* m_zahl = nullptr;
     int m_wert = 0;

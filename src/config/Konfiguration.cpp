@@ -1,5 +1,6 @@
 #include "config/Konfiguration.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
+#include "config/Einstellungsdialoge.h"
 #include "store/Einlegung.h"
 #include "store/Protokoll.h"
 #include "store/Schreibsperre.h"
@@ -181,8 +183,8 @@ void korrigieren(Einstellungen& e, const COleDateTime& heute)
         e.Aufbewahrung = 34;
     if (e.Fahrplanperiode < heute)
         e.Fahrplanperiode = heute;
-    if (e.Schriftgroesse < 30)
-        e.Schriftgroesse = 30;
+    // A size typed by an earlier version beyond what the dialog takes now (999: one row filled the list) is held too.
+    e.Schriftgroesse = std::clamp(e.Schriftgroesse, SchriftgroesseBereich.von, SchriftgroesseBereich.bis);
 }
 
 std::string flagZeile(const std::string& schluessel, bool an, const std::string& wortAn)

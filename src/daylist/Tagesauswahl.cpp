@@ -69,6 +69,15 @@ void Tagesauswahl::Starten()
     zustand.betrenZusammenfassen = false;
 }
 
+void Tagesauswahl::NeuStarten()
+{
+    const Zustand bisher = zustand;
+    Starten();
+    zustand.offeneVonGestern = bisher.offeneVonGestern;
+    zustand.verspaetungenAnzeigen = bisher.verspaetungenAnzeigen;
+    zustand.betrenZusammenfassen = bisher.betrenZusammenfassen;
+}
+
 bool Tagesauswahl::VorschauGeklickt()
 {
     m_vorschauende = zustand.gewaehlterTag;

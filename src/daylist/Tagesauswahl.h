@@ -38,9 +38,12 @@ public:
 
     Tagesauswahl(Umgebung& umgebung, Sicherungspruefung& sicherung, Fahrplanperiodenfrage& fahrplanperiode);
 
-    // Start and re-initialisation of the window: the chosen day and the preview end are now, the preview days
+    // Start of the window: the chosen day and the preview end are now, the preview days
     // "0", yesterday's open trains on, late trains and combined Betras off. No rebuild.
     void Starten();
+    // Re-initialisation after a new signal-box name or font size: as Starten, but yesterday's open trains, late
+    // trains and combined Betras stay as the dispatcher set them.
+    void NeuStarten();
 
     // "Vorschau =" clicked (zustand.vorschau already holds the new state): with the preview on, the edit gets the
     // setting Vorschautage and the preview end the latest Bis of the records up to the first one that ends after

@@ -72,3 +72,21 @@ TEST(Sicherungsnamen, NewerByTheMomentInTheNameElseByTheLastChange)
         EXPECT_FALSE(NeuereSicherung(f.b, f.aenderungB, f.a, f.aenderungA)) << f.b << " / " << f.a;
     }
 }
+
+TEST(Sicherungsnamen, NeuerNameNurFuerDieBackupsDiesesStellwerks)
+{
+    const std::pair<const char*, std::optional<std::string>> faelle[] = {
+        {"Backup_Adorf Af_t1Montag15.12.2026.bak", "Backup_Adorf Stw_t1Montag15.12.2026.bak"},
+        {"Backup_Adorf Af_m10Oktober03.11.2026.bak", "Backup_Adorf Stw_m10Oktober03.11.2026.bak"},
+        {"Backup_Adorf Af_vor Zur\xFC" "cklesen_2026-12-01_08-00-00.bak",
+         "Backup_Adorf Stw_vor Zur\xFC" "cklesen_2026-12-01_08-00-00.bak"},
+        // Another box whose name begins with this one's, and names that are no backup of it.
+        {"Backup_Adorf Af_Nord_t1Montag15.12.2026.bak", std::nullopt},
+        {"Backup_Adorf Af_t1Montag15.12.2026.bak.alt", std::nullopt},
+        {"Backup_Adorf Af_Montag.bak", std::nullopt},
+        {"Backup_Adorf Afx_t1Montag15.12.2026.bak", std::nullopt},
+        {"Adorf AfTagesweiser.dat", std::nullopt},
+    };
+    for (const auto& [name, neu] : faelle)
+        EXPECT_EQ(BackupnameFuerNeuenNamen(name, "Adorf Af", "Adorf Stw"), neu) << name;
+}

@@ -62,3 +62,18 @@ TEST(OrdnerMitTrenner, AddsTheSystemsSeparatorOnlyWhereNoneEndsTheFolder)
     EXPECT_EQ(OrdnerMitTrenner("E:/Backup/"), "E:/Backup/");
 #endif
 }
+
+// Messages name a path with the system's separator throughout, also where the file dialog gave a part with "/".
+TEST(PfadText, NenntDenPfadMitDemTrennerDesSystems)
+{
+    const fs::path gemischt = fs::u8path("C:\\Tagesweiser/Backup_Adorf Af_t1Montag15.12.2026.bak");
+#ifdef _WIN32
+    EXPECT_EQ(PfadText(gemischt), "C:\\Tagesweiser\\Backup_Adorf Af_t1Montag15.12.2026.bak");
+    EXPECT_EQ(PfadText(fs::u8path("C:/Tagesweiser") / "Adorf Af.log"), "C:\\Tagesweiser\\Adorf Af.log");
+#else
+    // "\" is a character of a name here.
+    EXPECT_EQ(PfadText(gemischt), "C:\\Tagesweiser/Backup_Adorf Af_t1Montag15.12.2026.bak");
+    EXPECT_EQ(PfadText(fs::u8path("/opt/Tagesweiser") / fs::u8path("Zurücklesen.bak")),
+              L1("/opt/Tagesweiser/Zurücklesen.bak"));
+#endif
+}

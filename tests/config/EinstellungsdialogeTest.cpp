@@ -12,6 +12,20 @@
 
 namespace {
 
+// The move of a register recorded instead of done; it refuses when told to.
+class FakeUebernahme : public Registeruebernahme {
+public:
+    bool Uebernehmen(const std::string& alt, const std::string& neu) override
+    {
+        uebernommen.emplace_back(alt, neu);
+        return gelingt;
+    }
+    void Zuruecknehmen() override { ++zurueckgenommen; }
+    bool gelingt = true;
+    std::vector<std::pair<std::string, std::string>> uebernommen;
+    int zurueckgenommen = 0;
+};
+
 // A settings dialog answered from a queue: a number is OK with that number, nothing is "Abbrechen". Records the
 // value each opening showed.
 template <class T, class Basis> class Antwortdialog : public Basis {
@@ -74,8 +88,26 @@ TEST(Ganzzahl, DrehschrittBleibtImBereichUndGehtVomGezeigtenWertAus)
                            {"500", 34, -1, 366}, {"abc", 50, -1, 49}, {"34", 34, -1, 34}, {"77", 40, 1, 78}};
     for (const Fall& f : faelle)
         EXPECT_EQ(Drehschritt(f.text, f.bisher, f.schritt, AufbewahrungBereich), f.erwartet) << f.text;
-    EXPECT_EQ(Drehschritt("200", 200, 1, SchriftgroesseBereich), 200);
+    EXPECT_EQ(Drehschritt("300", 300, 1, SchriftgroesseBereich), 300);
     EXPECT_EQ(Drehschritt("10", 10, 1, SchriftgroesseBereich), 30);
+}
+
+TEST(Ganzzahl, EingabeMitBereichNenntIhnWennDieZahlDraussenLiegt)
+{
+    const std::string bereich = "Geben Sie eine ganze Zahl zwischen 30 und 300 ein.";
+    const struct {
+        const char* text;
+        std::optional<int> zahl;
+        std::string hinweis;
+    } faelle[] = {{"30", 30, ""},       {" 300 ", 300, ""},     {"29", {}, bereich},
+                  {"999", {}, bereich}, {"-5", {}, bereich},    {"9x", {}, GanzzahlHinweis}};
+    for (const auto& f : faelle) {
+        const Zahleingabe e = ZahleingabePruefen(f.text, SchriftgroesseBereich);
+        EXPECT_EQ(e.zahl, f.zahl) << f.text;
+        EXPECT_EQ(e.hinweis, f.hinweis) << f.text;
+    }
+    // Without a range any integer is taken, as the retention dialog does before its own warning.
+    EXPECT_EQ(ZahleingabePruefen("999", std::nullopt).zahl, 999);
 }
 
 TEST(Aufbewahrungsdauer, UnveraendertOderAbgebrochenSchreibtNichts)
@@ -198,13 +230,14 @@ TEST(Stellwerksname, NeuerNameOhneLeerzeichenAnDenEndenDerNameInGebrauchBleibtWi
     TestOrdner o;
     o.umgebung.einstellungen.Stellwerk = "Eschenau Ef";
     FakeTextdialog dialog;
+    FakeUebernahme uebernahme;
     // The same name with blanks is no new name; a new one is taken without them, for the files and the caption.
     dialog.antworten = {std::string(" Eschenau Ef "), std::string("Ölbach Süd ")};
     std::vector<std::string> gezeigt;
     auto zeigen = [&] { gezeigt.push_back(o.umgebung.einstellungen.Stellwerk); };
-    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, zeigen), Stellwerkergebnis::unveraendert);
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, uebernahme, zeigen), Stellwerkergebnis::unveraendert);
     EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
-    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, zeigen), Stellwerkergebnis::neuinitialisieren);
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, uebernahme, zeigen), Stellwerkergebnis::neuinitialisieren);
     EXPECT_EQ(o.umgebung.einstellungen.Stellwerk, L1("Ölbach Süd"));
     EXPECT_EQ(gezeigt, std::vector<std::string>{L1("Ölbach Süd")});
     EXPECT_TRUE(enthaeltZeile(o.Lesen("Tagesweiser.cfg"), L1("Stellwerk=Ölbach Süd")));
@@ -213,7 +246,7 @@ TEST(Stellwerksname, NeuerNameOhneLeerzeichenAnDenEndenDerNameInGebrauchBleibtWi
     o.umgebung.einstellungen.Stellwerk = L1("Ölbach Süd ");
     std::filesystem::remove(o.Ordner() / "Tagesweiser.cfg");
     dialog.antworten = {std::string("Ölbach Süd ")};
-    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, zeigen), Stellwerkergebnis::unveraendert);
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, uebernahme, zeigen), Stellwerkergebnis::unveraendert);
     EXPECT_EQ(dialog.gezeigt.back(), "Ölbach Süd ");
     EXPECT_EQ(o.umgebung.einstellungen.Stellwerk, L1("Ölbach Süd "));
     EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
@@ -237,9 +270,10 @@ TEST(Stellwerksname, UngueltigerNameWirdErklaertUndDerDialogOeffnetMitDemGetippt
     TestOrdner o;
     o.umgebung.einstellungen.Stellwerk = "Eschenau Ef";
     FakeTextdialog dialog;
+    FakeUebernahme uebernahme;
     dialog.antworten = {std::string("../Adorf"), std::string("Adorf Süd")};
     int gezeigt = 0;
-    const Stellwerkergebnis ergebnis = StellwerkAendern(o.umgebung, dialog, [&] { ++gezeigt; });
+    const Stellwerkergebnis ergebnis = StellwerkAendern(o.umgebung, dialog, uebernahme, [&] { ++gezeigt; });
 
     EXPECT_EQ(ergebnis, Stellwerkergebnis::neuinitialisieren);
     EXPECT_EQ(dialog.gezeigt, (std::vector<std::string>{"Eschenau Ef", "../Adorf"}));
@@ -256,10 +290,11 @@ TEST(Stellwerksname, GleicherNameOderAbbrechenAendertNichts)
     // A name of an older version is kept when it is confirmed unchanged, even one that would now be refused.
     o.umgebung.einstellungen.Stellwerk = "a/b";
     FakeTextdialog dialog;
+    FakeUebernahme uebernahme;
     dialog.antworten = {std::string("a/b"), std::nullopt};
     int gezeigt = 0;
-    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, [&] { ++gezeigt; }), Stellwerkergebnis::unveraendert);
-    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, [&] { ++gezeigt; }), Stellwerkergebnis::unveraendert);
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, uebernahme, [&] { ++gezeigt; }), Stellwerkergebnis::unveraendert);
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, uebernahme, [&] { ++gezeigt; }), Stellwerkergebnis::unveraendert);
     EXPECT_EQ(gezeigt, 0);
     EXPECT_TRUE(o.meldungen.nachrichten.empty());
     EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
@@ -272,8 +307,9 @@ TEST(Stellwerksname, NichtGeschriebeneKonfigurationWirdGemeldetUndDerNameGiltWei
     // A folder in the place of the configuration file cannot be replaced.
     std::filesystem::create_directory(o.Ordner() / "Tagesweiser.cfg");
     FakeTextdialog dialog;
+    FakeUebernahme uebernahme;
     dialog.antworten = {std::string("Adorf")};
-    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, [] {}), Stellwerkergebnis::nichtGespeichert);
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, uebernahme, [] {}), Stellwerkergebnis::nichtGespeichert);
     EXPECT_EQ(o.umgebung.einstellungen.Stellwerk, "Adorf");
     ASSERT_EQ(o.meldungen.nachrichten.size(), 2u);
     EXPECT_EQ(o.meldungen.nachrichten[0].titel, "Fehler");
@@ -300,4 +336,82 @@ TEST(Fahrplanende, DerGewaehlteTagWirdGeschrieben)
     TestOrdner o;
     FahrplanendeUebernehmen(o.umgebung, COleDateTime::Datum(2027, 6, 12, 0, 0, 0));
     EXPECT_TRUE(enthaeltZeile(o.Lesen("Tagesweiser.cfg"), "Fahrplanperiode=12.06.2027"));
+}
+
+TEST(Stellwerksname, NeuerNameOhneRegisterFragtUndJedeAntwortWirkt)
+{
+    struct Fall {
+        std::size_t antwort;
+        bool gelingt;
+        Stellwerkergebnis ergebnis;
+        const char* name;
+        std::size_t uebernommen;
+    };
+    // "Register ... übernehmen", the same refused by the move, "Neues leeres Register", "Abbrechen".
+    const Fall faelle[] = {{0, true, Stellwerkergebnis::neuinitialisieren, "Adorf Stw", 1},
+                           {0, false, Stellwerkergebnis::unveraendert, "Adorf Af", 1},
+                           {1, true, Stellwerkergebnis::neuinitialisieren, "Adorf Stw", 0},
+                           {2, true, Stellwerkergebnis::unveraendert, "Adorf Af", 0}};
+    for (const Fall& f : faelle) {
+        TestOrdner o;
+        o.umgebung.einstellungen.Stellwerk = "Adorf Af";
+        o.Schreiben("Adorf AfTagesweiser.dat", "4711#15.12.2026#15.12.2026\r\n");
+        FakeTextdialog dialog;
+        dialog.antworten = {std::string("Adorf Stw")};
+        FakeUebernahme uebernahme;
+        uebernahme.gelingt = f.gelingt;
+        o.meldungen.auswahlantworten = {f.antwort};
+        EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, uebernahme, [] {}), f.ergebnis) << f.antwort;
+        ASSERT_EQ(o.meldungen.auswahlfragen.size(), 1u);
+        EXPECT_EQ(o.meldungen.auswahlfragen[0].text, L1("Für \"Adorf Stw\" gibt es noch kein Register."));
+        EXPECT_EQ(o.meldungen.auswahlknoepfe[0],
+                  (std::vector<std::string>{L1("Register von \"Adorf Af\" übernehmen"), "Neues leeres Register",
+                                            "Abbrechen"}));
+        EXPECT_EQ(o.umgebung.einstellungen.Stellwerk, f.name);
+        EXPECT_EQ(uebernahme.uebernommen.size(), f.uebernommen);
+        if (f.uebernommen > 0) {
+            EXPECT_EQ(uebernahme.uebernommen[0], (std::pair<std::string, std::string>{"Adorf Af", "Adorf Stw"}));
+        }
+        EXPECT_EQ(o.Existiert("Tagesweiser.cfg"), f.ergebnis == Stellwerkergebnis::neuinitialisieren);
+    }
+}
+
+TEST(Stellwerksname, OhneFrageWennDerNeueNameSeinRegisterHatOderDerAlteKeines)
+{
+    // The old name with an entries file and the new one with its own; the old name without one.
+    const std::vector<std::vector<std::string>> faelle = {{"Adorf AfTagesweiser.dat", "Adorf StwTagesweiser.dat"},
+                                                          {"Adorf AfBedarfszug.dat"}};
+    for (const auto& dateien : faelle) {
+        TestOrdner o;
+        o.umgebung.einstellungen.Stellwerk = "Adorf Af";
+        for (const std::string& datei : dateien)
+            o.Schreiben(datei, "");
+        FakeTextdialog dialog;
+        dialog.antworten = {std::string("Adorf Stw")};
+        FakeUebernahme uebernahme;
+        EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, uebernahme, [] {}), Stellwerkergebnis::neuinitialisieren);
+        EXPECT_TRUE(o.meldungen.auswahlfragen.empty()) << dateien.size();
+        EXPECT_TRUE(uebernahme.uebernommen.empty());
+    }
+}
+
+TEST(Stellwerksname, UebernommenesRegisterGehtZurueckWennDieKonfigurationNichtGeschriebenWird)
+{
+    TestOrdner o;
+    o.umgebung.einstellungen.Stellwerk = "Adorf Af";
+    o.Schreiben("Adorf AfTagesweiser.dat", "");
+    std::filesystem::create_directory(o.Ordner() / "Tagesweiser.cfg");
+    FakeTextdialog dialog;
+    dialog.antworten = {std::string("Adorf Stw")};
+    FakeUebernahme uebernahme;
+    o.meldungen.auswahlantworten = {0};
+    std::vector<std::string> gezeigt;
+    EXPECT_EQ(StellwerkAendern(o.umgebung, dialog, uebernahme,
+                               [&] { gezeigt.push_back(o.umgebung.einstellungen.Stellwerk); }),
+              Stellwerkergebnis::unveraendert);
+    EXPECT_EQ(uebernahme.zurueckgenommen, 1);
+    EXPECT_EQ(o.umgebung.einstellungen.Stellwerk, "Adorf Af");
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Adorf Stw", "Adorf Af"}));
+    ASSERT_FALSE(o.meldungen.nachrichten.empty());
+    EXPECT_TRUE(Enthaelt(o.meldungen.nachrichten.back().text, L1("Das Register behält seinen bisherigen Namen.")));
 }

@@ -143,6 +143,7 @@ TEST(Konfiguration, KeyValueLinesAndCorrections)
         {"Aufbewahrung=33\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Aufbewahrung, 33); }},
         {"Aufbewahrung=  +50Tage\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Aufbewahrung, 50); }},
         {"Schriftgroesse=10\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Schriftgroesse, 30); }},
+        {"Schriftgroesse=999\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Schriftgroesse, 300); }},
         {"Vorschautage=0\r\n", [](const Einstellungen& e) { EXPECT_EQ(e.Vorschautage, 0); }},
         {"Sortierung=nachIrgendwas\r\n",
          [](const Einstellungen& e) { EXPECT_EQ(e.sortierung, Sortierung::nachAbfahrt); }},

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,6 +201,8 @@ TEST_F(EinstellungenImFenster, NeueStellwerksbezeichnungZeigtDieDateienDiesesNam
         });
         Befehl(32789)->trigger();
     };
+    // "Neues leeres Register": Bedorf has none yet.
+    ordner.meldungen.auswahlantworten = {1};
     umbenennen("Bedorf");
     EXPECT_EQ(Element<QLabel>("1051")->text(), QStringLiteral("Bedorf"));
     EXPECT_LT(fenster.Zeilen().size(), zeilenAdorf);
@@ -208,6 +211,88 @@ TEST_F(EinstellungenImFenster, NeueStellwerksbezeichnungZeigtDieDateienDiesesNam
     umbenennen("Adorf Af");
     EXPECT_EQ(fenster.Zeilen().size(), zeilenAdorf);
     EXPECT_TRUE(ordner.Existiert("Adorf AfTagesweiser.dat"));
+}
+
+// The menu "Stellwerksbezeichnung" with a new name typed, the question answered with `antwort`.
+void StellwerkUmbenennen(QAction* befehl, FakeMeldungen& meldungen, const char* name, std::size_t antwort)
+{
+    meldungen.auswahlantworten = {antwort};
+    ImDialog([name](QWidget* d) {
+        Kind<QLineEdit>(d, "1052")->setText(QString::fromUtf8(name));
+        Klicken(d, "1");
+    });
+    befehl->trigger();
+}
+
+TEST_F(EinstellungenImFenster, NeuerNameFragtNachDemRegisterUndJedeAntwortWirkt)
+{
+    struct Fall {
+        std::size_t antwort; // "Register von ... übernehmen", "Neues leeres Register", "Abbrechen"
+        const char* name;
+        bool alteZeilen;
+        bool umbenannt;
+    };
+    for (const Fall& f : {Fall{0, "Adorf Stw", true, true}, Fall{1, "Adorf Stw", false, false},
+                          Fall{2, "Adorf Af", true, false}}) {
+        TestOrdner frisch{"15.12.2026 09:00"};
+        for (const auto& datei : std::filesystem::directory_iterator(TW_BEISPIEL))
+            if (datei.path().extension() != ".md")
+                std::filesystem::copy_file(datei.path(), frisch.Ordner() / datei.path().filename());
+        Testdienste eigene{frisch, fahrplanperiode};
+        m_fenster = std::make_unique<CTagesweiserDlg>(frisch.Ordner(), eigene.Dienste());
+        // The display options the dispatcher set survive the re-initialisation.
+        Element<QCheckBox>("1103")->click();
+        Element<QCheckBox>("1104")->click();
+        Element<QCheckBox>("1126")->click();
+        const std::size_t zeilen = m_fenster->Zeilen().size();
+        ASSERT_GT(zeilen, 1u);
+
+        StellwerkUmbenennen(Befehl(32789), frisch.meldungen, "Adorf Stw", f.antwort);
+        ASSERT_EQ(frisch.meldungen.auswahlfragen.size(), 1u) << f.antwort;
+        EXPECT_EQ(frisch.meldungen.auswahlfragen[0].text, L1("Für \"Adorf Stw\" gibt es noch kein Register."));
+        EXPECT_EQ(Element<QLabel>("1051")->text(), QString::fromLatin1(f.name));
+        EXPECT_EQ(m_fenster->umgebung().einstellungen.Stellwerk, f.name);
+        EXPECT_TRUE(Enthaelt(frisch.Lesen("Tagesweiser.cfg"), std::string("\r\nStellwerk=") + f.name + "\r\n"));
+        EXPECT_EQ(m_fenster->Zeilen().size() == zeilen, f.alteZeilen) << f.antwort;
+        EXPECT_EQ(frisch.Existiert("Adorf StwTagesweiser.dat"), f.umbenannt);
+        EXPECT_EQ(frisch.Existiert("Adorf AfTagesweiser.dat"), !f.umbenannt);
+        EXPECT_EQ(frisch.Existiert("Adorf StwBedarfszug.dat"), f.umbenannt);
+        EXPECT_TRUE(Element<QCheckBox>("1103")->isChecked());
+        EXPECT_TRUE(Element<QCheckBox>("1104")->isChecked());
+        EXPECT_FALSE(Element<QCheckBox>("1126")->isChecked());
+        m_fenster.reset();
+    }
+}
+
+TEST_F(EinstellungenImFenster, SchriftgroesseNimmtDreissigBisDreihundertUndZeigtIhrenTitelGanz)
+{
+    Oeffnen();
+    ordner.meldungen.nachrichten.clear();
+    QString titel;
+    int breite = 0;
+    bool nachNeunhundertOffen = false;
+    ImDialog([&](QWidget* d) {
+        titel = d->windowTitle();
+        breite = d->width();
+        auto* feld = Kind<QLineEdit>(d, "1032");
+        feld->setText(QStringLiteral("999"));
+        Klicken(d, "1");
+        nachNeunhundertOffen = d->isVisible();
+        feld->setText(QStringLiteral("300"));
+        Klicken(d, "1");
+    });
+    Befehl(32807)->trigger();
+    EXPECT_TRUE(nachNeunhundertOffen);
+    // (The messages after it are those of the re-initialisation in a folder without a second backup folder.)
+    ASSERT_FALSE(ordner.meldungen.nachrichten.empty());
+    EXPECT_EQ(ordner.meldungen.nachrichten[0].text, "Geben Sie eine ganze Zahl zwischen 30 und 300 ein.");
+    EXPECT_EQ(m_fenster->umgebung().einstellungen.Schriftgroesse, 300);
+    EXPECT_TRUE(Enthaelt(ordner.Lesen("Tagesweiser.cfg"), "\r\nSchriftgroesse=300\r\n"));
+    // The caption with room for icon and close box beside it, in a bold title font.
+    QFont fett = QApplication::font("QMdiSubWindowTitleBar");
+    fett.setBold(true);
+    EXPECT_EQ(titel, QString::fromUtf8("Schriftgröße in %"));
+    EXPECT_GT(breite, QFontMetrics(fett).horizontalAdvance(titel) + 2 * QFontMetrics(fett).height());
 }
 
 TEST_F(EinstellungenImFenster, EndeDerFahrplanperiodeWirdBeimAendernGeschrieben)

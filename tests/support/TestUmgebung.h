@@ -48,10 +48,26 @@ public:
         hinweisAntworten.erase(hinweisAntworten.begin());
         return a;
     }
+    // Choices are answered from their own queue (default: the last button, the way back) and noted with their
+    // buttons.
+    std::size_t Auswahl(const std::string& text, const std::string& titel,
+                        const std::vector<std::string>& knoepfe) override
+    {
+        auswahlfragen.push_back({text, titel, false});
+        auswahlknoepfe.push_back(knoepfe);
+        if (auswahlantworten.empty())
+            return knoepfe.empty() ? 0 : knoepfe.size() - 1;
+        const std::size_t a = auswahlantworten.front();
+        auswahlantworten.erase(auswahlantworten.begin());
+        return a;
+    }
     std::vector<Eintrag> nachrichten;
     std::vector<Eintrag> fragen;
     std::vector<bool> antworten;
     std::vector<bool> hinweisAntworten;
+    std::vector<Eintrag> auswahlfragen;
+    std::vector<std::vector<std::string>> auswahlknoepfe;
+    std::vector<std::size_t> auswahlantworten;
 };
 
 // A fresh program folder in the temporary directory, removed at the end, with a set clock and fake dialogs.
