@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "backup/Backupfehler.h"
 #include "backup/Zweitsicherung.h"
@@ -63,7 +64,8 @@ TEST(Backupfehler, AnEntryIsNeverWrittenBesideAnotherProgramsRewriteNorLost)
         fenster.Freigeben();
     }
     EXPECT_EQ(t.Lesen("Backupfehler.dat"),
-              fremd + eigen + "\r\n/p/Backup_Adorf Af_m11November15.12.2026.bak Fehlercode:-2\r\n");
+              fremd + eigen + "\r\n" + PfadText(std::filesystem::path("/p/Backup_Adorf Af_m11November15.12.2026.bak")) +
+                  " Fehlercode:-2\r\n");
 }
 
 TEST(Backupfehler, EntriesOfTheWindowAndOfCompanionsAtTheSameTimeAreAllKept)

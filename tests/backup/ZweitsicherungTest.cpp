@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "backup/Backupfehler.h"
@@ -63,11 +65,15 @@ TEST_F(Zweites, ErrorEntriesAreAddedRemovedAndCheckedPerSignalBox)
     z().FehlerHinzufuegen("/a/Backup_Adorf Af_t1Montag15.12.2026.bak", 0);
     z().FehlerHinzufuegen("/b/Backup_Adorf Af_m11November15.12.2026.bak", -4);
     z().FehlerHinzufuegen("/b/Backup_Adorf Af_t1Montag15.12.2026.bak", -2);
-    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "/a/Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:0\r\n"
-                                             "/b/Backup_Adorf Af_m11November15.12.2026.bak Fehlercode:-4\r\n"
-                                             "/b/Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:-2\r\n");
+    // Entries name their paths as the system writes them.
+    const auto pfad = [](const char* p) { return PfadText(std::filesystem::path(p)); };
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), pfad("/a/Backup_Adorf Af_t1Montag15.12.2026.bak") + " Fehlercode:0\r\n" +
+                                                 pfad("/b/Backup_Adorf Af_m11November15.12.2026.bak") +
+                                                 " Fehlercode:-4\r\n" +
+                                                 pfad("/b/Backup_Adorf Af_t1Montag15.12.2026.bak") + " Fehlercode:-2\r\n");
     z().FehlerEntfernen("Backup_Adorf Af_t1Montag");
-    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "/b/Backup_Adorf Af_m11November15.12.2026.bak Fehlercode:-4\r\n");
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"),
+              pfad("/b/Backup_Adorf Af_m11November15.12.2026.bak") + " Fehlercode:-4\r\n");
     EXPECT_FALSE(z().Korrekt());
     EXPECT_FALSE(s.t.Existiert("tempfile.dat"));
 
