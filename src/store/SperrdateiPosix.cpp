@@ -8,33 +8,37 @@
 #include <chrono>
 #include <thread>
 
-std::intptr_t sperrdatei::Sperren(const std::filesystem::path& pfad, int wartezeitMs, int& fehler)
+sperrdatei::Versuch sperrdatei::Sperren(const std::filesystem::path& pfad, int wartezeitMs)
 {
-    const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        fehler = errno;
-        return ohneDatei;
+    Versuch versuch;
+    versuch.griff = Dateigriff(::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (!versuch.griff.Offen()) {
+        versuch.fehler = Dateiergebnis::Fehler(errno);
+        return versuch;
     }
+    const int fd = static_cast<int>(versuch.griff.Wert());
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(wartezeitMs);
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return fd;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            versuch.ausgang = Ausgang::Gehalten;
+            return versuch;
+        }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            fehler = errno;
+            versuch.fehler = Dateiergebnis::Fehler(errno);
             break;
         }
         if (std::chrono::steady_clock::now() >= ende) {
-            fehler = EWOULDBLOCK;
+            versuch.fehler = Dateiergebnis::Fehler(EWOULDBLOCK);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ::close(fd);
-    return -1;
+    versuch.ausgang = Ausgang::Besetzt;
+    versuch.griff.Schliessen();
+    return versuch;
 }
 
-void sperrdatei::Freigeben(std::intptr_t handle)
+void sperrdatei::Freigeben(Dateigriff& griff)
 {
-    if (handle >= 0)
-        ::close(static_cast<int>(handle)); // closing the last descriptor releases the lock
+    griff.Schliessen(); // closing the last descriptor releases the lock
 }

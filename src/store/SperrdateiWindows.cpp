@@ -8,42 +8,46 @@
 
 #include "common/Datei.h"
 
-std::intptr_t sperrdatei::Sperren(const std::filesystem::path& pfad, int wartezeitMs, int& fehler)
+sperrdatei::Versuch sperrdatei::Sperren(const std::filesystem::path& pfad, int wartezeitMs)
 {
+    Versuch versuch;
     // No security attributes: the handle is not inherited, so an editor started from the window never holds the lock.
-    const HANDLE h = CreateFileW(WindowsPfad(pfad).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        fehler = FehlercodeAusWindows(GetLastError());
-        return ohneDatei;
+    versuch.griff = Dateigriff(reinterpret_cast<std::intptr_t>(CreateFileW(
+        WindowsPfad(pfad).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    if (!versuch.griff.Offen()) {
+        versuch.fehler = Dateiergebnis::Fehler(FehlercodeAusWindows(GetLastError()));
+        return versuch;
     }
+    const HANDLE h = reinterpret_cast<HANDLE>(versuch.griff.Wert());
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(wartezeitMs);
     for (;;) {
         OVERLAPPED stelle{};
-        if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &stelle))
-            return reinterpret_cast<std::intptr_t>(h);
+        if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &stelle)) {
+            versuch.ausgang = Ausgang::Gehalten;
+            return versuch;
+        }
         const DWORD grund = GetLastError();
         if (grund != ERROR_LOCK_VIOLATION && grund != ERROR_IO_PENDING) {
-            fehler = FehlercodeAusWindows(grund);
+            versuch.fehler = Dateiergebnis::Fehler(FehlercodeAusWindows(grund));
             break;
         }
         if (std::chrono::steady_clock::now() >= ende) {
-            fehler = EWOULDBLOCK;
+            versuch.fehler = Dateiergebnis::Fehler(EWOULDBLOCK);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    CloseHandle(h);
-    return -1;
+    versuch.ausgang = Ausgang::Besetzt;
+    versuch.griff.Schliessen();
+    return versuch;
 }
 
-void sperrdatei::Freigeben(std::intptr_t handle)
+void sperrdatei::Freigeben(Dateigriff& griff)
 {
-    if (handle < 0)
+    if (!griff.Offen())
         return;
-    const HANDLE h = reinterpret_cast<HANDLE>(handle);
     OVERLAPPED stelle{};
-    UnlockFileEx(h, 0, 1, 0, &stelle);
-    CloseHandle(h);
+    UnlockFileEx(reinterpret_cast<HANDLE>(griff.Wert()), 0, 1, 0, &stelle);
+    griff.Schliessen();
 }
