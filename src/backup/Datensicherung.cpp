@@ -250,8 +250,9 @@ std::string Datensicherung::zuruecklesenFrage(const fs::path& datei, const Zurue
     return text;
 }
 
-void Datensicherung::satzKopieren(bool aufExternes)
+void Datensicherung::satzKopieren(Satzrichtung richtung)
 {
+    const bool aufExternes = richtung == Satzrichtung::AufExternes;
     const std::string& gewaehlt = m_umgebung.einstellungen.Backupverzeichniss;
     if (gewaehlt.empty())
         return;
@@ -285,12 +286,12 @@ void Datensicherung::satzKopieren(bool aufExternes)
 
 void Datensicherung::AufExternesKopieren()
 {
-    satzKopieren(true);
+    satzKopieren(Satzrichtung::AufExternes);
 }
 
 void Datensicherung::VomExternenKopieren()
 {
-    satzKopieren(false);
+    satzKopieren(Satzrichtung::VomExternen);
 }
 
 Backupsatzkopie BackupsatzKopieren(Umgebung& umgebung, const fs::path& quelle, const fs::path& ziel)

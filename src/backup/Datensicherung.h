@@ -65,7 +65,8 @@ private:
     void zukunftBerichtigen(const COleDateTime& heute, const COleDateTime& wochenanfang,
                             const COleDateTime& monatsanfang);
     bool nochKeineEintraege() const;
-    void satzKopieren(bool aufExternes);
+    enum class Satzrichtung { AufExternes, VomExternen };
+    void satzKopieren(Satzrichtung richtung);
     // The record of changes onto the second folder (NachweisZweitkopieren); a failure or refusal is recorded and
     // shown as a failed backup, and its entry goes with the next copy that succeeds.
     void nachweisKopieren();

@@ -82,8 +82,11 @@ Dateiergebnis umbenennen(const std::filesystem::path& von, const std::filesystem
         wiederholen([&] { return MoveFileExW(quelle.c_str(), ziel.c_str(), art | MOVEFILE_WRITE_THROUGH) != 0; }));
 }
 
+// Where a write puts its bytes: at the file pointer, or at the end of the file as O_APPEND does.
+enum class Schreibstelle { Zeiger, Ende };
+
 // Writes all bytes.
-Dateiergebnis allesSchreiben(HANDLE h, const char* bytes, size_t anzahl, size_t& geschrieben, bool amEnde)
+Dateiergebnis allesSchreiben(HANDLE h, const char* bytes, size_t anzahl, size_t& geschrieben, Schreibstelle wo)
 {
     geschrieben = 0;
     while (geschrieben < anzahl) {
@@ -93,7 +96,7 @@ Dateiergebnis allesSchreiben(HANDLE h, const char* bytes, size_t anzahl, size_t&
         // Offset 0xFFFFFFFF:0xFFFFFFFF writes at the end of the file, as O_APPEND does.
         stelle.Offset = 0xFFFFFFFF;
         stelle.OffsetHigh = 0xFFFFFFFF;
-        if (!WriteFile(h, bytes + geschrieben, stueck, &n, amEnde ? &stelle : nullptr))
+        if (!WriteFile(h, bytes + geschrieben, stueck, &n, wo == Schreibstelle::Ende ? &stelle : nullptr))
             return letzterFehler();
         if (n == 0)
             return Dateiergebnis::Fehler(ENOSPC);
@@ -181,7 +184,7 @@ bool SichereDatei::puffernLeeren()
 {
     size_t geschrieben = 0;
     if (!m_fehler)
-        fehler(allesSchreiben(handle(m_datei), m_puffer.data(), m_puffer.size(), geschrieben, false));
+        fehler(allesSchreiben(handle(m_datei), m_puffer.data(), m_puffer.size(), geschrieben, Schreibstelle::Zeiger));
     m_puffer.clear();
     return Fehlerfrei();
 }
@@ -346,7 +349,7 @@ std::optional<char> Anhaengedatei::LetztesZeichen()
 
 Dateiergebnis Anhaengedatei::Schreiben(const std::string& bytes, size_t& geschrieben)
 {
-    return allesSchreiben(handle(m_datei), bytes.data(), bytes.size(), geschrieben, true);
+    return allesSchreiben(handle(m_datei), bytes.data(), bytes.size(), geschrieben, Schreibstelle::Ende);
 }
 
 Dateiergebnis Anhaengedatei::Kuerzen(std::int64_t groesse)
