@@ -1,5 +1,7 @@
 #include "common/Datei.h"
 
+#include <cerrno>
+
 // The parts of the safe file that are the same on every system; opening, flushing, replacing and discarding are the
 // system's own (DateiPosix.cpp, DateiWindows.cpp).
 SichereDatei::SichereDatei(std::filesystem::path ziel, std::filesystem::path temporaer)
@@ -30,6 +32,36 @@ void SichereDatei::fehler(const Dateiergebnis& ergebnis)
 {
     if (!m_fehler && !ergebnis)
         m_fehler = ergebnis;
+}
+
+Dateiergebnis SichereDatei::Abschliessen()
+{
+    if (!m_datei.Offen()) {
+        fehler(EBADF);
+        return Fehler();
+    }
+    puffernLeeren();
+    if (!m_fehler)
+        fehler(aufDatentraeger());
+    fehler(m_datei.Schliessen());
+    if (!m_fehler)
+        fehler(DateiUmbenennen(m_temporaer, m_ziel));
+    if (m_fehler) {
+        temporaerEntfernen();
+        return Fehler();
+    }
+    m_ersetzt = true;
+    fehler(umbenennungSichern());
+    return Fehler();
+}
+
+void SichereDatei::Verwerfen()
+{
+    if (m_datei.Offen()) {
+        m_datei.Schliessen();
+        temporaerEntfernen();
+    }
+    m_puffer.clear();
 }
 
 void SichereDatei::Schreiben(const char* bytes, size_t anzahl)

@@ -52,7 +52,12 @@ private:
     static constexpr size_t PufferGroesse = 1 << 16;
 
     void neuBeginnen();
+    // The system's own steps (DateiPosix.cpp, DateiWindows.cpp): writing the buffer, the flush of the file to disk,
+    // removing the temporary file, and making the rename itself durable.
     bool puffernLeeren();
+    Dateiergebnis aufDatentraeger();
+    void temporaerEntfernen();
+    Dateiergebnis umbenennungSichern();
     void fehler(int code);
     void fehler(const Dateiergebnis& ergebnis);
 

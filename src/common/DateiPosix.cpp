@@ -71,35 +71,19 @@ bool SichereDatei::puffernLeeren()
     return Fehlerfrei();
 }
 
-Dateiergebnis SichereDatei::Abschliessen()
+Dateiergebnis SichereDatei::aufDatentraeger()
 {
-    if (!m_datei.Offen()) {
-        fehler(EBADF);
-        return Fehler();
-    }
-    puffernLeeren();
-    if (!m_fehler && ::fsync(fd(m_datei)) != 0)
-        fehler(errno);
-    fehler(m_datei.Schliessen());
-    if (!m_fehler)
-        fehler(DateiUmbenennen(m_temporaer, m_ziel));
-    if (m_fehler) {
-        ::unlink(m_temporaer.c_str());
-        return Fehler();
-    }
-    m_ersetzt = true;
-    if (const int code = ordnerSynchronisieren(m_ziel))
-        fehler(code);
-    return Fehler();
+    return ::fsync(fd(m_datei)) == 0 ? Dateiergebnis() : letzterFehler();
 }
 
-void SichereDatei::Verwerfen()
+void SichereDatei::temporaerEntfernen()
 {
-    if (m_datei.Offen()) {
-        m_datei.Schliessen();
-        ::unlink(m_temporaer.c_str());
-    }
-    m_puffer.clear();
+    ::unlink(m_temporaer.c_str());
+}
+
+Dateiergebnis SichereDatei::umbenennungSichern()
+{
+    return Dateiergebnis::AusCode(ordnerSynchronisieren(m_ziel));
 }
 
 Dateiergebnis DateiLesen(const std::filesystem::path& pfad, std::string& inhalt)

@@ -189,34 +189,20 @@ bool SichereDatei::puffernLeeren()
     return Fehlerfrei();
 }
 
-Dateiergebnis SichereDatei::Abschliessen()
+Dateiergebnis SichereDatei::aufDatentraeger()
 {
-    if (!m_datei.Offen()) {
-        fehler(EBADF);
-        return Fehler();
-    }
-    puffernLeeren();
-    if (!m_fehler && !FlushFileBuffers(handle(m_datei)))
-        fehler(letzterFehler());
-    fehler(m_datei.Schliessen());
-    // The rename is written through to disk before it returns: no folder flush is needed after it.
-    if (!m_fehler)
-        fehler(umbenennen(m_temporaer, m_ziel, MOVEFILE_REPLACE_EXISTING));
-    if (m_fehler) {
-        DeleteFileW(WindowsPfad(m_temporaer).c_str());
-        return Fehler();
-    }
-    m_ersetzt = true;
-    return Fehler();
+    return FlushFileBuffers(handle(m_datei)) ? Dateiergebnis() : letzterFehler();
 }
 
-void SichereDatei::Verwerfen()
+void SichereDatei::temporaerEntfernen()
 {
-    if (m_datei.Offen()) {
-        m_datei.Schliessen();
-        DeleteFileW(WindowsPfad(m_temporaer).c_str());
-    }
-    m_puffer.clear();
+    DeleteFileW(WindowsPfad(m_temporaer).c_str());
+}
+
+// The rename is written through to disk before it returns (MOVEFILE_WRITE_THROUGH): nothing is left to flush.
+Dateiergebnis SichereDatei::umbenennungSichern()
+{
+    return Dateiergebnis();
 }
 
 Dateiergebnis DateiLesen(const std::filesystem::path& pfad, std::string& inhalt)

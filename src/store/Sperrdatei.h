@@ -24,6 +24,11 @@ struct Versuch {
 // Opens the lock file (creating it) and waits up to wartezeitMs for its exclusive lock.
 Versuch Sperren(const std::filesystem::path& pfad, int wartezeitMs);
 
+// The system's steps: the lock file opened (created when missing), and one try for its lock without waiting (success,
+// or Dateifehler::Besetzt while another holds it).
+Dateigriff Oeffnen(const std::filesystem::path& pfad, Dateiergebnis& fehler);
+Dateiergebnis Versuchen(const Dateigriff& griff);
+
 // Releases the lock and closes the handle.
 void Freigeben(Dateigriff& griff);
 
