@@ -51,10 +51,23 @@ void aeltereEntfernen(Umgebung& umgebung, const fs::path& ziel)
     }
 }
 
-// Reads the copy back and compares it whole with what was written to it. A copy that differs is removed, so it is not
-// taken for a copy and the next check copies again.
+// Compares the copy whole with what was written to it. A copy that differs is removed, so it is not taken for a copy
+// and the next check copies again.
 Kopierergebnis ganzVergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs::path& kopie,
                                const std::string& inhalt)
+{
+    const Kopierergebnis ergebnis = Zurueckvergleichen(umgebung, quelle, kopie, inhalt);
+    if (ergebnis == Kopierergebnis::Abweichend) {
+        std::error_code fehler;
+        fs::remove(kopie, fehler);
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+Kopierergebnis Zurueckvergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs::path& kopie,
+                                  const std::string& inhalt)
 {
     std::string wieder;
     if (!DateiLesen(kopie, wieder)) {
@@ -63,14 +76,10 @@ Kopierergebnis ganzVergleichen(const Umgebung& umgebung, const fs::path& quelle,
     }
     if (wieder != inhalt) {
         Protokollieren(umgebung, PfadText(quelle) + " und " + PfadText(kopie) + " nicht indentisch!");
-        std::error_code fehler;
-        fs::remove(kopie, fehler);
         return Kopierergebnis::Abweichend;
     }
     return Kopierergebnis::Gleich;
 }
-
-} // namespace
 
 Kopierergebnis ZeilenVergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs::path& kopie)
 {

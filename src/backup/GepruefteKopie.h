@@ -47,6 +47,11 @@ struct Kopierweise {
 Kopierergebnis ZeilenVergleichen(const Umgebung& umgebung, const std::filesystem::path& quelle,
                                  const std::filesystem::path& kopie);
 
+// Reads the copy back and compares it whole with the bytes written to it; a copy that cannot be read or differs is
+// logged (" Fehlercode: 0", the source's name and the copy's " nicht indentisch!").
+Kopierergebnis Zurueckvergleichen(const Umgebung& umgebung, const std::filesystem::path& quelle,
+                                  const std::filesystem::path& kopie, const std::string& inhalt);
+
 // Copies a file and checks the copy. The copy is written under a temporary name in the target's own folder, flushed
 // to disk and renamed to the target there, so it also works onto another drive, and a copy that breaks off leaves the
 // earlier file of that name untouched. A target that already holds exactly the new content is left as it is.

@@ -70,16 +70,7 @@ Kopierergebnis bytegenauKopieren(Umgebung& umgebung, const std::string& inhalt, 
         Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + kopie.Fehler().Systemgrund());
         return Kopierergebnis::NichtAngelegt;
     }
-    std::string zurueck;
-    if (!DateiLesen(ziel, zurueck)) {
-        Protokollieren(umgebung, PfadText(ziel) + " Fehlercode: 0");
-        return Kopierergebnis::NichtAngelegt;
-    }
-    if (zurueck != inhalt) {
-        Protokollieren(umgebung, PfadText(backup) + " und " + PfadText(ziel) + " nicht indentisch!");
-        return Kopierergebnis::Abweichend;
-    }
-    return Kopierergebnis::Gleich;
+    return Zurueckvergleichen(umgebung, backup, ziel, inhalt);
 }
 
 // Why a content is no register of orders (the end of a sentence about the file), empty when it is one.
