@@ -105,8 +105,7 @@ void TagesblattArchivieren(benchmark::State& state)
             state.SkipWithError("das Blatt wurde nicht geschrieben");
     }
     std::string pdf;
-    int code = 0;
-    DateiLesen(blatt, pdf, code);
+    DateiLesen(blatt, pdf);
     int seiten = 0;
     for (size_t pos = 0; (pos = pdf.find("/Type /Page", pos)) != std::string::npos; pos += 11)
         seiten += pdf.compare(pos, 12, "/Type /Pages") != 0;

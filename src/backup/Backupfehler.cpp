@@ -1,7 +1,6 @@
 #include "backup/Backupfehler.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -53,11 +52,9 @@ void zeilenProtokollieren(const Umgebung& umgebung, const std::string& vorspann,
 // Appends the lines at the end of the file, creating it when it is missing; the caller holds the lock.
 bool anhaengen(const fs::path& datei, const std::string& zeilen)
 {
-    std::FILE* f = DateiOeffnen(datei, "ab");
-    if (!f)
-        return false;
-    const bool geschrieben = std::fwrite(zeilen.data(), 1, zeilen.size(), f) == zeilen.size();
-    return std::fclose(f) == 0 && geschrieben;
+    Anhaengedatei f;
+    size_t geschrieben = 0;
+    return f.Oeffnen(datei, Anlage::Anlegen) && f.Schreiben(zeilen, geschrieben) && f.Schliessen();
 }
 
 // Writes the entries kept back before; the caller holds the lock. False when some are still kept back.
@@ -97,7 +94,7 @@ bool BackupfehlerAnhaengen(Umgebung& umgebung, const std::string& pfad, int code
                                      std::to_string(code));
         return false;
     }
-    const Schreibsperre sperre(umgebung, true);
+    const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
     if (!sperre.Erhalten()) {
         {
             const std::lock_guard<std::mutex> schutz(zurueckgestelltMutex());
@@ -116,20 +113,19 @@ bool BackupfehlerNachtragen(Umgebung& umgebung)
     const fs::path datei = umgebung.Pfad(dateiname);
     if (zurueckgestellteZeilen(datei).empty())
         return true;
-    const Schreibsperre sperre(umgebung, true);
+    const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
     return sperre.Erhalten() && zurueckgestellteSchreiben(umgebung, datei);
 }
 
 void BackupfehlerEntfernen(Umgebung& umgebung, const std::string& text)
 {
-    const Schreibsperre sperre(umgebung, true);
+    const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
     if (!sperre.Erhalten())
         return;
     const fs::path pfad = umgebung.Pfad(dateiname);
     zurueckgestellteSchreiben(umgebung, pfad);
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(pfad, inhalt, code))
+    if (!DateiLesen(pfad, inhalt))
         return;
     std::string bleibt;
     size_t anfang = 0;
@@ -154,8 +150,7 @@ bool BackupfehlerEnthaelt(const Umgebung& umgebung, const std::string& text)
     if (zurueckgestellteZeilen(pfad).find(text) != std::string::npos)
         return true;
     std::string inhalt;
-    int code = 0;
-    return DateiLesen(pfad, inhalt, code) && inhalt.find(text) != std::string::npos;
+    return DateiLesen(pfad, inhalt) && inhalt.find(text) != std::string::npos;
 }
 
 int BackupfehlerPruefen(Umgebung& umgebung)
@@ -163,12 +158,11 @@ int BackupfehlerPruefen(Umgebung& umgebung)
     const fs::path pfad = umgebung.Pfad(dateiname);
     BackupfehlerNachtragen(umgebung);
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(pfad, inhalt, code)) {
-        if (code == ENOENT) {
+    if (const Dateiergebnis gelesen = DateiLesen(pfad, inhalt); !gelesen) {
+        if (gelesen.Ist(Dateifehler::NichtGefunden)) {
             // Made under the lock, and only while still missing: the other program may just have appended to it.
-            const Schreibsperre sperre(umgebung, true);
-            if (sperre.Erhalten() && !DateiLesen(pfad, inhalt, code) && code == ENOENT)
+            const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
+            if (sperre.Erhalten() && DateiLesen(pfad, inhalt).Ist(Dateifehler::NichtGefunden))
                 DateiErsetzen(pfad, std::string());
         }
         return 0;

@@ -20,8 +20,7 @@ Backupregister RegisterLesen(Umgebung& umgebung)
 {
     const std::filesystem::path pfad = umgebung.StellwerkPfad(suffix);
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(pfad, inhalt, code)) {
+    if (!DateiLesen(pfad, inhalt)) {
         Protokollieren(umgebung, PfadText(pfad) + " Fehlercode: 0");
         const COleDateTime anfang = COleDateTime::Parse("01.01.2000");
         const Backupregister reg{anfang, anfang, anfang};
@@ -43,7 +42,7 @@ bool RegisterSchreiben(Umgebung& umgebung, const Backupregister& reg)
     const char* const muster = "%d.%m.%Y";
     const std::string inhalt = reg.tagesbackup.Format(muster) + "\r\n" + reg.wochenmarke.Format(muster) + "\r\n" +
                                reg.monatsbackup.Format(muster);
-    const Schreibsperre sperre(umgebung, true);
+    const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
     if (sperre.Erhalten() && DateiErsetzen(pfad, inhalt)) {
         Protokollieren(umgebung, PfadText(pfad) + " geschrieben ");
         return true;

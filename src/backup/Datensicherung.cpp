@@ -103,7 +103,7 @@ Kopierergebnis Datensicherung::kopieren(const fs::path& ziel)
     Kopierergebnis ergebnis = Kopierergebnis::Gleich;
     if (bekannt == m_gepruefte.end() || !quellstand.vorhanden || bekannt->second.quelle != quellstand ||
         bekannt->second.ziel != Dateistand::Lesen(ziel)) {
-        ergebnis = GepruefteKopie(m_umgebung, quelle, ziel, true);
+        ergebnis = GepruefteKopie(m_umgebung, quelle, ziel, Rotation::AeltereEntfernen);
         // The state before the copy: a change of the source in between makes the next check copy again.
         if (ergebnis == Kopierergebnis::Gleich)
             m_gepruefte[ziel] = {quellstand, Dateistand::Lesen(ziel)};
@@ -250,8 +250,9 @@ std::string Datensicherung::zuruecklesenFrage(const fs::path& datei, const Zurue
     return text;
 }
 
-void Datensicherung::satzKopieren(bool aufExternes)
+void Datensicherung::satzKopieren(Satzrichtung richtung)
 {
+    const bool aufExternes = richtung == Satzrichtung::AufExternes;
     const std::string& gewaehlt = m_umgebung.einstellungen.Backupverzeichniss;
     if (gewaehlt.empty())
         return;
@@ -273,27 +274,27 @@ void Datensicherung::satzKopieren(bool aufExternes)
         return;
     const fs::path programm = m_umgebung.Ordner();
     const fs::path zweiter = TextPfad(zweiterOrdner);
-    const int anzahl = aufExternes ? BackupsatzKopieren(m_umgebung, programm, zweiter)
-                                   : BackupsatzKopieren(m_umgebung, zweiter, programm);
+    const Backupsatzkopie satz = aufExternes ? BackupsatzKopieren(m_umgebung, programm, zweiter)
+                                             : BackupsatzKopieren(m_umgebung, zweiter, programm);
     // The record goes with the backups onto the stick, never back from it.
-    if (aufExternes && anzahl >= 1)
+    if (aufExternes && satz.Gelungen())
         nachweisKopieren();
-    m_umgebung.meldungen.Nachricht(anzahl < 1 ? "Fehler beim kopieren!"
-                                              : "Es wurden " + std::to_string(anzahl) + " Datei(en) kopiert.",
+    m_umgebung.meldungen.Nachricht(satz.Gelungen() ? "Es wurden " + std::to_string(satz.kopiert) + " Datei(en) kopiert."
+                                                   : "Fehler beim kopieren!",
                                    Programmname);
 }
 
 void Datensicherung::AufExternesKopieren()
 {
-    satzKopieren(true);
+    satzKopieren(Satzrichtung::AufExternes);
 }
 
 void Datensicherung::VomExternenKopieren()
 {
-    satzKopieren(false);
+    satzKopieren(Satzrichtung::VomExternen);
 }
 
-int BackupsatzKopieren(Umgebung& umgebung, const fs::path& quelle, const fs::path& ziel)
+Backupsatzkopie BackupsatzKopieren(Umgebung& umgebung, const fs::path& quelle, const fs::path& ziel)
 {
     const std::string muster = Backupsatzmuster(umgebung.einstellungen.Stellwerk);
     std::vector<std::string> namen;
@@ -305,13 +306,15 @@ int BackupsatzKopieren(Umgebung& umgebung, const fs::path& quelle, const fs::pat
             namen.push_back(name);
     }
     std::sort(namen.begin(), namen.end());
-    int anzahl = 0;
+    Backupsatzkopie satz;
     for (const std::string& name : namen) {
         const Kopierergebnis ergebnis =
-            GepruefteKopie(umgebung, OrdnerPfad(quelle, name), OrdnerPfad(ziel, name), false);
-        if (ergebnis != Kopierergebnis::Gleich)
-            return Ergebniszahl(ergebnis);
-        ++anzahl;
+            GepruefteKopie(umgebung, OrdnerPfad(quelle, name), OrdnerPfad(ziel, name), Rotation::Keine);
+        if (ergebnis != Kopierergebnis::Gleich) {
+            satz.fehler = ergebnis;
+            return satz;
+        }
+        ++satz.kopiert;
     }
-    return anzahl;
+    return satz;
 }

@@ -65,7 +65,8 @@ private:
     void zukunftBerichtigen(const COleDateTime& heute, const COleDateTime& wochenanfang,
                             const COleDateTime& monatsanfang);
     bool nochKeineEintraege() const;
-    void satzKopieren(bool aufExternes);
+    enum class Satzrichtung { AufExternes, VomExternen };
+    void satzKopieren(Satzrichtung richtung);
     // The record of changes onto the second folder (NachweisZweitkopieren); a failure or refusal is recorded and
     // shown as a failed backup, and its entry goes with the next copy that succeeds.
     void nachweisKopieren();
@@ -86,6 +87,5 @@ private:
 };
 
 // Copies every backup of the signal box ("Backup_" + name + "*.bak") from one folder to another, each as a verified
-// copy; files of the target that are not in the source stay. The number copied, or the result of the first copy
-// that failed (0, -2 or -4), where the copying stopped. An empty set gives 0.
-int BackupsatzKopieren(Umgebung& umgebung, const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+// copy; files of the target that are not in the source stay.
+Backupsatzkopie BackupsatzKopieren(Umgebung& umgebung, const std::filesystem::path& quelle, const std::filesystem::path& ziel);

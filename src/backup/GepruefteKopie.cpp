@@ -42,46 +42,53 @@ void aeltereEntfernen(Umgebung& umgebung, const fs::path& ziel)
         const std::string name = PfadText(it->path().filename());
         if (name == neu || !PasstZuMuster(name, muster) || it->is_directory(fehler))
             continue;
-        int loeschfehler = 0;
-        if (DateiLoeschen(it->path(), loeschfehler))
+        const Dateiergebnis geloescht = DateiLoeschen(it->path());
+        if (geloescht)
             continue;
         const std::string text = PfadText(it->path()) + L1(" konnte nicht gelöscht werden: ");
-        Protokollieren(umgebung, L1("Die Datei ") + text + Fehlergrund(loeschfehler));
-        umgebung.meldungen.Nachricht(L1("Das alte Backup ") + text + Meldungsgrund(loeschfehler), Programmname);
+        Protokollieren(umgebung, L1("Die Datei ") + text + geloescht.Systemgrund());
+        umgebung.meldungen.Nachricht(L1("Das alte Backup ") + text + geloescht.Grund(), Programmname);
     }
 }
 
-// Reads the copy back and compares it whole with what was written to it. A copy that differs is removed, so it is not
-// taken for a copy and the next check copies again.
+// Compares the copy whole with what was written to it. A copy that differs is removed, so it is not taken for a copy
+// and the next check copies again.
 Kopierergebnis ganzVergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs::path& kopie,
                                const std::string& inhalt)
 {
+    const Kopierergebnis ergebnis = Zurueckvergleichen(umgebung, quelle, kopie, inhalt);
+    if (ergebnis == Kopierergebnis::Abweichend) {
+        std::error_code fehler;
+        fs::remove(kopie, fehler);
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+Kopierergebnis Zurueckvergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs::path& kopie,
+                                  const std::string& inhalt)
+{
     std::string wieder;
-    int code = 0;
-    if (!DateiLesen(kopie, wieder, code)) {
+    if (!DateiLesen(kopie, wieder)) {
         Protokollieren(umgebung, PfadText(kopie) + " Fehlercode: 0");
         return Kopierergebnis::NichtAngelegt;
     }
     if (wieder != inhalt) {
         Protokollieren(umgebung, PfadText(quelle) + " und " + PfadText(kopie) + " nicht indentisch!");
-        std::error_code fehler;
-        fs::remove(kopie, fehler);
         return Kopierergebnis::Abweichend;
     }
     return Kopierergebnis::Gleich;
 }
 
-} // namespace
-
 Kopierergebnis ZeilenVergleichen(const Umgebung& umgebung, const fs::path& quelle, const fs::path& kopie)
 {
     std::string kopieInhalt, quellInhalt;
-    int code = 0;
-    if (!DateiLesen(kopie, kopieInhalt, code)) {
+    if (!DateiLesen(kopie, kopieInhalt)) {
         Protokollieren(umgebung, PfadText(kopie) + " Fehlercode: 0");
         return Kopierergebnis::NichtAngelegt;
     }
-    if (!DateiLesen(quelle, quellInhalt, code)) {
+    if (!DateiLesen(quelle, quellInhalt)) {
         Protokollieren(umgebung, PfadText(quelle) + " Fehlercode: -2");
         return Kopierergebnis::QuelleNichtLesbar;
     }
@@ -103,21 +110,19 @@ Kopierergebnis GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const 
                               const Kopierweise& weise)
 {
     const bool bytes = weise.art == Kopierart::Bytes;
-    const Schreibsperre sperre(umgebung, true);
+    const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
     if (!sperre.Erhalten())
         return Kopierergebnis::NichtAngelegt;
 
     const fs::path temporaer = ziel.parent_path() / weise.temporaer;
     SichereDatei kopie(ziel, temporaer);
-    if (!kopie.Oeffnen()) {
+    if (const Dateiergebnis geoeffnet = kopie.Oeffnen(); !geoeffnet) {
         // The backups' log names the temporary file, the day sheets' the copy.
-        Protokollieren(umgebung,
-                       PfadText(bytes ? ziel : temporaer) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
+        Protokollieren(umgebung, PfadText(bytes ? ziel : temporaer) + " nicht angelegt: " + geoeffnet.Systemgrund());
         return Kopierergebnis::NichtAngelegt;
     }
     std::string quellInhalt;
-    int code = 0;
-    if (!DateiLesen(quelle, quellInhalt, code)) {
+    if (!DateiLesen(quelle, quellInhalt)) {
         kopie.Verwerfen();
         if (bytes)
             Protokollieren(umgebung, PfadText(quelle) + " Fehlercode: -2");
@@ -125,13 +130,13 @@ Kopierergebnis GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const 
     }
     const std::string inhalt = bytes ? std::move(quellInhalt) : zeilenweise(quellInhalt);
     std::string bisher;
-    if (DateiLesen(ziel, bisher, code) && bisher == inhalt) {
+    if (DateiLesen(ziel, bisher) && bisher == inhalt) {
         // Nothing changed since the last copy: the file on disk stays, only the comparison runs.
         kopie.Verwerfen();
     } else {
         kopie.Schreiben(inhalt);
         if (!kopie.Abschliessen() && !kopie.Ersetzt()) {
-            Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + Fehlergrund(kopie.Fehlercode()));
+            Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + kopie.Fehler().Systemgrund());
             return Kopierergebnis::NichtAngelegt;
         }
     }
@@ -141,14 +146,14 @@ Kopierergebnis GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const 
         return ergebnis;
     if (bytes)
         Protokollieren(umgebung, PfadText(ziel) + " angelegt");
-    if (weise.rotieren)
+    if (weise.rotation == Rotation::AeltereEntfernen)
         aeltereEntfernen(umgebung, ziel);
     return ergebnis;
 }
 
-Kopierergebnis GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const fs::path& ziel, bool rotieren)
+Kopierergebnis GepruefteKopie(Umgebung& umgebung, const fs::path& quelle, const fs::path& ziel, Rotation rotation)
 {
     Kopierweise weise;
-    weise.rotieren = rotieren;
+    weise.rotation = rotation;
     return GepruefteKopie(umgebung, quelle, ziel, weise);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/Dateinamen.h"
@@ -31,19 +32,25 @@ enum class Kopierart {
     Bytes,
 };
 
+// Whether the older backups of the copy's kind go once it came out identical (see Rotationsmuster).
+enum class Rotation { Keine, AeltereEntfernen };
+
 struct Kopierweise {
     Kopierart art = Kopierart::Zeilen;
     // The name the copy is written under in the target's folder before it is renamed to the target.
     std::string temporaer = Dateinamen::KopieTemporaer;
-    // After a copy that came out identical, the older backups of its kind in the target's folder go (see
-    // Rotationsmuster).
-    bool rotieren = false;
+    Rotation rotation = Rotation::Keine;
 };
 
 // Compares the source with its copy line by line; every pair of lines that differs is written to the log (a copy
 // shorter than its source is read on as empty lines). Lines of the copy after the source's last one do not count.
 Kopierergebnis ZeilenVergleichen(const Umgebung& umgebung, const std::filesystem::path& quelle,
                                  const std::filesystem::path& kopie);
+
+// Reads the copy back and compares it whole with the bytes written to it; a copy that cannot be read or differs is
+// logged (" Fehlercode: 0", the source's name and the copy's " nicht indentisch!").
+Kopierergebnis Zurueckvergleichen(const Umgebung& umgebung, const std::filesystem::path& quelle,
+                                  const std::filesystem::path& kopie, const std::string& inhalt);
 
 // Copies a file and checks the copy. The copy is written under a temporary name in the target's own folder, flushed
 // to disk and renamed to the target there, so it also works onto another drive, and a copy that breaks off leaves the
@@ -52,7 +59,15 @@ Kopierergebnis ZeilenVergleichen(const Umgebung& umgebung, const std::filesystem
 // taken gives NichtAngelegt.
 Kopierergebnis GepruefteKopie(Umgebung& umgebung, const std::filesystem::path& quelle,
                               const std::filesystem::path& ziel, const Kopierweise& weise);
-// A backup: a text file copied line by line through "tempfile.bak"; with `rotieren`, the older backups of its kind
-// go once the copy came out identical.
+// A backup: a text file copied line by line through "tempfile.bak".
 Kopierergebnis GepruefteKopie(Umgebung& umgebung, const std::filesystem::path& quelle,
-                              const std::filesystem::path& ziel, bool rotieren);
+                              const std::filesystem::path& ziel, Rotation rotation);
+
+// A set of backups copied (BackupsatzKopieren): how many came out identical, and the result of the copy that failed,
+// where the copying stopped.
+struct Backupsatzkopie {
+    int kopiert = 0;
+    std::optional<Kopierergebnis> fehler;
+    // An empty set counts as a failure too.
+    bool Gelungen() const { return !fehler && kopiert > 0; }
+};

@@ -68,15 +68,14 @@ Kopierergebnis NachweisZweitkopieren(Umgebung& umgebung)
     if (ziel.empty())
         return Kopierergebnis::Gleich;
     // Held from the comparison to the end of the copy, so no writer appends in between (the lock is re-entrant).
-    const Schreibsperre sperre(umgebung, true);
+    const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
     if (!sperre.Erhalten())
         return Kopierergebnis::NichtAngelegt;
     const fs::path quelle = NachweisPfad(umgebung);
     std::string nachweis, kopie;
-    int code = 0;
-    if (!DateiLesen(quelle, nachweis, code))
-        return code == ENOENT ? Kopierergebnis::Gleich : Kopierergebnis::QuelleNichtLesbar;
-    if (DateiLesen(ziel, kopie, code)) {
+    if (const Dateiergebnis gelesen = DateiLesen(quelle, nachweis); !gelesen)
+        return gelesen.Ist(Dateifehler::NichtGefunden) ? Kopierergebnis::Gleich : Kopierergebnis::QuelleNichtLesbar;
+    if (DateiLesen(ziel, kopie)) {
         const Kopievergleich v = NachweiskopieVergleichen(nachweis, kopie);
         if (v.art == Kopievergleich::Gleich)
             return Kopierergebnis::Gleich;

@@ -23,8 +23,7 @@ public:
 std::uint64_t ersterFehlerIn(const fs::path& datei)
 {
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(datei, inhalt, code))
+    if (!DateiLesen(datei, inhalt))
         return 0;
     return NachweisZerlegen(inhalt, false).ersterFehler;
 }

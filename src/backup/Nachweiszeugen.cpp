@@ -55,8 +55,7 @@ public:
             m_glieder.emplace();
             for (const fs::path& pfad : BeschaedigteNachweise(m_umgebung)) {
                 std::string inhalt;
-                int code = 0;
-                if (!DateiLesen(pfad, inhalt, code))
+                if (!DateiLesen(pfad, inhalt))
                     continue;
                 std::vector<Nachweiskette::Glied> glieder;
                 for (const Nachweiseintrag& e : NachweisZerlegen(inhalt, false).eintraege)
@@ -84,11 +83,10 @@ void Zweitkopiezeuge::Pruefen(const Umgebung& umgebung, const Nachweiskette& ket
     if (pfad.empty() || !fs::is_directory(pfad.parent_path(), fehler) || !fs::exists(pfad, fehler))
         return;
     std::string kopie;
-    int code = 0;
-    if (!DateiLesen(pfad, kopie, code)) {
+    if (const Dateiergebnis gelesen = DateiLesen(pfad, kopie); !gelesen) {
         befunde.push_back(zeugenbefund(0, L1("Die Kopie des Änderungsnachweises ") + PfadText(pfad) +
                                               L1(" auf dem Wechseldatenträger ist nicht lesbar: ") +
-                                              Fehlergrund(code)));
+                                              gelesen.Systemgrund()));
         return;
     }
     const Kopievergleich v = NachweiskopieVergleichen(kette.inhalt, kopie);

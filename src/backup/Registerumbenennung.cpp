@@ -92,11 +92,10 @@ bool Registerumbenennung::Uebernehmen(const std::string& alt, const std::string&
             return false;
         }
     for (const Umbenennung& u : liste) {
-        int code = 0;
-        if (!m_verschieben(u.von, u.nach, code)) {
+        if (const Dateiergebnis verschoben = m_verschieben(u.von, u.nach); !verschoben) {
             rueckgaengig();
             ablehnen(alt, L1("Die Datei ") + PfadText(u.von) + L1(" lässt sich nicht umbenennen (") +
-                              Meldungsgrund(code) + ").");
+                              verschoben.Grund() + ").");
             return false;
         }
         m_erledigt.push_back(u);
@@ -115,8 +114,7 @@ bool Registerumbenennung::archivbeginnNachfuehren(const std::string& alt, const 
     if (!istDatei(pfad))
         return true;
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(pfad, inhalt, code))
+    if (!DateiLesen(pfad, inhalt))
         return false;
     size_t anfang = 0;
     std::string_view zeile;
@@ -141,9 +139,8 @@ void Registerumbenennung::rueckgaengig()
         m_archivbeginn.reset();
     }
     for (auto it = m_erledigt.rbegin(); it != m_erledigt.rend(); ++it) {
-        int code = 0;
-        if (!m_verschieben(it->nach, it->von, code))
-            Protokollieren(m_umgebung, PfadText(it->nach) + L1(" nicht zurückbenannt: ") + Fehlergrund(code));
+        if (const Dateiergebnis verschoben = m_verschieben(it->nach, it->von); !verschoben)
+            Protokollieren(m_umgebung, PfadText(it->nach) + L1(" nicht zurückbenannt: ") + verschoben.Systemgrund());
     }
     m_erledigt.clear();
 }

@@ -19,7 +19,7 @@ class Umgebung;
 class Registerumbenennung : public Registeruebernahme {
 public:
     // Renames one file without replacing; the file system's by default (a test hands in one that fails).
-    using Verschieben = std::function<bool(const std::filesystem::path&, const std::filesystem::path&, int&)>;
+    using Verschieben = std::function<Dateiergebnis(const std::filesystem::path&, const std::filesystem::path&)>;
     explicit Registerumbenennung(Umgebung& umgebung, Verschieben verschieben = DateiVerschieben);
 
     bool Uebernehmen(const std::string& alt, const std::string& neu) override;

@@ -99,17 +99,16 @@ std::optional<COleDateTime> Tagesblattarchiv::beginnLesen()
 {
     const fs::path pfad = ArchivbeginnPfad(m_umgebung);
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(pfad, inhalt, code)) {
-        if (code != ENOENT) {
-            Protokollieren(m_umgebung, PfadText(pfad) + " Fehlercode: " + std::to_string(code));
+    if (const Dateiergebnis gelesen = DateiLesen(pfad, inhalt); !gelesen) {
+        if (!gelesen.Ist(Dateifehler::NichtGefunden)) {
+            Protokollieren(m_umgebung, PfadText(pfad) + " Fehlercode: " + std::to_string(gelesen.Code()));
             return std::nullopt;
         }
         // The first check of this box: the archive starts today. The companion may be making it at the same time.
-        const Schreibsperre sperre(m_umgebung, true);
+        const Schreibsperre sperre(m_umgebung, Sperrmeldung::Still);
         if (!sperre.Erhalten())
             return std::nullopt;
-        if (!DateiLesen(pfad, inhalt, code)) {
+        if (!DateiLesen(pfad, inhalt)) {
             const COleDateTime heute = m_umgebung.uhr.Heute();
             if (!DateiErsetzen(pfad, heute.Format("%d.%m.%Y") + "\r\n")) {
                 Protokollieren(m_umgebung, PfadText(pfad) + " nicht angelegt");
@@ -208,7 +207,7 @@ bool Tagesblattarchiv::blattDrucken(const COleDateTime& tag, std::string& pdf)
 
 bool Tagesblattarchiv::blattSchreiben(const COleDateTime& tag, const fs::path& blatt)
 {
-    const Schreibsperre sperre(m_umgebung, true);
+    const Schreibsperre sperre(m_umgebung, Sperrmeldung::Still);
     if (!sperre.Erhalten())
         return false;
     // The companion may have made it meanwhile; a sheet is never written twice.
@@ -234,7 +233,7 @@ bool Tagesblattarchiv::blattSchreiben(const COleDateTime& tag, const fs::path& b
             return true;
         }
     }
-    Protokollieren(m_umgebung, PfadText(blatt) + " nicht angelegt: " + Fehlergrund(datei.Fehlercode()));
+    Protokollieren(m_umgebung, PfadText(blatt) + " nicht angelegt: " + datei.Fehler().Systemgrund());
     return false;
 }
 

@@ -45,22 +45,15 @@ fs::path freierName(const Umgebung& umgebung)
     return pfad;
 }
 
-// Writes the bytes through a temporary file and reads them back; 0, or the system's error number.
-int bytegenauSchreiben(const fs::path& ziel, const std::string& inhalt)
+// Writes the bytes through a temporary file and reads them back; a copy that reads back otherwise counts as EIO.
+Dateiergebnis bytegenauSchreiben(const fs::path& ziel, const std::string& inhalt)
 {
-    fs::path temporaer = ziel;
-    temporaer += ".tmp";
-    SichereDatei datei(ziel, temporaer);
-    if (!datei.Oeffnen())
-        return datei.Fehlercode();
-    datei.Schreiben(inhalt);
-    if (!datei.Abschliessen())
-        return datei.Fehlercode();
+    if (const Dateiergebnis ersetzt = DateiErsetzen(ziel, inhalt); !ersetzt)
+        return ersetzt;
     std::string zurueck;
-    int code = 0;
-    if (!DateiLesen(ziel, zurueck, code))
-        return code;
-    return zurueck == inhalt ? 0 : EIO;
+    if (const Dateiergebnis gelesen = DateiLesen(ziel, zurueck); !gelesen)
+        return gelesen;
+    return zurueck == inhalt ? Dateiergebnis() : Dateiergebnis::Fehler(EIO);
 }
 
 // The backup's bytes as the entries file: written through "tempfile.bak" beside it, flushed and renamed, then read
@@ -68,26 +61,16 @@ int bytegenauSchreiben(const fs::path& ziel, const std::string& inhalt)
 Kopierergebnis bytegenauKopieren(Umgebung& umgebung, const std::string& inhalt, const fs::path& backup, const fs::path& ziel)
 {
     SichereDatei kopie(ziel, ziel.parent_path() / Dateinamen::KopieTemporaer);
-    if (!kopie.Oeffnen()) {
-        Protokollieren(umgebung, PfadText(kopie.Temporaer()) + " nicht angelegt: " + Fehlergrund(kopie.Fehlercode()));
+    if (const Dateiergebnis geoeffnet = kopie.Oeffnen(); !geoeffnet) {
+        Protokollieren(umgebung, PfadText(kopie.Temporaer()) + " nicht angelegt: " + geoeffnet.Systemgrund());
         return Kopierergebnis::NichtAngelegt;
     }
     kopie.Schreiben(inhalt);
     if (!kopie.Abschliessen() && !kopie.Ersetzt()) {
-        Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + Fehlergrund(kopie.Fehlercode()));
+        Protokollieren(umgebung, PfadText(ziel) + " nicht kopiert: " + kopie.Fehler().Systemgrund());
         return Kopierergebnis::NichtAngelegt;
     }
-    std::string zurueck;
-    int code = 0;
-    if (!DateiLesen(ziel, zurueck, code)) {
-        Protokollieren(umgebung, PfadText(ziel) + " Fehlercode: 0");
-        return Kopierergebnis::NichtAngelegt;
-    }
-    if (zurueck != inhalt) {
-        Protokollieren(umgebung, PfadText(backup) + " und " + PfadText(ziel) + " nicht indentisch!");
-        return Kopierergebnis::Abweichend;
-    }
-    return Kopierergebnis::Gleich;
+    return Zurueckvergleichen(umgebung, backup, ziel, inhalt);
 }
 
 // Why a content is no register of orders (the end of a sentence about the file), empty when it is one.
@@ -121,17 +104,16 @@ void zurueckstellen(Umgebung& umgebung, const fs::path& backup, bool vorhanden, 
 {
     const fs::path register_ = eintragsdatei(umgebung);
     std::string jetzt;
-    int code = 0;
-    const bool liegtVor = DateiLesen(register_, jetzt, code);
-    int fehler = 0;
+    const bool liegtVor = static_cast<bool>(DateiLesen(register_, jetzt));
+    Dateiergebnis fehler;
     const bool verstellt = vorhanden ? !(liegtVor && jetzt == bisher) : liegtVor;
     if (verstellt && vorhanden) {
         fehler = bytegenauSchreiben(register_, bisher);
     } else if (verstellt) {
-        DateiLoeschen(register_, fehler);
+        fehler = DateiLoeschen(register_);
     }
     std::string text = L1("Das Backup ") + PfadText(backup) + L1(unvollstaendig);
-    if (fehler == 0) {
+    if (fehler) {
         if (verstellt)
             Protokollieren(umgebung,
                            PfadText(register_) + L1(" nach dem fehlgeschlagenen Zurücklesen wiederhergestellt"));
@@ -139,9 +121,9 @@ void zurueckstellen(Umgebung& umgebung, const fs::path& backup, bool vorhanden, 
         if (vorhanden)
             text += L1("\nSie sind außerdem aufbewahrt als\n") + PfadText(z.aufbewahrt);
     } else {
-        Protokollieren(umgebung, PfadText(register_) + " nicht wiederhergestellt: " + Fehlergrund(fehler));
+        Protokollieren(umgebung, PfadText(register_) + " nicht wiederhergestellt: " + fehler.Systemgrund());
         z.eintraegeGeaendert = true;
-        text += L1("\nDie bisherigen Eintragungen konnten nicht wiederhergestellt werden (") + Meldungsgrund(fehler) +
+        text += L1("\nDie bisherigen Eintragungen konnten nicht wiederhergestellt werden (") + fehler.Grund() +
                 L1(")!\nSie sind aufbewahrt als\n") + PfadText(z.aufbewahrt) +
                 L1("\nLesen Sie diese Datei mit \"Backup zurücklesen\" zurück.");
     }
@@ -163,13 +145,12 @@ size_t AnordnungenZaehlen(const std::string& inhalt)
 
 std::string BackupdateiPruefen(const fs::path& datei, std::string& inhalt)
 {
-    int code = 0;
-    if (!DateiLesen(datei, inhalt, code)) {
-        if (code == ENOENT)
+    if (const Dateiergebnis gelesen = DateiLesen(datei, inhalt); !gelesen) {
+        if (gelesen.Ist(Dateifehler::NichtGefunden))
             return L1("Die Datei ") + PfadText(datei) + L1(" gibt es nicht.");
-        if (code == EISDIR)
+        if (gelesen.Ist(Dateifehler::Ordner))
             return PfadText(datei) + L1(" ist ein Ordner, keine Datei.");
-        return L1("Die Datei ") + PfadText(datei) + L1(" kann nicht gelesen werden: ") + Meldungsgrund(code) + ".";
+        return L1("Die Datei ") + PfadText(datei) + L1(" kann nicht gelesen werden: ") + gelesen.Grund() + ".";
     }
     const std::string grund = keinRegister(inhalt);
     return grund.empty() ? grund : L1("Die Datei ") + PfadText(datei) + " " + grund;
@@ -179,7 +160,6 @@ Zuruecklesevorschau ZuruecklesenVorschau(const Umgebung& umgebung, const fs::pat
 {
     Zuruecklesevorschau v;
     std::string inhalt;
-    int code = 0;
     v.grund = BackupdateiPruefen(backup, inhalt);
     if (!v.grund.empty())
         return v;
@@ -188,7 +168,7 @@ Zuruecklesevorschau ZuruecklesenVorschau(const Umgebung& umgebung, const fs::pat
     v.erstellt = ZeitpunktAusName(PfadText(backup.filename()));
     if (!v.erstellt.IstGueltig())
         v.erstellt = letzteAenderung(backup);
-    v.registerVorhanden = DateiLesen(eintragsdatei(umgebung), inhalt, code);
+    v.registerVorhanden = static_cast<bool>(DateiLesen(eintragsdatei(umgebung), inhalt));
     v.imRegister = v.registerVorhanden ? AnordnungenZaehlen(inhalt) : 0;
     return v;
 }
@@ -196,7 +176,7 @@ Zuruecklesevorschau ZuruecklesenVorschau(const Umgebung& umgebung, const fs::pat
 Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, const Rueckkopie& kopieren)
 {
     Zuruecklesung z;
-    const Schreibsperre sperre(umgebung, true);
+    const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
     if (!sperre.Erhalten()) {
         z.fehler = SchreibsperreText();
         return z;
@@ -208,23 +188,22 @@ Zuruecklesung BackupZuruecklesen(Umgebung& umgebung, const fs::path& backup, con
         z.fehler = grund + unveraendert;
         return z;
     }
-    int code = 0;
     const fs::path register_ = eintragsdatei(umgebung);
     std::string bisher;
-    const bool vorhanden = DateiLesen(register_, bisher, code);
-    if (!vorhanden && code != ENOENT) {
+    const Dateiergebnis gelesen = DateiLesen(register_, bisher);
+    const bool vorhanden = static_cast<bool>(gelesen);
+    if (!vorhanden && !gelesen.Ist(Dateifehler::NichtGefunden)) {
         z.fehler = L1("Die Eintragungen ") + PfadText(register_) + L1(" können nicht gelesen werden: ") +
-                   Meldungsgrund(code) + unveraendert;
+                   gelesen.Grund() + unveraendert;
         return z;
     }
     if (vorhanden) {
         z.aufbewahrt = freierName(umgebung);
-        if (const int fehler = bytegenauSchreiben(z.aufbewahrt, bisher)) {
-            Protokollieren(umgebung, PfadText(z.aufbewahrt) + " nicht angelegt: " + Fehlergrund(fehler));
-            int loeschfehler = 0;
-            DateiLoeschen(z.aufbewahrt, loeschfehler);
+        if (const Dateiergebnis aufbewahrt = bytegenauSchreiben(z.aufbewahrt, bisher); !aufbewahrt) {
+            Protokollieren(umgebung, PfadText(z.aufbewahrt) + " nicht angelegt: " + aufbewahrt.Systemgrund());
+            DateiLoeschen(z.aufbewahrt);
             z.fehler = L1("Die bisherigen Eintragungen konnten nicht aufbewahrt werden als\n") +
-                       PfadText(z.aufbewahrt) + "\n(" + Meldungsgrund(fehler) + ")." + unveraendert +
+                       PfadText(z.aufbewahrt) + "\n(" + aufbewahrt.Grund() + ")." + unveraendert +
                        L1("\nStellen Sie sicher, dass das Programm auf einem beschreibbaren Datenträger ausgeführt "
                           "wird und dieser nicht voll ist!");
             z.aufbewahrt.clear();

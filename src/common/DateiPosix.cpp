@@ -23,23 +23,41 @@ int ordnerSynchronisieren(const std::filesystem::path& datei)
     return code;
 }
 
+int fd(const Dateigriff& griff)
+{
+    return static_cast<int>(griff.Wert());
+}
+
+Dateiergebnis letzterFehler()
+{
+    return Dateiergebnis::Fehler(errno);
+}
+
 } // namespace
 
-bool SichereDatei::Oeffnen()
+Dateiergebnis Dateigriff::Schliessen()
+{
+    if (!Offen())
+        return Dateiergebnis();
+    const int code = ::close(static_cast<int>(m_wert)) == 0 ? 0 : errno;
+    m_wert = Keiner;
+    return Dateiergebnis::AusCode(code);
+}
+
+Dateiergebnis SichereDatei::Oeffnen()
 {
     neuBeginnen();
-    m_datei = ::open(m_temporaer.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (m_datei < 0)
+    m_datei = Dateigriff(::open(m_temporaer.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!m_datei.Offen())
         fehler(errno);
-    return m_fehlerfrei;
+    return Fehler();
 }
 
 bool SichereDatei::puffernLeeren()
 {
     size_t geschrieben = 0;
-    while (m_fehlerfrei && geschrieben < m_puffer.size()) {
-        const ssize_t n =
-            ::write(static_cast<int>(m_datei), m_puffer.data() + geschrieben, m_puffer.size() - geschrieben);
+    while (!m_fehler && geschrieben < m_puffer.size()) {
+        const ssize_t n = ::write(fd(m_datei), m_puffer.data() + geschrieben, m_puffer.size() - geschrieben);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -50,137 +68,94 @@ bool SichereDatei::puffernLeeren()
             geschrieben += static_cast<size_t>(n);
     }
     m_puffer.clear();
-    return m_fehlerfrei;
+    return Fehlerfrei();
 }
 
-bool SichereDatei::Abschliessen()
+Dateiergebnis SichereDatei::aufDatentraeger()
 {
-    if (m_datei < 0) {
-        fehler(EBADF);
-        return false;
-    }
-    puffernLeeren();
-    if (m_fehlerfrei && ::fsync(static_cast<int>(m_datei)) != 0)
-        fehler(errno);
-    if (::close(static_cast<int>(m_datei)) != 0)
-        fehler(errno);
-    m_datei = -1;
-    if (!m_fehlerfrei) {
-        ::unlink(m_temporaer.c_str());
-        return false;
-    }
-    if (std::rename(m_temporaer.c_str(), m_ziel.c_str()) != 0) {
-        fehler(errno);
-        ::unlink(m_temporaer.c_str());
-        return false;
-    }
-    m_ersetzt = true;
-    if (const int code = ordnerSynchronisieren(m_ziel))
-        fehler(code);
-    return m_fehlerfrei;
+    return ::fsync(fd(m_datei)) == 0 ? Dateiergebnis() : letzterFehler();
 }
 
-void SichereDatei::Verwerfen()
+void SichereDatei::temporaerEntfernen()
 {
-    if (m_datei >= 0) {
-        ::close(static_cast<int>(m_datei));
-        m_datei = -1;
-        ::unlink(m_temporaer.c_str());
-    }
-    m_puffer.clear();
+    ::unlink(m_temporaer.c_str());
 }
 
-bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& fehlercode)
+Dateiergebnis SichereDatei::umbenennungSichern()
+{
+    return Dateiergebnis::AusCode(ordnerSynchronisieren(m_ziel));
+}
+
+Dateiergebnis DateiLesen(const std::filesystem::path& pfad, std::string& inhalt)
 {
     inhalt.clear();
-    fehlercode = 0;
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        fehlercode = errno;
-        return false;
-    }
+    const Dateigriff datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!datei.Offen())
+        return letzterFehler();
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        fehlercode = EISDIR;
-        return false;
-    }
+    if (::fstat(fd(datei), &info) == 0 && S_ISDIR(info.st_mode))
+        return Dateiergebnis::Fehler(EISDIR);
     // Read straight into the text; a file that grows meanwhile is read on to its end.
     size_t gelesen = 0;
     inhalt.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
     for (;;) {
         if (gelesen == inhalt.size())
             inhalt.resize(inhalt.size() + (1 << 16));
-        const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+        const ssize_t n = ::read(fd(datei), inhalt.data() + gelesen, inhalt.size() - gelesen);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            fehlercode = errno;
-            ::close(fd);
             inhalt.clear();
-            return false;
+            return letzterFehler();
         }
         if (n == 0)
             break;
         gelesen += static_cast<size_t>(n);
     }
     inhalt.resize(gelesen);
-    ::close(fd);
-    return true;
+    return Dateiergebnis();
 }
 
-bool DateiNeuAnlegen(const std::filesystem::path& pfad, int& fehlercode)
+Dateiergebnis DateiNeuAnlegen(const std::filesystem::path& pfad)
 {
-    fehlercode = 0;
-    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 || ::close(fd) != 0) {
-        fehlercode = errno;
-        return false;
-    }
-    return true;
+    Dateigriff datei(::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!datei.Offen())
+        return letzterFehler();
+    return datei.Schliessen();
 }
 
-bool DateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode)
+Dateiergebnis DateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach)
 {
-    fehlercode = std::rename(von.c_str(), nach.c_str()) == 0 ? 0 : errno;
-    return fehlercode == 0;
+    return std::rename(von.c_str(), nach.c_str()) == 0 ? Dateiergebnis() : letzterFehler();
 }
 
-bool DateiVerschieben(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode)
+Dateiergebnis DateiVerschieben(const std::filesystem::path& von, const std::filesystem::path& nach)
 {
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0) {
-        fehlercode = 0;
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-        fehlercode = errno;
-        return false;
-    }
+    if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0)
+        return Dateiergebnis();
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return letzterFehler();
 #endif
     // A second name first, then the old one goes: link refuses an existing target.
     if (::link(von.c_str(), nach.c_str()) == 0) {
-        fehlercode = ::unlink(von.c_str()) == 0 ? 0 : errno;
-        if (fehlercode != 0)
-            ::unlink(nach.c_str());
-        return fehlercode == 0;
+        if (::unlink(von.c_str()) == 0)
+            return Dateiergebnis();
+        const Dateiergebnis fehler = letzterFehler();
+        ::unlink(nach.c_str());
+        return fehler;
     }
-    if (errno == EEXIST || errno == ENOENT) {
-        fehlercode = errno;
-        return false;
-    }
+    if (errno == EEXIST || errno == ENOENT)
+        return letzterFehler();
     struct stat info {};
-    if (::lstat(nach.c_str(), &info) == 0) {
-        fehlercode = EEXIST;
-        return false;
-    }
-    return DateiUmbenennen(von, nach, fehlercode);
+    if (::lstat(nach.c_str(), &info) == 0)
+        return Dateiergebnis::Fehler(EEXIST);
+    return DateiUmbenennen(von, nach);
 }
 
-bool DateiLoeschen(const std::filesystem::path& pfad, int& fehlercode)
+Dateiergebnis DateiLoeschen(const std::filesystem::path& pfad)
 {
-    fehlercode = ::unlink(pfad.c_str()) == 0 || errno == ENOENT ? 0 : errno;
-    return fehlercode == 0;
+    return ::unlink(pfad.c_str()) == 0 || errno == ENOENT ? Dateiergebnis() : letzterFehler();
 }
 
 std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus)
@@ -188,61 +163,56 @@ std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus)
     return std::fopen(pfad.c_str(), modus);
 }
 
-Anhaengedatei::~Anhaengedatei()
+Dateiergebnis Anhaengedatei::Oeffnen(const std::filesystem::path& pfad, Anlage anlage)
 {
     Schliessen();
-}
-
-int Anhaengedatei::Oeffnen(const std::filesystem::path& pfad, bool anlegen)
-{
-    Schliessen();
-    const int fd = ::open(pfad.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | (anlegen ? O_CREAT : 0), 0644);
-    if (fd < 0)
-        return errno;
-    m_datei = fd;
+    const int flags = O_RDWR | O_APPEND | O_CLOEXEC | (anlage == Anlage::Anlegen ? O_CREAT : 0);
+    m_datei = Dateigriff(::open(pfad.c_str(), flags, 0644));
+    if (!m_datei.Offen())
+        return letzterFehler();
     m_pfad = pfad;
     struct stat info {};
-    m_groesse = ::fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
-    return 0;
+    if (::fstat(fd(m_datei), &info) == 0)
+        m_groesse = static_cast<std::int64_t>(info.st_size);
+    return Dateiergebnis();
 }
 
-bool Anhaengedatei::LetztesZeichen(char& zeichen)
+std::optional<char> Anhaengedatei::LetztesZeichen()
 {
-    return m_datei >= 0 && m_groesse > 0 && ::pread(static_cast<int>(m_datei), &zeichen, 1, m_groesse - 1) == 1;
+    char zeichen = 0;
+    if (m_datei.Offen() && m_groesse.value_or(0) > 0 && ::pread(fd(m_datei), &zeichen, 1, *m_groesse - 1) == 1)
+        return zeichen;
+    return std::nullopt;
 }
 
-int Anhaengedatei::Schreiben(const std::string& bytes, size_t& geschrieben)
+Dateiergebnis Anhaengedatei::Schreiben(const std::string& bytes, size_t& geschrieben)
 {
     geschrieben = 0;
     while (geschrieben < bytes.size()) {
-        const ssize_t n = ::write(static_cast<int>(m_datei), bytes.data() + geschrieben, bytes.size() - geschrieben);
+        const ssize_t n = ::write(fd(m_datei), bytes.data() + geschrieben, bytes.size() - geschrieben);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return n < 0 ? errno : ENOSPC;
+            return Dateiergebnis::Fehler(n < 0 ? errno : ENOSPC);
         geschrieben += static_cast<size_t>(n);
     }
-    return 0;
+    return Dateiergebnis();
 }
 
-int Anhaengedatei::Kuerzen(std::int64_t groesse)
+Dateiergebnis Anhaengedatei::Kuerzen(std::int64_t groesse)
 {
-    return ::ftruncate(static_cast<int>(m_datei), groesse) == 0 ? 0 : errno;
+    return ::ftruncate(fd(m_datei), groesse) == 0 ? Dateiergebnis() : letzterFehler();
 }
 
-int Anhaengedatei::Sichern()
+Dateiergebnis Anhaengedatei::Sichern()
 {
-    if (::fsync(static_cast<int>(m_datei)) != 0)
-        return errno;
-    return m_groesse == 0 ? ordnerSynchronisieren(m_pfad) : 0;
+    if (::fsync(fd(m_datei)) != 0)
+        return letzterFehler();
+    return Dateiergebnis::AusCode(m_groesse == 0 ? ordnerSynchronisieren(m_pfad) : 0);
 }
 
-int Anhaengedatei::Schliessen()
+Dateiergebnis Anhaengedatei::Schliessen()
 {
-    if (m_datei < 0)
-        return 0;
-    const int code = ::close(static_cast<int>(m_datei)) == 0 ? 0 : errno;
-    m_datei = -1;
-    m_groesse = -1;
-    return code;
+    m_groesse.reset();
+    return m_datei.Schliessen();
 }

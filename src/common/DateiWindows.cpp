@@ -17,19 +17,25 @@ constexpr DWORD alleTeilen = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DEL
 // How long a rename or delete that another program's open file blocks is tried again.
 constexpr auto wiederholDauer = std::chrono::milliseconds(1000);
 
-HANDLE handle(std::intptr_t datei)
+HANDLE handle(const Dateigriff& datei)
 {
-    return reinterpret_cast<HANDLE>(datei);
+    return reinterpret_cast<HANDLE>(datei.Wert());
 }
 
-std::intptr_t alsZahl(HANDLE h)
+// The handle of a CreateFileW as the file that closes itself; INVALID_HANDLE_VALUE is the one that is not open.
+Dateigriff griff(HANDLE h)
 {
-    return reinterpret_cast<std::intptr_t>(h);
+    return Dateigriff(reinterpret_cast<std::intptr_t>(h));
 }
 
-int letzterFehler()
+Dateiergebnis alsErgebnis(DWORD fehler)
 {
-    return FehlercodeAusWindows(GetLastError());
+    return Dateiergebnis::AusCode(FehlercodeAusWindows(fehler));
+}
+
+Dateiergebnis letzterFehler()
+{
+    return Dateiergebnis::Fehler(FehlercodeAusWindows(GetLastError()));
 }
 
 // Without FILE_SHARE_DELETE another program (an indexer, a virus scanner) blocks a rename or delete for a moment.
@@ -60,14 +66,27 @@ bool istOrdner(const std::wstring& pfad)
 
 // The error of a failed CreateFileW on the name: Windows refuses a folder opened as a file as "access denied", which
 // the logic tells apart as a folder.
-int oeffnungsfehler(const std::wstring& name)
+Dateiergebnis oeffnungsfehler(const std::wstring& name)
 {
     const DWORD fehler = GetLastError();
-    return fehler == ERROR_ACCESS_DENIED && istOrdner(name) ? EISDIR : FehlercodeAusWindows(fehler);
+    return Dateiergebnis::Fehler(fehler == ERROR_ACCESS_DENIED && istOrdner(name) ? EISDIR
+                                                                                  : FehlercodeAusWindows(fehler));
 }
 
-// Writes all bytes; 0 or the error number.
-int allesSchreiben(HANDLE h, const char* bytes, size_t anzahl, size_t& geschrieben, bool amEnde)
+// MoveFileExW, retried while another program blocks it; the rename is written through to disk before it returns.
+Dateiergebnis umbenennen(const std::filesystem::path& von, const std::filesystem::path& nach, DWORD art)
+{
+    const std::wstring quelle = WindowsPfad(von);
+    const std::wstring ziel = WindowsPfad(nach);
+    return alsErgebnis(
+        wiederholen([&] { return MoveFileExW(quelle.c_str(), ziel.c_str(), art | MOVEFILE_WRITE_THROUGH) != 0; }));
+}
+
+// Where a write puts its bytes: at the file pointer, or at the end of the file as O_APPEND does.
+enum class Schreibstelle { Zeiger, Ende };
+
+// Writes all bytes.
+Dateiergebnis allesSchreiben(HANDLE h, const char* bytes, size_t anzahl, size_t& geschrieben, Schreibstelle wo)
 {
     geschrieben = 0;
     while (geschrieben < anzahl) {
@@ -77,13 +96,13 @@ int allesSchreiben(HANDLE h, const char* bytes, size_t anzahl, size_t& geschrieb
         // Offset 0xFFFFFFFF:0xFFFFFFFF writes at the end of the file, as O_APPEND does.
         stelle.Offset = 0xFFFFFFFF;
         stelle.OffsetHigh = 0xFFFFFFFF;
-        if (!WriteFile(h, bytes + geschrieben, stueck, &n, amEnde ? &stelle : nullptr))
+        if (!WriteFile(h, bytes + geschrieben, stueck, &n, wo == Schreibstelle::Ende ? &stelle : nullptr))
             return letzterFehler();
         if (n == 0)
-            return ENOSPC;
+            return Dateiergebnis::Fehler(ENOSPC);
         geschrieben += n;
     }
-    return 0;
+    return Dateiergebnis();
 }
 
 } // namespace
@@ -140,144 +159,107 @@ std::wstring WindowsPfad(const std::filesystem::path& pfad)
     return text;
 }
 
-bool SichereDatei::Oeffnen()
+Dateiergebnis Dateigriff::Schliessen()
+{
+    if (!Offen())
+        return Dateiergebnis();
+    const Dateiergebnis ergebnis = CloseHandle(reinterpret_cast<HANDLE>(m_wert)) ? Dateiergebnis() : letzterFehler();
+    m_wert = Keiner;
+    return ergebnis;
+}
+
+Dateiergebnis SichereDatei::Oeffnen()
 {
     neuBeginnen();
     // Not inheritable (no security attributes): a program started meanwhile never holds the temporary file.
     const std::wstring name = WindowsPfad(m_temporaer);
-    const HANDLE h =
-        CreateFileW(name.c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
+    m_datei = griff(
+        CreateFileW(name.c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!m_datei.Offen())
         fehler(oeffnungsfehler(name));
-    else
-        m_datei = alsZahl(h);
-    return m_fehlerfrei;
+    return Fehler();
 }
 
 bool SichereDatei::puffernLeeren()
 {
     size_t geschrieben = 0;
-    if (m_fehlerfrei)
-        if (const int code = allesSchreiben(handle(m_datei), m_puffer.data(), m_puffer.size(), geschrieben, false))
-            fehler(code);
+    if (!m_fehler)
+        fehler(allesSchreiben(handle(m_datei), m_puffer.data(), m_puffer.size(), geschrieben, Schreibstelle::Zeiger));
     m_puffer.clear();
-    return m_fehlerfrei;
+    return Fehlerfrei();
 }
 
-bool SichereDatei::Abschliessen()
+Dateiergebnis SichereDatei::aufDatentraeger()
 {
-    if (m_datei == -1) {
-        fehler(EBADF);
-        return false;
-    }
-    puffernLeeren();
-    if (m_fehlerfrei && !FlushFileBuffers(handle(m_datei)))
-        fehler(letzterFehler());
-    if (!CloseHandle(handle(m_datei)))
-        fehler(letzterFehler());
-    m_datei = -1;
-    const std::wstring temporaer = WindowsPfad(m_temporaer);
-    if (!m_fehlerfrei) {
-        DeleteFileW(temporaer.c_str());
-        return false;
-    }
-    // The rename is written through to disk before it returns: no folder flush is needed after it.
-    const std::wstring ziel = WindowsPfad(m_ziel);
-    const DWORD ergebnis = wiederholen([&] {
-        return MoveFileExW(temporaer.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    });
-    if (ergebnis != ERROR_SUCCESS) {
-        fehler(FehlercodeAusWindows(ergebnis));
-        DeleteFileW(temporaer.c_str());
-        return false;
-    }
-    m_ersetzt = true;
-    return m_fehlerfrei;
+    return FlushFileBuffers(handle(m_datei)) ? Dateiergebnis() : letzterFehler();
 }
 
-void SichereDatei::Verwerfen()
+void SichereDatei::temporaerEntfernen()
 {
-    if (m_datei != -1) {
-        CloseHandle(handle(m_datei));
-        m_datei = -1;
-        DeleteFileW(WindowsPfad(m_temporaer).c_str());
-    }
-    m_puffer.clear();
+    DeleteFileW(WindowsPfad(m_temporaer).c_str());
 }
 
-bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& fehlercode)
+// The rename is written through to disk before it returns (MOVEFILE_WRITE_THROUGH): nothing is left to flush.
+Dateiergebnis SichereDatei::umbenennungSichern()
+{
+    return Dateiergebnis();
+}
+
+Dateiergebnis DateiLesen(const std::filesystem::path& pfad, std::string& inhalt)
 {
     inhalt.clear();
-    fehlercode = 0;
     const std::wstring name = WindowsPfad(pfad);
-    const HANDLE h = CreateFileW(name.c_str(), GENERIC_READ, alleTeilen, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        fehlercode = oeffnungsfehler(name);
-        return false;
-    }
+    const Dateigriff datei = griff(CreateFileW(name.c_str(), GENERIC_READ, alleTeilen, nullptr, OPEN_EXISTING,
+                                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!datei.Offen())
+        return oeffnungsfehler(name);
     LARGE_INTEGER groesse{};
     size_t gelesen = 0;
-    inhalt.resize(GetFileSizeEx(h, &groesse) && groesse.QuadPart > 0 ? static_cast<size_t>(groesse.QuadPart) : 0);
+    inhalt.resize(GetFileSizeEx(handle(datei), &groesse) && groesse.QuadPart > 0 ? static_cast<size_t>(groesse.QuadPart)
+                                                                                 : 0);
     // Read straight into the text; a file that grows meanwhile is read on to its end.
     for (;;) {
         if (gelesen == inhalt.size())
             inhalt.resize(inhalt.size() + (1 << 16));
         const DWORD stueck = static_cast<DWORD>(std::min<size_t>(inhalt.size() - gelesen, 1u << 30));
         DWORD n = 0;
-        if (!ReadFile(h, inhalt.data() + gelesen, stueck, &n, nullptr)) {
-            fehlercode = letzterFehler();
-            CloseHandle(h);
+        if (!ReadFile(handle(datei), inhalt.data() + gelesen, stueck, &n, nullptr)) {
             inhalt.clear();
-            return false;
+            return letzterFehler();
         }
         if (n == 0)
             break;
         gelesen += n;
     }
     inhalt.resize(gelesen);
-    CloseHandle(h);
-    return true;
+    return Dateiergebnis();
 }
 
-bool DateiNeuAnlegen(const std::filesystem::path& pfad, int& fehlercode)
+Dateiergebnis DateiNeuAnlegen(const std::filesystem::path& pfad)
 {
-    fehlercode = 0;
-    const HANDLE h = CreateFileW(WindowsPfad(pfad).c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE || !CloseHandle(h)) {
-        fehlercode = letzterFehler();
-        return false;
-    }
-    return true;
+    Dateigriff datei = griff(CreateFileW(WindowsPfad(pfad).c_str(), GENERIC_WRITE, alleTeilen, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!datei.Offen())
+        return letzterFehler();
+    return datei.Schliessen();
 }
 
-bool DateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode)
+Dateiergebnis DateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach)
 {
-    const std::wstring quelle = WindowsPfad(von);
-    const std::wstring ziel = WindowsPfad(nach);
-    fehlercode = FehlercodeAusWindows(wiederholen([&] {
-        return MoveFileExW(quelle.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    }));
-    return fehlercode == 0;
+    return umbenennen(von, nach, MOVEFILE_REPLACE_EXISTING);
 }
 
-bool DateiVerschieben(const std::filesystem::path& von, const std::filesystem::path& nach, int& fehlercode)
+Dateiergebnis DateiVerschieben(const std::filesystem::path& von, const std::filesystem::path& nach)
 {
-    const std::wstring quelle = WindowsPfad(von);
-    const std::wstring ziel = WindowsPfad(nach);
     // Without MOVEFILE_REPLACE_EXISTING Windows refuses an existing target itself.
-    fehlercode = FehlercodeAusWindows(
-        wiederholen([&] { return MoveFileExW(quelle.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH) != 0; }));
-    return fehlercode == 0;
+    return umbenennen(von, nach, 0);
 }
 
-bool DateiLoeschen(const std::filesystem::path& pfad, int& fehlercode)
+Dateiergebnis DateiLoeschen(const std::filesystem::path& pfad)
 {
     const std::wstring name = WindowsPfad(pfad);
     const DWORD ergebnis = wiederholen([&] { return DeleteFileW(name.c_str()) != 0; });
-    fehlercode = ergebnis == ERROR_FILE_NOT_FOUND ? 0 : FehlercodeAusWindows(ergebnis);
-    return fehlercode == 0;
+    return ergebnis == ERROR_FILE_NOT_FOUND ? Dateiergebnis() : alsErgebnis(ergebnis);
 }
 
 std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus)
@@ -308,10 +290,10 @@ std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus)
     const HANDLE h =
         CreateFileW(WindowsPfad(pfad).c_str(), zugriff, alleTeilen, nullptr, anlage, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        errno = letzterFehler();
+        errno = FehlercodeAusWindows(GetLastError());
         return nullptr;
     }
-    const int fd = _open_osfhandle(alsZahl(h), flags);
+    const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), flags);
     if (fd < 0) {
         CloseHandle(h);
         return nullptr;
@@ -322,60 +304,56 @@ std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus)
     return datei;
 }
 
-Anhaengedatei::~Anhaengedatei()
+Dateiergebnis Anhaengedatei::Oeffnen(const std::filesystem::path& pfad, Anlage anlage)
 {
     Schliessen();
-}
-
-int Anhaengedatei::Oeffnen(const std::filesystem::path& pfad, bool anlegen)
-{
-    Schliessen();
-    const HANDLE h = CreateFileW(WindowsPfad(pfad).c_str(), GENERIC_READ | GENERIC_WRITE, alleTeilen, nullptr,
-                                 anlegen ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
+    m_datei = griff(CreateFileW(WindowsPfad(pfad).c_str(), GENERIC_READ | GENERIC_WRITE, alleTeilen, nullptr,
+                                anlage == Anlage::Anlegen ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+    if (!m_datei.Offen())
         return letzterFehler();
-    m_datei = alsZahl(h);
     LARGE_INTEGER groesse{};
-    m_groesse = GetFileSizeEx(h, &groesse) ? groesse.QuadPart : -1;
-    return 0;
+    if (GetFileSizeEx(handle(m_datei), &groesse))
+        m_groesse = groesse.QuadPart;
+    return Dateiergebnis();
 }
 
-bool Anhaengedatei::LetztesZeichen(char& zeichen)
+std::optional<char> Anhaengedatei::LetztesZeichen()
 {
-    if (m_datei == -1 || m_groesse <= 0)
-        return false;
-    OVERLAPPED stelle{};
-    stelle.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(m_groesse - 1) & 0xFFFFFFFFu);
-    stelle.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(m_groesse - 1) >> 32);
+    if (!m_datei.Offen() || m_groesse.value_or(0) <= 0)
+        return std::nullopt;
+    const std::uint64_t stelle = static_cast<std::uint64_t>(*m_groesse - 1);
+    OVERLAPPED lage{};
+    lage.Offset = static_cast<DWORD>(stelle & 0xFFFFFFFFu);
+    lage.OffsetHigh = static_cast<DWORD>(stelle >> 32);
+    char zeichen = 0;
     DWORD n = 0;
-    return ReadFile(handle(m_datei), &zeichen, 1, &n, &stelle) && n == 1;
+    if (ReadFile(handle(m_datei), &zeichen, 1, &n, &lage) && n == 1)
+        return zeichen;
+    return std::nullopt;
 }
 
-int Anhaengedatei::Schreiben(const std::string& bytes, size_t& geschrieben)
+Dateiergebnis Anhaengedatei::Schreiben(const std::string& bytes, size_t& geschrieben)
 {
-    return allesSchreiben(handle(m_datei), bytes.data(), bytes.size(), geschrieben, true);
+    return allesSchreiben(handle(m_datei), bytes.data(), bytes.size(), geschrieben, Schreibstelle::Ende);
 }
 
-int Anhaengedatei::Kuerzen(std::int64_t groesse)
+Dateiergebnis Anhaengedatei::Kuerzen(std::int64_t groesse)
 {
     LARGE_INTEGER stelle{};
     stelle.QuadPart = groesse;
     if (!SetFilePointerEx(handle(m_datei), stelle, nullptr, FILE_BEGIN) || !SetEndOfFile(handle(m_datei)))
         return letzterFehler();
-    return 0;
+    return Dateiergebnis();
 }
 
-int Anhaengedatei::Sichern()
+Dateiergebnis Anhaengedatei::Sichern()
 {
-    return FlushFileBuffers(handle(m_datei)) ? 0 : letzterFehler();
+    return FlushFileBuffers(handle(m_datei)) ? Dateiergebnis() : letzterFehler();
 }
 
-int Anhaengedatei::Schliessen()
+Dateiergebnis Anhaengedatei::Schliessen()
 {
-    if (m_datei == -1)
-        return 0;
-    const int code = CloseHandle(handle(m_datei)) ? 0 : letzterFehler();
-    m_datei = -1;
-    m_groesse = -1;
-    return code;
+    m_groesse.reset();
+    return m_datei.Schliessen();
 }

@@ -8,15 +8,11 @@
 // to 100 ns (two saves within one second differ), converted to nanoseconds since 1970 as on other systems.
 Dateistand Dateistand::Lesen(const std::filesystem::path& pfad)
 {
-    const HANDLE h = CreateFileW(WindowsPfad(pfad).c_str(), FILE_READ_ATTRIBUTES,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return {};
+    const Dateigriff datei(reinterpret_cast<std::intptr_t>(
+        CreateFileW(WindowsPfad(pfad).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
     BY_HANDLE_FILE_INFORMATION info{};
-    const bool gelesen = GetFileInformationByHandle(h, &info) != 0;
-    CloseHandle(h);
-    if (!gelesen)
+    if (!datei.Offen() || !GetFileInformationByHandle(reinterpret_cast<HANDLE>(datei.Wert()), &info))
         return {};
     constexpr std::int64_t von1601bis1970 = 116444736000000000; // in 100 ns
     const std::int64_t geschrieben = static_cast<std::int64_t>(

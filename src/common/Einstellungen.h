@@ -36,4 +36,9 @@ struct Einstellungen {
     std::string KeyVia[4];
     // The address that ends the messages about data files that cannot be written.
     std::string Supportkontakt = TW_SUPPORTKONTAKT;
+
+    // The site rules of the signal box "Eschenau Ef": the track question of the form, the goods-train categories that
+    // never stand before the number and the vehicle in the remarks. Set by the box's name, the only sign of them that
+    // stored folders carry.
+    bool EschenauerRegeln() const { return Stellwerk == "Eschenau Ef"; }
 };

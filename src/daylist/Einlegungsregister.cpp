@@ -22,8 +22,7 @@ std::uint8_t tagesbit(int wochentag)
 bool Einlegungsregister::Lesen(const std::filesystem::path& pfad)
 {
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(pfad, inhalt, code)) {
+    if (!DateiLesen(pfad, inhalt)) {
         Setzen(std::string());
         return false;
     }

@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* const eschenau = "Eschenau Ef";
-
 // The marks the cells show for a row's state; the typed fields of the row say the same.
 const char* const gefahrenText = "gefahren";
 const char* const betraText = "betra";
@@ -32,7 +30,7 @@ std::string ohneKlammern(std::string text)
 // At Eschenau Ef the goods-train categories "dgs" and "ga" never stand before the number.
 bool eschenauGueterzug(const Einlegung& e, const Listenoptionen& o)
 {
-    if (o.stellwerk != eschenau)
+    if (!o.eschenauerRegeln)
         return false;
     const std::string fz = OhneZeichen(KleinAZ(e.Fahrzeug), ' ');
     return fz == "dgs" || fz == "ga";
@@ -73,7 +71,7 @@ Listenoptionen Listenoptionen::Aus(const Einstellungen& e, bool betrenZusammenfa
     o.verspaetungenAnzeigen = verspaetungenAnzeigen;
     o.fahrzeugVorZugnummer = e.FahrzeugvorZugnummer;
     o.auSendSpalte2 = e.auSendSpalte2;
-    o.stellwerk = e.Stellwerk;
+    o.eschenauerRegeln = e.EschenauerRegeln();
     return o;
 }
 
@@ -93,7 +91,7 @@ std::string BemerkungenText(const Einlegung& e, const Listenoptionen& o, bool vo
         teil(e.Laenge + "m ");
     teil(e.Firma);
     // At Eschenau Ef the vehicle goes to the remarks whenever it does not stand before the number.
-    if (o.stellwerk == eschenau && (!o.fahrzeugVorZugnummer || eschenauGueterzug(e, o)))
+    if (o.eschenauerRegeln && (!o.fahrzeugVorZugnummer || eschenauGueterzug(e, o)))
         teil(e.Fahrzeug);
     teil(e.Bemerkungen);
     if (vomVortag)

@@ -16,7 +16,7 @@ struct Listenoptionen {
     bool verspaetungenAnzeigen = false;              // "Verspätungen >20h anzeigen"
     bool fahrzeugVorZugnummer = false;
     bool auSendSpalte2 = false;
-    std::string stellwerk;
+    bool eschenauerRegeln = false; // Einstellungen::EschenauerRegeln
 
     static Listenoptionen Aus(const Einstellungen& einstellungen, bool betrenZusammenfassen,
                               bool verspaetungenAnzeigen);

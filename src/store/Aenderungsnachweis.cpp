@@ -232,18 +232,19 @@ Nachweisstand NachweisstandLesen(const Umgebung& umgebung)
 std::optional<Nachweisinhalt> NachweisLesen(const Umgebung& umgebung, bool zeilen)
 {
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(NachweisPfad(umgebung), inhalt, code))
+    if (!DateiLesen(NachweisPfad(umgebung), inhalt))
         return std::nullopt;
     return NachweisZerlegen(inhalt, zeilen);
 }
 
 bool DatendateiLesen(const Umgebung& umgebung, const std::string& datei, std::string& inhalt, int& fehlercode)
 {
-    if (DateiLesen(NachweisDatenpfad(umgebung, datei), inhalt, fehlercode))
+    const Dateiergebnis gelesen = DateiLesen(NachweisDatenpfad(umgebung, datei), inhalt);
+    fehlercode = gelesen.Code();
+    if (gelesen)
         return true;
     inhalt.clear();
-    return fehlercode == ENOENT;
+    return gelesen.Ist(Dateifehler::NichtGefunden);
 }
 
 void Zeilenunterschied(const std::string& alt, const std::string& neu, std::vector<std::string>& entfernt,
@@ -343,22 +344,22 @@ bool Nachweisschreiber::anhaengen(std::vector<Nachweiseintrag>& eintraege)
         bytes += EintragVersiegeln(e, wert, &wert);
     }
     Anhaengedatei datei;
-    int code = datei.Oeffnen(NachweisPfad(m_umgebung), true);
+    int code = datei.Oeffnen(NachweisPfad(m_umgebung), Anlage::Anlegen).Code();
     size_t geschrieben = 0;
-    if (code == 0 && datei.Groesse() < 0)
+    if (code == 0 && !datei.Groesse())
         code = EIO;
     if (code == 0)
-        code = datei.Schreiben(bytes, geschrieben);
+        code = datei.Schreiben(bytes, geschrieben).Code();
     if (code == 0)
-        code = datei.Sichern();
+        code = datei.Sichern().Code();
     if (code != 0) {
         if (geschrieben > 0)
-            datei.Kuerzen(datei.Groesse());
+            datei.Kuerzen(datei.Groesse().value_or(-1));
         datei.Schliessen();
         schreibfehler(code);
         return false;
     }
-    if (const int fehler = datei.Schliessen()) {
+    if (const int fehler = datei.Schliessen().Code()) {
         schreibfehler(fehler);
         return false;
     }
@@ -418,8 +419,8 @@ static size_t nachLetztemSiegel(const std::string& inhalt)
 bool Nachweisschreiber::abgebrochenAbschliessen()
 {
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(NachweisPfad(m_umgebung), inhalt, code)) {
+    int code = DateiLesen(NachweisPfad(m_umgebung), inhalt).Code();
+    if (code != 0) {
         schreibfehler(code);
         return false;
     }
@@ -446,14 +447,14 @@ bool Nachweisschreiber::abgebrochenAbschliessen()
     }
     Anhaengedatei datei;
     size_t geschrieben = 0;
-    code = datei.Oeffnen(NachweisPfad(m_umgebung), false);
+    code = datei.Oeffnen(NachweisPfad(m_umgebung), Anlage::NurVorhandene).Code();
     if (code == 0)
-        code = datei.Schreiben(bytes, geschrieben);
+        code = datei.Schreiben(bytes, geschrieben).Code();
     if (code == 0)
-        code = datei.Sichern();
+        code = datei.Sichern().Code();
     if (code != 0) {
         if (geschrieben > 0)
-            datei.Kuerzen(datei.Groesse());
+            datei.Kuerzen(datei.Groesse().value_or(-1));
         schreibfehler(code);
         return false;
     }

@@ -108,8 +108,7 @@ private:
 // Creates a missing data file empty; an existing file is never truncated.
 bool leerAnlegen(const std::filesystem::path& pfad)
 {
-    int code = 0;
-    return DateiNeuAnlegen(pfad, code);
+    return static_cast<bool>(DateiNeuAnlegen(pfad));
 }
 
 // One line of a data file as the update needs it. Only the fields the rules look at are taken; the whole record is
@@ -260,11 +259,11 @@ std::optional<std::string> ablehnung(const Einlegung& g, bool loeschen)
 // read is left alone, as creating it anew would wipe it. False, with the user told, when there is none.
 bool altenInhaltLesen(Umgebung& umgebung, const Zieldatei& ziel, std::string& inhalt)
 {
-    int code = 0;
-    if (DateiLesen(ziel.daten, inhalt, code))
+    const Dateiergebnis gelesen = DateiLesen(ziel.daten, inhalt);
+    if (gelesen)
         return true;
-    if (code != ENOENT) {
-        Protokollieren(umgebung, ziel.datenText + " Fehlercode: " + std::to_string(code));
+    if (!gelesen.Ist(Dateifehler::NichtGefunden)) {
+        Protokollieren(umgebung, ziel.datenText + " Fehlercode: " + std::to_string(gelesen.Code()));
         scheitern(umgebung, ziel, "gespeichert");
         return false;
     }
@@ -448,7 +447,7 @@ DatenbankErgebnis neuSchreiben(Umgebung& umgebung, const Zieldatei& ziel, const 
         // Before the rename the data file is untouched and the temporary file gone; after it (the folder could not
         // be flushed) the new content is in place but not known to be on disk.
         Protokollieren(umgebung, (temp.Ersetzt() ? ziel.datenText : ziel.tempText) +
-                                     " Fehlercode: " + std::to_string(temp.Fehlercode()));
+                                     " Fehlercode: " + std::to_string(temp.Fehler().Code()));
         // The record says at once that the change did not take effect.
         if (!temp.Ersetzt())
             Nachweisschreiber(umgebung).Abgleichen();

@@ -13,8 +13,7 @@ Editordatei EditordateiLesen(const std::filesystem::path& pfad)
 {
     Editordatei datei;
     datei.pfad = pfad;
-    int fehlercode = 0;
-    datei.vorhanden = DateiLesen(pfad, datei.inhalt, fehlercode);
+    datei.vorhanden = static_cast<bool>(DateiLesen(pfad, datei.inhalt));
     if (!datei.vorhanden)
         datei.inhalt.clear();
     return datei;
@@ -54,7 +53,7 @@ bool EditordateiSchreiben(Umgebung& umgebung, const Editordatei& gelesen, const 
     // After the rename the file holds the new content, even when flushing the folder failed.
     if (datei.Ersetzt())
         return true;
-    Protokollieren(umgebung, pfadText + " Fehlercode: " + std::to_string(datei.Fehlercode()));
+    Protokollieren(umgebung, pfadText + " Fehlercode: " + std::to_string(datei.Fehler().Code()));
     umgebung.meldungen.Nachricht(
         "Die Datenbank " + pfadText + " konnte nicht gespeichert werden!" + DatenbankHinweis(umgebung), "Fehler", true);
     return false;

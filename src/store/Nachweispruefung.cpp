@@ -40,11 +40,10 @@ void beschaedigtAufbewahren(Umgebung& umgebung, Nachweispruefung& p)
         std::string name = BeschaedigtName(umgebung);
         ziel = umgebung.Pfad(name.substr(0, name.size() - 4) + "_" + std::to_string(i) + ".dat");
     }
-    int code = 0;
-    if (!DateiUmbenennen(NachweisPfad(umgebung), ziel, code)) {
+    if (const Dateiergebnis umbenannt = DateiUmbenennen(NachweisPfad(umgebung), ziel); !umbenannt) {
         p.befunde.push_back(befund(Befundart::Schreibfehler,
                                    L1("Der veränderte Änderungsnachweis konnte nicht aufbewahrt werden (") +
-                                       Meldungsgrund(code) + L1("); es wird in ihm weiter vermerkt."),
+                                       umbenannt.Grund() + L1("); es wird in ihm weiter vermerkt."),
                                    true));
         return;
     }
@@ -78,17 +77,17 @@ std::string BeschaedigtName(const Umgebung& umgebung)
 Nachweispruefung NachweisPruefen(Umgebung& umgebung, Pruefart art, const std::vector<const Nachweiszeuge*>& zeugen)
 {
     Nachweispruefung p;
-    const Schreibsperre sperre(umgebung, true);
+    const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
     if (!sperre.Erhalten()) {
         p.befunde.push_back(befund(Befundart::Unlesbar, SchreibsperreText(), true));
         return p;
     }
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(NachweisPfad(umgebung), inhalt, code) && code != ENOENT) {
+    const Dateiergebnis gelesen = DateiLesen(NachweisPfad(umgebung), inhalt);
+    if (!gelesen && !gelesen.Ist(Dateifehler::NichtGefunden)) {
         p.befunde.push_back(befund(Befundart::Unlesbar,
                                    L1("Der Änderungsnachweis ") + PfadText(NachweisPfad(umgebung)) +
-                                       L1(" kann nicht gelesen werden: ") + Meldungsgrund(code) + ".",
+                                       L1(" kann nicht gelesen werden: ") + gelesen.Grund() + ".",
                                    true));
         return p;
     }
@@ -105,7 +104,7 @@ Nachweispruefung NachweisPruefen(Umgebung& umgebung, Pruefart art, const std::ve
         schreiber.Abgleichen();
         for (const Nachweisbefund& b : schreiber.Befunde())
             p.befunde.push_back(b);
-        if (!schreiber.Befunde().empty() && DateiLesen(NachweisPfad(umgebung), inhalt, code))
+        if (!schreiber.Befunde().empty() && DateiLesen(NachweisPfad(umgebung), inhalt))
             n = NachweisZerlegen(inhalt, false);
     }
     const Nachweiskette kette = ketteVon(std::move(inhalt), n);

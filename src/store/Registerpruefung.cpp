@@ -34,8 +34,7 @@ std::string dateiPruefen(const Umgebung& umgebung, const char* name)
 {
     const std::filesystem::path pfad = umgebung.StellwerkPfad(name);
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(pfad, inhalt, code))
+    if (!DateiLesen(pfad, inhalt))
         return std::string(); // a missing file has no damaged line; one that cannot be read the update reports
     std::vector<std::size_t> nummern;
     std::size_t anfang = 0, nummer = 0;

@@ -1,8 +1,8 @@
 #include "store/Schreibsperre.h"
 
-#include <cstdint>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "common/Dateinamen.h"
 #include "common/Latin1.h"
@@ -17,7 +17,7 @@ const char* const sperrdateiName = Dateinamen::Schreibsperre;
 
 // The locks this process holds, by lock file: handle and depth of nesting.
 struct GehalteneSperre {
-    std::intptr_t handle = -1;
+    Dateigriff griff;
     int tiefe = 0;
 };
 
@@ -35,7 +35,7 @@ std::map<std::filesystem::path, GehalteneSperre>& gehalten()
 
 } // namespace
 
-Schreibsperre::Schreibsperre(Umgebung& umgebung, bool stillBeiFehler) : m_pfad(umgebung.Pfad(sperrdateiName))
+Schreibsperre::Schreibsperre(Umgebung& umgebung, Sperrmeldung meldung) : m_pfad(umgebung.Pfad(sperrdateiName))
 {
     std::lock_guard<std::mutex> schutz(tabellenMutex());
     GehalteneSperre& sperre = gehalten()[m_pfad];
@@ -44,18 +44,18 @@ Schreibsperre::Schreibsperre(Umgebung& umgebung, bool stillBeiFehler) : m_pfad(u
         m_erhalten = true;
         return;
     }
-    int fehler = 0;
-    sperre.handle = sperrdatei::Sperren(m_pfad, umgebung.sperrWartezeitMs, fehler);
+    sperrdatei::Versuch versuch = sperrdatei::Sperren(m_pfad, umgebung.sperrWartezeitMs);
     // Where not even the lock file can be made, no other program can write either; the write itself then fails and
     // tells why, instead of a message about another program.
-    if (sperre.handle >= 0 || sperre.handle == sperrdatei::ohneDatei) {
+    if (versuch.ausgang != sperrdatei::Ausgang::Besetzt) {
+        sperre.griff = std::move(versuch.griff);
         sperre.tiefe = 1;
         m_erhalten = true;
         return;
     }
     gehalten().erase(m_pfad);
-    Protokollieren(umgebung, PfadText(m_pfad) + " nicht erhalten, Fehlercode: " + std::to_string(fehler));
-    if (!stillBeiFehler)
+    Protokollieren(umgebung, PfadText(m_pfad) + " nicht erhalten, Fehlercode: " + std::to_string(versuch.fehler.Code()));
+    if (meldung == Sperrmeldung::Melden)
         umgebung.meldungen.Nachricht(SchreibsperreText(), Programmname, true);
 }
 
@@ -67,7 +67,7 @@ Schreibsperre::~Schreibsperre()
     auto it = gehalten().find(m_pfad);
     if (it == gehalten().end() || --it->second.tiefe > 0)
         return;
-    sperrdatei::Freigeben(it->second.handle);
+    sperrdatei::Freigeben(it->second.griff);
     gehalten().erase(it);
 }
 

@@ -5,6 +5,9 @@
 
 class Umgebung;
 
+// Whether a lock that is not obtained is told to the user (it is always logged).
+enum class Sperrmeldung { Melden, Still };
+
 // The one exclusive advisory lock of a program folder ("Tagesweiser.schreibsperre"). The window and the companion
 // share the data files and the store's temporary files, so every rewrite of a data file holds it from reading the
 // old content to putting the new one in place. Waits up to the environment's sperrWartezeitMs for another process.
@@ -12,8 +15,8 @@ class Umgebung;
 // writes it back) takes it once.
 class Schreibsperre {
 public:
-    // Takes the lock; on failure logs it and tells the user, unless still (see Erhalten).
-    explicit Schreibsperre(Umgebung& umgebung, bool stillBeiFehler = false);
+    // Takes the lock; on failure logs it and tells the user unless Sperrmeldung::Still (see Erhalten).
+    explicit Schreibsperre(Umgebung& umgebung, Sperrmeldung meldung = Sperrmeldung::Melden);
     ~Schreibsperre();
     Schreibsperre(const Schreibsperre&) = delete;
     Schreibsperre& operator=(const Schreibsperre&) = delete;

@@ -1,21 +1,35 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
+
+#include "common/Dateigriff.h"
 
 // The system's exclusive lock on a lock file, held through an open handle that started programs do not inherit.
 // One implementation per system (SperrdateiPosix.cpp: flock, SperrdateiWindows.cpp: LockFileEx).
 namespace sperrdatei {
 
-// What Sperren returns when the lock file cannot be made at all (a folder nothing can be written to).
-constexpr std::intptr_t ohneDatei = -2;
+// How a try for the lock ended.
+enum class Ausgang {
+    Gehalten,  // the handle holds the lock
+    Besetzt,   // another holder kept it for the whole wait
+    OhneDatei, // the lock file cannot be opened at all (a folder nothing can be written to)
+};
 
-// Opens the lock file (creating it) and waits up to wartezeitMs for its exclusive lock; the handle that holds it.
-// -1 when another holder kept it for the whole wait, ohneDatei when the file cannot be opened; fehler is then the
-// error number (EWOULDBLOCK for the wait).
-std::intptr_t Sperren(const std::filesystem::path& pfad, int wartezeitMs, int& fehler);
+struct Versuch {
+    Ausgang ausgang = Ausgang::OhneDatei;
+    Dateigriff griff;     // open while the lock is held
+    Dateiergebnis fehler; // why it is not held (Dateifehler::Besetzt for the wait)
+};
+
+// Opens the lock file (creating it) and waits up to wartezeitMs for its exclusive lock.
+Versuch Sperren(const std::filesystem::path& pfad, int wartezeitMs);
+
+// The system's steps: the lock file opened (created when missing), and one try for its lock without waiting (success,
+// or Dateifehler::Besetzt while another holds it).
+Dateigriff Oeffnen(const std::filesystem::path& pfad, Dateiergebnis& fehler);
+Dateiergebnis Versuchen(const Dateigriff& griff);
 
 // Releases the lock and closes the handle.
-void Freigeben(std::intptr_t handle);
+void Freigeben(Dateigriff& griff);
 
 } // namespace sperrdatei

@@ -11,8 +11,7 @@
 bool ZeileVorhanden(const std::filesystem::path& pfad, const std::string& text)
 {
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(pfad, inhalt, code))
+    if (!DateiLesen(pfad, inhalt))
         return false;
     if (text.empty())
         return true;
@@ -29,17 +28,17 @@ bool ZeileAnhaengen(Umgebung& umgebung, const std::filesystem::path& pfad, const
     const std::string pfadText = PfadText(pfad);
     if (text.empty()) {
         Anhaengedatei datei;
-        return datei.Oeffnen(pfad, false) == 0;
+        return static_cast<bool>(datei.Oeffnen(pfad, Anlage::NurVorhandene));
     }
     // The end of the file is read and may be cut back: no other program may append or rewrite meanwhile.
     const Schreibsperre sperre(umgebung);
     if (!sperre.Erhalten())
         return false;
     Anhaengedatei datei;
-    if (datei.Oeffnen(pfad, false) != 0) {
+    if (!datei.Oeffnen(pfad, Anlage::NurVorhandene)) {
         Protokollieren(umgebung, pfadText + " angelegt");
         // Opened without emptying: a file that exists but could not be opened is never emptied.
-        if (datei.Oeffnen(pfad, true) != 0) {
+        if (!datei.Oeffnen(pfad, Anlage::Anlegen)) {
             Protokollieren(umgebung, pfadText + " Fehlercode: 0");
             umgebung.meldungen.Nachricht("Die Datenbank " + pfadText + " konnte nicht angelegt werden!" +
                                              DatenbankHinweis(umgebung),
@@ -50,20 +49,19 @@ bool ZeileAnhaengen(Umgebung& umgebung, const std::filesystem::path& pfad, const
 
     // A last line without its line end (a file edited by hand) gets one first, so the new line stays a line.
     std::string zeilen;
-    char letztes = '\n';
-    if (datei.LetztesZeichen(letztes) && letztes != '\n')
+    if (datei.LetztesZeichen().value_or('\n') != '\n')
         zeilen = "\r\n";
     zeilen += text + "\r\n";
 
     size_t geschrieben = 0;
-    int fehler = datei.Schreiben(zeilen, geschrieben);
-    if (fehler != 0 && datei.Groesse() >= 0 && geschrieben > 0)
-        if (const int code = datei.Kuerzen(datei.Groesse()))
-            fehler = code;
-    if (const int code = datei.Schliessen(); code != 0 && fehler == 0)
-        fehler = code;
-    if (fehler != 0) {
-        Protokollieren(umgebung, pfadText + " Fehlercode: " + std::to_string(fehler));
+    Dateiergebnis ergebnis = datei.Schreiben(zeilen, geschrieben);
+    if (!ergebnis && datei.Groesse() && geschrieben > 0)
+        if (const Dateiergebnis gekuerzt = datei.Kuerzen(*datei.Groesse()); !gekuerzt)
+            ergebnis = gekuerzt;
+    if (const Dateiergebnis geschlossen = datei.Schliessen(); !geschlossen && ergebnis)
+        ergebnis = geschlossen;
+    if (!ergebnis) {
+        Protokollieren(umgebung, pfadText + " Fehlercode: " + std::to_string(ergebnis.Code()));
         umgebung.meldungen.Nachricht("Die Datenbank " + pfadText + " konnte nicht gespeichert werden!" +
                                          DatenbankHinweis(umgebung),
                                      "Fehler", true);

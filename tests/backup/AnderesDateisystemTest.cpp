@@ -44,8 +44,7 @@ TEST(AnderesDateisystem, BackupsReachAnotherFileSystemAndAPulledStickIsAFailedBa
     s.t.Schreiben("Adorf AfTagesweiser.dat", gross);
     s.sicherung.Tagesbackup();
     std::string alt;
-    int code = 0;
-    ASSERT_TRUE(DateiLesen(stickordner / name, alt, code));
+    ASSERT_TRUE(DateiLesen(stickordner / name, alt));
     EXPECT_EQ(alt, "eins\r\nzwei\r\n");
     EXPECT_EQ(Dateien(stickordner), std::vector<std::string>{name});
     EXPECT_EQ(s.Anzeige().text, warntext::TagesbackupZweitordner());

@@ -68,9 +68,9 @@ TEST(Backupsatz, AFailedFileStopsTheCopyWithItsResult)
     Sicherungsordner s;
     SatzAnlegen(s.t);
     std::filesystem::remove_all(s.zweiter.Ordner());
-    EXPECT_EQ(BackupsatzKopieren(s.umgebung, s.t.Ordner(), s.zweiter.Ordner()), 0);
+    EXPECT_EQ(BackupsatzKopieren(s.umgebung, s.t.Ordner(), s.zweiter.Ordner()).fehler, Kopierergebnis::NichtAngelegt);
     std::filesystem::create_directory(s.zweiter.Ordner());
-    EXPECT_EQ(BackupsatzKopieren(s.umgebung, s.t.Ordner(), s.zweiter.Ordner()), 10);
+    EXPECT_EQ(BackupsatzKopieren(s.umgebung, s.t.Ordner(), s.zweiter.Ordner()).kopiert, 10);
 }
 
 TEST(Zuruecklesen, ABackupReplacesEveryEntry)

@@ -43,14 +43,14 @@ TEST_F(Kopie, ComparisonLogsEveryDifferingLine)
 TEST_F(Kopie, CopiesLineByLineWithCrLfAndLeavesNoTemporaryFile)
 {
     t.Schreiben("q", "a\nb\r\n\r\nc");
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), Kopierergebnis::Gleich);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), Rotation::Keine), Kopierergebnis::Gleich);
     EXPECT_EQ(t.Lesen("z.bak"), "a\r\nb\r\n\r\nc\r\n");
     EXPECT_FALSE(t.Existiert("tempfile.bak"));
 
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("fehlt"), P("z.bak"), false), Kopierergebnis::QuelleNichtLesbar);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("fehlt"), P("z.bak"), Rotation::Keine), Kopierergebnis::QuelleNichtLesbar);
     EXPECT_EQ(t.Lesen("z.bak"), "a\r\nb\r\n\r\nc\r\n");
     // A target folder that does not exist: nothing could be written.
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), t.Ordner() / "fehlt" / "z.bak", false), Kopierergebnis::NichtAngelegt);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), t.Ordner() / "fehlt" / "z.bak", Rotation::Keine), Kopierergebnis::NichtAngelegt);
     EXPECT_FALSE(t.Existiert("tempfile.bak"));
 }
 
@@ -61,11 +61,11 @@ TEST_F(Kopie, WaitsForNoWriterAndFailsWhenTheLockStaysTaken)
     datenbanktest::FremdeSperre fremd(t.Ordner());
     ASSERT_TRUE(fremd.Gehalten());
     t.umgebung.sperrWartezeitMs = 50;
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), Kopierergebnis::NichtAngelegt);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), Rotation::Keine), Kopierergebnis::NichtAngelegt);
     EXPECT_FALSE(t.Existiert("z.bak"));
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
     fremd.Freigeben();
-    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), false), Kopierergebnis::Gleich);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, P("q"), P("z.bak"), Rotation::Keine), Kopierergebnis::Gleich);
 }
 
 } // namespace

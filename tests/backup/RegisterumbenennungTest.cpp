@@ -118,13 +118,11 @@ TEST_F(Umbenennung, EineVorhandeneDateiDesNeuenNamensVerhindertJedeUmbenennung)
 TEST_F(Umbenennung, EinFehlerMittendrinNimmtDieSchonUmbenanntenZurueck)
 {
     int aufrufe = 0;
-    Registerumbenennung u(o.umgebung, [&aufrufe](const fs::path& von, const fs::path& nach, int& code) {
+    Registerumbenennung u(o.umgebung, [&aufrufe](const fs::path& von, const fs::path& nach) {
         // The fourth rename fails as a full or write-protected stick would.
-        if (++aufrufe == 4) {
-            code = EROFS;
-            return false;
-        }
-        return DateiVerschieben(von, nach, code);
+        if (++aufrufe == 4)
+            return Dateiergebnis::Fehler(EROFS);
+        return DateiVerschieben(von, nach);
     });
     const std::vector<std::string> vorher = Dateien();
     EXPECT_FALSE(u.Uebernehmen("Adorf Af", "Adorf Stw"));
@@ -140,12 +138,12 @@ TEST(Dateiverschieben, ErsetztNieEineVorhandeneDatei)
     TestOrdner o;
     o.Schreiben("a", "alt");
     o.Schreiben("b", "vorhanden");
-    int code = 0;
-    EXPECT_FALSE(DateiVerschieben(o.Ordner() / "a", o.Ordner() / "b", code));
-    EXPECT_EQ(code, EEXIST);
+    const Dateiergebnis verschoben = DateiVerschieben(o.Ordner() / "a", o.Ordner() / "b");
+    EXPECT_FALSE(verschoben);
+    EXPECT_EQ(verschoben.Code(), EEXIST);
     EXPECT_EQ(o.Lesen("a"), "alt");
     EXPECT_EQ(o.Lesen("b"), "vorhanden");
-    EXPECT_TRUE(DateiVerschieben(o.Ordner() / "a", o.Ordner() / "c", code));
+    EXPECT_TRUE(DateiVerschieben(o.Ordner() / "a", o.Ordner() / "c"));
     EXPECT_FALSE(o.Existiert("a"));
     EXPECT_EQ(o.Lesen("c"), "alt");
 }

@@ -92,8 +92,7 @@ void Ablegen(const fs::path& datei, const std::string& inhalt)
 std::string Inhalt(const fs::path& datei)
 {
     std::string inhalt;
-    int code = 0;
-    DateiLesen(datei, inhalt, code);
+    DateiLesen(datei, inhalt);
     return inhalt;
 }
 

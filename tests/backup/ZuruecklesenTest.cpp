@@ -166,8 +166,7 @@ TEST(Zuruecklesen, AFullDiskKeepsNothingAndRestoresNothing)
     EXPECT_TRUE(Enthaelt(z.fehler, "konnten nicht aufbewahrt werden")) << z.fehler;
     EXPECT_TRUE(Enthaelt(z.fehler, L1("die Eintragungen sind unverändert"))) << z.fehler;
     std::string inhalt;
-    int code = 0;
-    ASSERT_TRUE(DateiLesen(voll / "Adorf AfTagesweiser.dat", inhalt, code));
+    ASSERT_TRUE(DateiLesen(voll / "Adorf AfTagesweiser.dat", inhalt));
     EXPECT_EQ(inhalt, gross);
     for (const std::string& name : Dateien(voll))
         EXPECT_TRUE(name == "Adorf AfTagesweiser.dat" || name == "Tagesweiser.schreibsperre" || name == "Adorf Af.log")

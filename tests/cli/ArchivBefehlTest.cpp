@@ -53,8 +53,7 @@ TEST_F(ArchivKommando, MakesTheDueSheetsAsSearchablePdfA)
     EXPECT_EQ(lauf.aus, Blatt("2026-12-12").u8string() + "\n" + Blatt("2026-12-13").u8string() + "\n");
 
     std::string pdf;
-    int code = 0;
-    ASSERT_TRUE(DateiLesen(Blatt("2026-12-13"), pdf, code));
+    ASSERT_TRUE(DateiLesen(Blatt("2026-12-13"), pdf));
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     // PDF/A-1b as its metadata declares it, with the title and the program as creator.
     EXPECT_NE(pdf.find("pdfaid:part=\"1\""), std::string::npos);
@@ -105,8 +104,7 @@ TEST_F(ArchivKommando, EachSheetNamesWhereTheRecordStoodAndVerifyFindsItInTheCha
     const Nachweisstand stand = NachweisstandLesen(t.umgebung);
     ASSERT_GT(stand.nr, 0u);
     std::string pdf;
-    int code = 0;
-    ASSERT_TRUE(DateiLesen(Blatt("2026-12-13"), pdf, code));
+    ASSERT_TRUE(DateiLesen(Blatt("2026-12-13"), pdf));
     EXPECT_EQ(NachweisstempelLesen(pdf.substr(0, NachweisstempelBereich)),
               (Nachweisstempel{stand.nr, Sha256Hex(stand.siegel)}));
     // The packet's dates are the information dictionary's, and the stamp's schema is declared.

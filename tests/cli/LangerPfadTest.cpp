@@ -17,7 +17,6 @@ TEST(LangerPfad, AProgramFolderDeepInTheTreeWorksAsAnyOther)
         ordner /= "Ordner mit einem sehr langen Namen Nummer " + std::to_string(i);
     ASSERT_GT(ordner.u8string().size(), 360u);
     std::filesystem::create_directories(ordner);
-    int code = 0;
     ASSERT_TRUE(DateiErsetzen(ordner / "Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\nZeites Backup=\r\n"));
     ASSERT_TRUE(DateiErsetzen(ordner / "Adorf AfTagesblattarchiv.dat", "13.12.2026\r\n"));
     auto ausfuehren = [&](std::vector<std::string> befehl) {
@@ -37,11 +36,12 @@ TEST(LangerPfad, AProgramFolderDeepInTheTreeWorksAsAnyOther)
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
 
     std::string register_, sicherung, blatt;
-    EXPECT_TRUE(DateiLesen(ordner / "Adorf AfTagesweiser.dat", register_, code));
+    EXPECT_TRUE(DateiLesen(ordner / "Adorf AfTagesweiser.dat", register_));
     EXPECT_EQ(register_.rfind("4711#", 0), 0u) << register_;
-    EXPECT_TRUE(DateiLesen(ordner / "Backup_Adorf Af_t1Montag15.12.2026.bak", sicherung, code));
+    EXPECT_TRUE(DateiLesen(ordner / "Backup_Adorf Af_t1Montag15.12.2026.bak", sicherung));
     EXPECT_EQ(sicherung, register_);
-    EXPECT_TRUE(DateiLesen(TagesblattOrdner(ordner) / "Adorf Af 2026-12-13.pdf", blatt, code)) << code;
+    const Dateiergebnis gelesen = DateiLesen(TagesblattOrdner(ordner) / "Adorf Af 2026-12-13.pdf", blatt);
+    EXPECT_TRUE(gelesen) << gelesen.Code();
     EXPECT_EQ(blatt.rfind("%PDF", 0), 0u);
 }
 

@@ -72,7 +72,7 @@ TEST(DateiWindows, EinOffenerLeserHaeltDasErsetzenNichtAuf)
         std::fclose(leser);
     });
 
-    const bool ersetzt = DateiErsetzen(pfad, inhalt('b'));
+    const bool ersetzt = static_cast<bool>(DateiErsetzen(pfad, inhalt('b')));
     lesen.join();
     EXPECT_TRUE(ersetzt);
     EXPECT_TRUE(gelesen == inhalt('a')) << "the reader saw " << gelesen.size() << " bytes of a mixed file";
@@ -99,7 +99,7 @@ TEST(DateiWindows, EinUmbenennenWartetEinenKurzenHalterAb)
             halter.Schliessen();
         });
         const auto anfang = std::chrono::steady_clock::now();
-        const bool ersetzt = DateiErsetzen(pfad, inhalt('b'));
+        const bool ersetzt = static_cast<bool>(DateiErsetzen(pfad, inhalt('b')));
         const auto dauer = std::chrono::steady_clock::now() - anfang;
         loslassen.join();
         EXPECT_TRUE(ersetzt);
@@ -114,8 +114,8 @@ TEST(DateiWindows, EinUmbenennenWartetEinenKurzenHalterAb)
         ASSERT_TRUE(datei.Oeffnen());
         datei.Schreiben(inhalt('c'));
         EXPECT_FALSE(datei.Abschliessen());
-        EXPECT_EQ(datei.Fehlercode(), EACCES);
-        EXPECT_EQ(Meldungsgrund(datei.Fehlercode()), "keine Berechtigung");
+        EXPECT_EQ(datei.Fehler().Code(), EACCES);
+        EXPECT_EQ(datei.Fehler().Grund(), "keine Berechtigung");
     }
     EXPECT_TRUE(t.Lesen("Tagesweiser.dat") == inhalt('b'));
     EXPECT_FALSE(t.Existiert("Tagesweiser.tmp"));
@@ -126,8 +126,8 @@ TEST(DateiWindows, EinUmbenennenWartetEinenKurzenHalterAb)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         halter.Schliessen();
     });
-    int fehler = -1;
-    EXPECT_TRUE(DateiLoeschen(pfad, fehler)) << fehler;
+    const Dateiergebnis geloescht = DateiLoeschen(pfad);
+    EXPECT_TRUE(geloescht) << geloescht.Code();
     loslassen.join();
     EXPECT_FALSE(t.Existiert("Tagesweiser.dat"));
 #endif
@@ -203,13 +203,15 @@ TEST(DateiWindows, WindowsFehlerWerdenAufDieFehlernummernAbgebildet)
     // From the calls themselves: a missing file, a folder read as a file, a file made twice.
     TestOrdner t;
     std::string gelesen;
-    int fehler = 0;
-    EXPECT_FALSE(DateiLesen(t.Ordner() / "fehlt.dat", gelesen, fehler));
-    EXPECT_EQ(fehler, ENOENT);
-    EXPECT_FALSE(DateiLesen(t.Ordner(), gelesen, fehler));
-    EXPECT_EQ(fehler, EISDIR);
-    EXPECT_TRUE(DateiNeuAnlegen(t.Ordner() / "neu.dat", fehler));
-    EXPECT_FALSE(DateiNeuAnlegen(t.Ordner() / "neu.dat", fehler));
-    EXPECT_EQ(fehler, EEXIST);
+    Dateiergebnis fehler = DateiLesen(t.Ordner() / "fehlt.dat", gelesen);
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(fehler.Code(), ENOENT);
+    fehler = DateiLesen(t.Ordner(), gelesen);
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(fehler.Code(), EISDIR);
+    EXPECT_TRUE(DateiNeuAnlegen(t.Ordner() / "neu.dat"));
+    fehler = DateiNeuAnlegen(t.Ordner() / "neu.dat");
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(fehler.Code(), EEXIST);
 #endif
 }

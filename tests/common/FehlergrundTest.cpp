@@ -50,7 +50,7 @@ TEST(Meldungsgrund, MeldungenNennenDenGrundAufDeutschDasProtokollWieBisher)
 
     // A copy into a folder that does not exist: the log line names the reason as the system gives it.
     const std::filesystem::path ziel = t.Ordner() / "fehlt" / "Kopie.bak";
-    EXPECT_EQ(GepruefteKopie(t.umgebung, t.Ordner() / "Adorf AfTagesweiser.dat", ziel, false), Kopierergebnis::NichtAngelegt);
+    EXPECT_EQ(GepruefteKopie(t.umgebung, t.Ordner() / "Adorf AfTagesweiser.dat", ziel, Rotation::Keine), Kopierergebnis::NichtAngelegt);
     const auto log = datenbanktest::LogTexte(t, "Adorf Af.log");
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), PfadText(ziel.parent_path() / "tempfile.bak") + " nicht angelegt: " + std::strerror(ENOENT));

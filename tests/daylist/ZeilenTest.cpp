@@ -14,7 +14,6 @@ Listenoptionen optionen(Sortierung sortierung = Sortierung::nachAbfahrt)
 {
     Listenoptionen o;
     o.sortierung = sortierung;
-    o.stellwerk = "Adorf Af";
     return o;
 }
 
@@ -153,7 +152,9 @@ TEST(Zeilen, EschenauMovesGoodsTrainVehiclesIntoTheRemarks)
         e.Fahrzeug = f.fahrzeug;
         e.Bemerkungen = "Lz";
         Listenoptionen o = optionen();
-        o.stellwerk = f.stellwerk;
+        Einstellungen einstellungen;
+        einstellungen.Stellwerk = f.stellwerk;
+        o.eschenauerRegeln = einstellungen.EschenauerRegeln();
         o.fahrzeugVorZugnummer = f.vorZugnummer;
         const Listenzeile z = ZugzeileFuellen({&e, Datum("01.07.2018")}, o);
         EXPECT_EQ(z[SpalteFahrzeug], f.spalte0) << f.stellwerk << "/" << f.fahrzeug << "/" << f.vorZugnummer;

@@ -63,8 +63,7 @@ TEST_F(DruckKommando, PrintsTheDaySheetIntoAPdf)
     EXPECT_EQ(PdfText(Pdf(), 3), "");
     // The blank's glyph is given to readers as a blank, not as a tab.
     std::string pdf;
-    int code = 0;
-    ASSERT_TRUE(DateiLesen(Pdf(), pdf, code));
+    ASSERT_TRUE(DateiLesen(Pdf(), pdf));
     EXPECT_EQ(pdf.find("<0009>"), std::string::npos);
 }
 

@@ -104,23 +104,17 @@ private:
 class FremdeSperre {
 public:
     explicit FremdeSperre(const std::filesystem::path& ordner)
+        : m_griff(sperrdatei::Sperren(ordner / "Tagesweiser.schreibsperre", 0).griff)
     {
-        int fehler = 0;
-        m_handle = sperrdatei::Sperren(ordner / "Tagesweiser.schreibsperre", 0, fehler);
     }
     ~FremdeSperre() { Freigeben(); }
     FremdeSperre(const FremdeSperre&) = delete;
     FremdeSperre& operator=(const FremdeSperre&) = delete;
-    bool Gehalten() const { return m_handle >= 0; }
-    void Freigeben()
-    {
-        if (m_handle >= 0)
-            sperrdatei::Freigeben(m_handle);
-        m_handle = -1;
-    }
+    bool Gehalten() const { return m_griff.Offen(); }
+    void Freigeben() { sperrdatei::Freigeben(m_griff); }
 
 private:
-    std::intptr_t m_handle = -1;
+    Dateigriff m_griff;
 };
 
 } // namespace datenbanktest

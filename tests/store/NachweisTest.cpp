@@ -140,8 +140,7 @@ TEST(Aenderungsnachweis, EverySingleByteChangeIsFoundAtItsEvent)
     ASSERT_EQ(p.befunde.size(), 2u);
     EXPECT_EQ(p.befunde[1].art, Befundart::NeuerNachweis);
     std::string kopie;
-    int code = 0;
-    ASSERT_TRUE(DateiLesen(p.befunde[1].aufbewahrt, kopie, code));
+    ASSERT_TRUE(DateiLesen(p.befunde[1].aufbewahrt, kopie));
     EXPECT_EQ(kopie, falsch);
     NachweisStimmt(t.umgebung, "new record");
     EXPECT_TRUE(NachweisPruefen(t.umgebung, Pruefart::Pruefen).befunde.empty());
