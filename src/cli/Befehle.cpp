@@ -3,6 +3,7 @@
 #include "cli/BackupBefehl.h"
 #include "cli/MarkierenBefehl.h"
 #include "cli/NachweisBefehl.h"
+#include "cli/RueckgaengigBefehl.h"
 #include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
 #include "cli/ZuruecklesenBefehl.h"
@@ -27,6 +28,7 @@ const std::vector<Befehl>& AlleBefehle()
         schreibend(ZuruecklesenBefehl()),
         HistorieBefehl(),
         PruefenBefehl(),
+        schreibend(RueckgaengigBefehl()),
 #ifdef TW_DRUCKBEFEHL
         // Printing needs Qt Gui; a build without the views has no print and no archive command.
         DruckBefehl(),

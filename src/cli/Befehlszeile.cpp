@@ -101,6 +101,7 @@ std::string Gebrauchsanweisung()
            "  restore FILE\n"
            "  history [--train N] [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
            "  verify\n"
+           "  undo NR\n"
            "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n"
            "  archive\n";
 }
