@@ -10,6 +10,7 @@
 #ifdef TW_DRUCKBEFEHL
 #include "cli/ArchivBefehl.h"
 #include "cli/DruckBefehl.h"
+#include "cli/NachweisdruckBefehl.h"
 #endif
 
 const std::vector<Befehl>& AlleBefehle()
@@ -33,6 +34,7 @@ const std::vector<Befehl>& AlleBefehle()
         // Printing needs Qt Gui; a build without the views has no print and no archive command.
         DruckBefehl(),
         ArchivBefehl(),
+        NachweisdruckBefehl(),
 #endif
     };
     return befehle;

@@ -103,7 +103,8 @@ std::string Gebrauchsanweisung()
            "  verify\n"
            "  undo NR\n"
            "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n"
-           "  archive\n";
+           "  archive\n"
+           "  print-record [--from DD.MM.YYYY] [--to DD.MM.YYYY] --pdf FILE\n";
 }
 
 int FalscherAufruf(const std::string& fehler)
