@@ -294,7 +294,8 @@ TEST_F(FormularImFenster, WasDasVerlassenDesFeldesBeimKlickAendertWirdErstGezeig
     Eintippen(am, QString());
     QPushButton* speichern = Element<QPushButton>("1021");
     QTest::mouseClick(speichern, Qt::LeftButton);
-    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern."));
+    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst: bis: auf am: gesetzt, Verkehrstage angepasst. "
+                          "Bitte prüfen und erneut speichern."));
     EXPECT_TRUE(EintraegeDesZuges("55534").empty());
     EXPECT_EQ(bis->date(), QDate(2026, 12, 17));
 
@@ -304,6 +305,36 @@ TEST_F(FormularImFenster, WasDasVerlassenDesFeldesBeimKlickAendertWirdErstGezeig
     const std::vector<Einlegung> gespeichert = EintraegeDesZuges("55534");
     ASSERT_EQ(gespeichert.size(), 1u);
     EXPECT_EQ(EinlegungZeile(gespeichert[0]), gezeigt);
+}
+
+TEST_F(FormularImFenster, EineNeueStreckeBeimKlickNenntWasGeleertWurde)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("55537"));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    auto* nach = Element<QComboBox>("1011");
+    Eintippen(nach, QStringLiteral("Cedorf"));
+    Eintippen(Element<QLineEdit>("1030"), QStringLiteral("1200"));
+    Eintippen(Element<QLineEdit>("1031"), QStringLiteral("1205"));
+    Eintippen(Element<QLineEdit>("1015"), QStringLiteral("Testzug vier"));
+
+    // Another station in "nach:", then straight onto "speichern": the details of the old route go, and the refusal
+    // says so.
+    Eintippen(nach, QStringLiteral("Dorfen"));
+    QPushButton* speichern = Element<QPushButton>("1021");
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst: Zeiten und Bemerkungen der bisherigen Strecke "
+                          "geleert. Bitte prüfen und erneut speichern."));
+    EXPECT_TRUE(EintraegeDesZuges("55537").empty());
+    EXPECT_TRUE(Element<QLineEdit>("1015")->text().isEmpty());
+
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+    const std::vector<Einlegung> gespeichert = EintraegeDesZuges("55537");
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(gespeichert[0].Nach, "Dorfen");
+    EXPECT_EQ(gespeichert[0].Ankunft, "");
 }
 
 TEST_F(FormularImFenster, EinBeimVerlassenBerichtigtesDatumWirdErstGezeigt)
@@ -321,7 +352,9 @@ TEST_F(FormularImFenster, EinBeimVerlassenBerichtigtesDatumWirdErstGezeigt)
     ASSERT_EQ(bis->text(), QStringLiteral("2.12.2026"));
     QPushButton* speichern = Element<QPushButton>("1021");
     QTest::mouseClick(speichern, Qt::LeftButton);
-    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern."));
+    const QString verworfen =
+        U("Formular beim Verlassen des Feldes angepasst: bis: auf am: gesetzt. Bitte prüfen und erneut speichern.");
+    EXPECT_EQ(Status(), verworfen);
     EXPECT_TRUE(EintraegeDesZuges("55535").empty());
     EXPECT_EQ(bis->date(), QDate(2026, 12, 15));
 
@@ -329,8 +362,7 @@ TEST_F(FormularImFenster, EinBeimVerlassenBerichtigtesDatumWirdErstGezeigt)
     Eintippen(bis, QStringLiteral("2"));
     Element<QLabel>("1038")->clear(); // the press may come later; the wait below must see its own refusal
     OhneFokuswechselDruecken(speichern);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Status() == U("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern."); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == verworfen; }));
     EXPECT_TRUE(EintraegeDesZuges("55535").empty());
 
     const std::string gezeigt = EinlegungZeile(Angezeigt());
