@@ -499,7 +499,7 @@ void CTagesweiserDlg::formularVerbinden()
         new FormularView(this, m_fe, std::move(a), m_umgebung, m_auswahl, m_dienste.warnton, m_zugnummernhaken);
 
     // The list's own menu marks trains run or not run.
-    new ListenmenueView(m_liste, m_umgebung, [this] { TageslisteAufbauen(); });
+    new ListenmenueView(m_liste, m_umgebung, [this] { TageslisteAufbauen(); }, m_formularAnsicht->Logik());
 
     // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
     // zurücksetzen". The list's own menu belongs to marking trains run.
@@ -521,8 +521,10 @@ void CTagesweiserDlg::sicherungVerbinden()
     });
     bei(B::TagesbackupGestern, [this] { m_sicherung.TagesbackupErstellen(); });
     bei(B::BackupZuruecklesen, [this] {
-        if (m_sicherung.Zuruecklesen())
+        const Zuruecklesebericht bericht = m_sicherung.Zuruecklesen();
+        if (bericht.eintraegeGeaendert)
             TageslisteAufbauen();
+        Formularlogik().ErgebnisMelden(bericht.status);
     });
     bei(B::BackupordnerFestlegen, [this] {
         // A folder taken switches the second backup on; the copies due go to it at once.
@@ -937,6 +939,8 @@ void CTagesweiserDlg::stellwerksbezeichnung()
     });
     if (ergebnis == Stellwerkergebnis::neuinitialisieren)
         Initialisieren();
+    if (const std::optional<std::string> meldung = Stellwerksmeldung(ergebnis, m_umgebung.einstellungen))
+        Formularlogik().ErgebnisMelden(*meldung);
 }
 
 void CTagesweiserDlg::schriftgroesse()

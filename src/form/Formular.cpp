@@ -334,6 +334,18 @@ void Formular::StatusMelden(const std::string& text)
     statusZeigen(Utf8AusLatin1(text));
 }
 
+void Formular::ErgebnisMelden(const std::string& text, bool warnung)
+{
+    if (warnung) {
+        StatusMelden(text);
+        return;
+    }
+    // As the success messages of save and delete: silent, and the next warning sounds again.
+    const std::string utf8 = Utf8AusLatin1(text);
+    m_oberflaeche.StatuszeileSetzen(utf8);
+    m_letzterStatus = utf8;
+}
+
 void Formular::ZeichenAbgelehnt(const std::string& grundUtf8)
 {
     statusZeigen(grundUtf8);

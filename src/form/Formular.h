@@ -85,6 +85,9 @@ public:
     void Zeigen();
     // The status line; a new warning sounds once (setting Sound), the success messages never. ISO 8859-1.
     void StatusMelden(const std::string& text);
+    // The outcome of a command of the window (marking, renaming, restoring) in the status line, in place of what it
+    // said before; it sounds as a warning only when `warnung`. Empty where a message box has told it. ISO 8859-1.
+    void ErgebnisMelden(const std::string& text, bool warnung = false);
     void SpeichernBeschriftungSetzen(const std::string& text);
     void ZeitraumLabelsSetzen(const std::string& am, const std::string& bis);
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
