@@ -82,7 +82,7 @@ protected:
     void LadenMarkierenSpeichern(const std::function<void()>& markieren)
     {
         Laden(Zeile("4711"));
-        ASSERT_EQ(Element<QPushButton>("1021")->text(), QString::fromUtf8("Einlegung ändern"));
+        ASSERT_EQ(Element<QPushButton>("1021")->accessibleName(), QString::fromUtf8("Einlegung ändern"));
         markieren();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Durchgestrichen(Zeile("4711")); }));
 

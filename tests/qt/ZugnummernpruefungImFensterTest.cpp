@@ -23,9 +23,9 @@ TEST_F(Hauptfenster, TippenUndBedarfszugkaestchenFuehrenDieZugnummernpruefungAus
     QPushButton* speichern = Element<QPushButton>("1021");
 
     QTest::keyClicks(zugnummer, QStringLiteral("81"));
-    EXPECT_EQ(speichern->text(), QStringLiteral("Speichern"));
+    EXPECT_EQ(speichern->accessibleName(), QStringLiteral("Speichern"));
     QTest::keyClicks(zugnummer, QStringLiteral("5"));
-    EXPECT_EQ(speichern->text(), QStringLiteral("Bedarfszug einlegen"));
+    EXPECT_EQ(speichern->text(), QStringLiteral("Bedarf&szug einlegen")); // Alt+S, whatever the caption
     EXPECT_EQ(speichern->accessibleName(), QStringLiteral("Bedarfszug einlegen"));
     EXPECT_EQ(Element<QLabel>("1047")->text(), QStringLiteral("(01.01.2026)"));
     EXPECT_EQ(Element<QLabel>("1048")->text(), QStringLiteral("(31.12.2026)"));
@@ -34,7 +34,7 @@ TEST_F(Hauptfenster, TippenUndBedarfszugkaestchenFuehrenDieZugnummernpruefungAus
     zugnummer->clear();
     QTest::keyClicks(zugnummer, QStringLiteral("4711"));
     QTest::mouseClick(Element<QCheckBox>("1016"), Qt::LeftButton);
-    EXPECT_EQ(speichern->text(), QStringLiteral("Bedarfszug anlegen"));
+    EXPECT_EQ(speichern->accessibleName(), QStringLiteral("Bedarfszug anlegen"));
     EXPECT_TRUE(Element<QLabel>("1038")->text().startsWith(QStringLiteral("Bedarfszug noch nicht in Datenbank!")));
 }
 
