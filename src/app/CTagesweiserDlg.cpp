@@ -421,8 +421,8 @@ void CTagesweiserDlg::tabfolgeSetzen()
     // before the company box beside it, as it stands from left to right.
     new Kaestchengruppe({m_fe.verkehrstage.begin(), m_fe.verkehrstage.end()}, this);
     new Kaestchengruppe({m_fe.auslegung, m_fe.betra, m_fe.auSend, m_fe.bedarfszug, m_fe.richtungswechsel}, this);
-    QWidget* const reihe[] = {m_fe.gegenrichtung, m_fe.auslegung, m_fe.betra,     m_fe.auSend, m_fe.bedarfszug,
-                              m_fe.richtungswechsel, m_fe.firma,  m_fe.speichern};
+    QWidget* const reihe[] = {m_fe.gegenrichtung, m_fe.auslegung,        m_fe.betra, m_fe.auSend,
+                              m_fe.bedarfszug,    m_fe.richtungswechsel, m_fe.firma, m_fe.speichern};
     for (std::size_t i = 1; i < std::size(reihe); ++i)
         setTabOrder(reihe[i - 1], reihe[i]);
 }
@@ -519,7 +519,8 @@ void CTagesweiserDlg::formularVerbinden()
         new FormularView(this, m_fe, std::move(a), m_umgebung, m_auswahl, m_dienste.warnton, m_zugnummernhaken);
 
     // The list's own menu marks trains run or not run.
-    new ListenmenueView(m_liste, m_umgebung, [this] { TageslisteAufbauen(); }, m_formularAnsicht->Logik());
+    new ListenmenueView(
+        m_liste, m_umgebung, [this] { TageslisteAufbauen(); }, m_formularAnsicht->Logik());
 
     // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
     // zurücksetzen". The list's own menu belongs to marking trains run.

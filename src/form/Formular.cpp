@@ -153,8 +153,10 @@ std::string AnpassungBeschreiben(const Formularwerte& vorher, const Formularwert
         }
     }
     const std::pair<bool Formularwerte::*, const char*> kaestchen[] = {
-        {&Formularwerte::Auslegung, "Auslegung"},   {&Formularwerte::Betra, "Betra"},
-        {&Formularwerte::AuSend, "AuSend"},         {&Formularwerte::Bedarfszug, "Bedarfszug"},
+        {&Formularwerte::Auslegung, "Auslegung"},
+        {&Formularwerte::Betra, "Betra"},
+        {&Formularwerte::AuSend, "AuSend"},
+        {&Formularwerte::Bedarfszug, "Bedarfszug"},
         {&Formularwerte::Richtungswechsel, "Richtungswechsel"},
     };
     std::vector<std::string> abgehakt;
@@ -669,8 +671,8 @@ bool Formular::klickVerworfen(const char* folge)
 {
     if (m_anpassung.empty())
         return false;
-    statusZeigen("Formular beim Verlassen des Feldes angepasst: " + m_anpassung + ". Bitte prüfen und erneut " +
-                 folge + ".");
+    statusZeigen("Formular beim Verlassen des Feldes angepasst: " + m_anpassung + ". Bitte prüfen und erneut " + folge +
+                 ".");
     m_anpassung.clear();
     return true;
 }

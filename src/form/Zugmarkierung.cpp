@@ -90,7 +90,8 @@ Markiermeldung MarkiermeldungFuer(Markierergebnis ergebnis, bool gefahren, const
     const Zeilenangaben angaben = angabenLesen(zeile);
     const std::string zug = "Zug " + angaben.zugnummer + " am " + angaben.tag.Format(datumsMuster);
     switch (ergebnis) {
-    case Markierergebnis::Geschrieben: return {zug + (gefahren ? " als gefahren" : " als nicht gefahren") + " markiert."};
+    case Markierergebnis::Geschrieben:
+        return {zug + (gefahren ? " als gefahren" : " als nicht gefahren") + " markiert."};
     case Markierergebnis::Unveraendert: return {zug + L1(": Markierung unverändert.")};
     case Markierergebnis::Abgelehnt: return {};
     case Markierergebnis::Fehlgeschlagen: return {"Markierung konnte nicht gespeichert werden", true};

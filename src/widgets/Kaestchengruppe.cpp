@@ -38,6 +38,6 @@ bool Kaestchengruppe::eventFilter(QObject* objekt, QEvent* ereignis)
     const auto anzahl = static_cast<std::ptrdiff_t>(m_kaestchen.size());
     const std::ptrdiff_t naechstes = (std::distance(m_kaestchen.begin(), stelle) + schritt + anzahl) % anzahl;
     m_kaestchen[static_cast<std::size_t>(naechstes)]->setFocus(schritt > 0 ? Qt::TabFocusReason
-                                                                            : Qt::BacktabFocusReason);
+                                                                           : Qt::BacktabFocusReason);
     return true;
 }

@@ -269,8 +269,7 @@ TEST(Stellwerksname, DieStatuszeileNenntDenNeuenNamenNichtsWennNichtsGeschah)
 {
     Einstellungen e;
     e.Stellwerk = L1("Adorf Süd");
-    EXPECT_EQ(Stellwerksmeldung(Stellwerkergebnis::neuinitialisieren, e),
-              L1("Neue Stellwerksbezeichnung: Adorf Süd"));
+    EXPECT_EQ(Stellwerksmeldung(Stellwerkergebnis::neuinitialisieren, e), L1("Neue Stellwerksbezeichnung: Adorf Süd"));
     EXPECT_EQ(Stellwerksmeldung(Stellwerkergebnis::nichtGespeichert, e), ""); // the message box said it
     EXPECT_EQ(Stellwerksmeldung(Stellwerkergebnis::unveraendert, e), std::nullopt);
 }

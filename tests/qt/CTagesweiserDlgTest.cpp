@@ -25,11 +25,11 @@
 #include "app/CTagesweiserDlg.h"
 #include "app/Fensteraufteilung.h"
 #include "common/Latin1.h"
-#include "widgets/Zugriffstasten.h"
 #include "help/AboutDlg.h"
-#include "store/Einlegung.h"
 #include "qt/Hauptfenster.h"
+#include "store/Einlegung.h"
 #include "support/TestUmgebung.h"
+#include "widgets/Zugriffstasten.h"
 
 namespace {
 
@@ -238,7 +238,8 @@ TEST_F(Hauptfenster, BeiDerEntwurfsgroesseIstNichtsAbgeschnitten)
                 EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << id.toStdString();
             }
         } else if (auto* k = qobject_cast<QPushButton*>(w)) {
-            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(OhneZugriffstaste(k->text())) + 12) << id.toStdString();
+            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(OhneZugriffstaste(k->text())) + 12)
+                << id.toStdString();
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QDateTimeEdit*>(w)) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << id.toStdString();
         }

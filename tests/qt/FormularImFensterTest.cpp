@@ -655,8 +655,8 @@ TEST_F(FormularImFenster, StrgSSpeichertAusJedemFeld)
 {
     BeispielKopieren();
     Zeigen(Oeffnen());
-    const char* const felder[] = {"1000", "1025", "1026", "1010", "1011", "1024", "1030", "1031", "1039", "1014",
-                                  "1032", "1018", "1015", "1017", "1003", "1020", "1046", "1034"};
+    const char* const felder[] = {"1000", "1025", "1026", "1010", "1011", "1024", "1030", "1031", "1039",
+                                  "1014", "1032", "1018", "1015", "1017", "1003", "1020", "1046", "1034"};
     int nummer = 56000;
     for (const char* id : felder) {
         SCOPED_TRACE(id);
@@ -679,7 +679,8 @@ TEST_F(FormularImFenster, StrgSSpeichertAusJedemFeld)
     Eintippen(Element<QLineEdit>("1015"), QStringLiteral("Testzug"));
     Eintippen(Element<QComboBox>("1011"), QStringLiteral("Dorfen"));
     QTest::keyClick(Element<QComboBox>("1011"), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(Status().startsWith(U("Formular beim Verlassen des Feldes angepasst: Ankunft und Bemerkungen der bisherigen")))
+    EXPECT_TRUE(
+        Status().startsWith(U("Formular beim Verlassen des Feldes angepasst: Ankunft und Bemerkungen der bisherigen")))
         << Status().toStdString();
     EXPECT_EQ(EintraegeDesZuges(std::to_string(nummer)).front().Nach, "Cedorf");
 
@@ -714,8 +715,8 @@ TEST_F(FormularImFenster, ZugriffstastenEindeutigUndTabfolgeKurz)
         const QString taste = QKeySequence::mnemonic(beschriftung).toString();
         if (taste.isEmpty())
             return;
-        EXPECT_EQ(tasten.count(taste), 0u) << taste.toStdString() << ": " << beschriftung.toStdString() << ", "
-                                           << tasten[taste].toStdString();
+        EXPECT_EQ(tasten.count(taste), 0u)
+            << taste.toStdString() << ": " << beschriftung.toStdString() << ", " << tasten[taste].toStdString();
         tasten[taste] = beschriftung;
     };
     for (QAction* menue : fenster.menuBar()->actions())
@@ -746,10 +747,11 @@ TEST_F(FormularImFenster, ZugriffstastenEindeutigUndTabfolgeKurz)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         folge << QApplication::focusWidget()->accessibleName();
     }
-    EXPECT_EQ(folge, QStringList({QStringLiteral("Abfahrt"), QStringLiteral("Gleis:"), QStringLiteral("Geschwindigkeit"),
-                                  U("Länge"), QStringLiteral("Fz/Zuggattung"), QStringLiteral("Bemerkungen"),
-                                  QStringLiteral("Montag"), QStringLiteral("Gegenrichtung"), QStringLiteral("Auslegung"),
-                                  QStringLiteral("Firma"), QStringLiteral("speichern")}));
+    EXPECT_EQ(folge,
+              QStringList({QStringLiteral("Abfahrt"), QStringLiteral("Gleis:"), QStringLiteral("Geschwindigkeit"),
+                           U("Länge"), QStringLiteral("Fz/Zuggattung"), QStringLiteral("Bemerkungen"),
+                           QStringLiteral("Montag"), QStringLiteral("Gegenrichtung"), QStringLiteral("Auslegung"),
+                           QStringLiteral("Firma"), QStringLiteral("speichern")}));
 }
 
 } // namespace
