@@ -1,5 +1,6 @@
 #include "form/Formular.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/Dateinamen.h"
@@ -84,27 +85,95 @@ bool datumGleichGezeigt(const COleDateTime& wert, const std::string& offen, cons
     return !offenAls.IstGueltig() || gleicherZeitpunkt(offenAls, nachher);
 }
 
-// Whether two readings of the controls show the same order. The text of the control left may have been cleaned (a
-// time, the train number) and a date picker that showed an unfinished date holds it now: that is what was shown,
-// unless the handler that followed corrected it.
-bool gleichGezeigt(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen)
+// "A", "A und B", "A, B und C".
+std::string aufzaehlen(const std::vector<std::string>& namen)
 {
-    for (const Textfeld& feld : textfelder)
-        if (feld.element != verlassen && vorher.*feld.wert != nachher.*feld.wert)
-            return false;
-    if (!datumGleichGezeigt(vorher.Am, vorher.AmOffen, vorher.AmOffenAls, nachher.Am) ||
-        !datumGleichGezeigt(vorher.Bis, vorher.BisOffen, vorher.BisOffenAls, nachher.Bis))
-        return false;
-    const bool Formularwerte::*const kaestchen[] = {
-        &Formularwerte::Montag,  &Formularwerte::Dienstag, &Formularwerte::Mittwoch,   &Formularwerte::Donnerstag,
-        &Formularwerte::Freitag, &Formularwerte::Samstag,  &Formularwerte::Sonntag,    &Formularwerte::Auslegung,
-        &Formularwerte::Betra,   &Formularwerte::AuSend,   &Formularwerte::Bedarfszug, &Formularwerte::Richtungswechsel,
-    };
-    for (const bool Formularwerte::*k : kaestchen)
-        if (vorher.*k != nachher.*k)
-            return false;
-    return true;
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == namen.size() ? " und " : ", ";
+        text += namen[i];
+    }
+    return text;
 }
+
+// The phrase for the text fields that leaving a field emptied. Both times emptied are the "Zeiten"; a new route
+// empties the details of the old one.
+std::string geleertePhrase(std::vector<std::string> namen, bool neueStrecke)
+{
+    const auto ankunft = std::find(namen.begin(), namen.end(), "Ankunft");
+    const auto abfahrt = std::find(namen.begin(), namen.end(), "Abfahrt");
+    if (ankunft != namen.end() && abfahrt != namen.end()) {
+        *ankunft = "Zeiten";
+        namen.erase(abfahrt);
+    }
+    return aufzaehlen(namen) + (neueStrecke ? " der bisherigen Strecke" : "") + " geleert";
+}
+
+} // namespace
+
+std::string AnpassungBeschreiben(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen)
+{
+    std::vector<std::string> phrasen;
+    auto phrase = [&phrasen](const std::vector<std::string>& namen, const std::string& text) {
+        if (!namen.empty())
+            phrasen.push_back(text);
+    };
+    // The text of the control left may have been cleaned (a time, the train number): that is what was typed.
+    std::vector<std::string> geleert;
+    std::vector<std::string> geaendert;
+    for (const Textfeld& feld : textfelder) {
+        if (feld.element == verlassen || vorher.*feld.wert == nachher.*feld.wert)
+            continue;
+        ((nachher.*feld.wert).empty() ? geleert : geaendert).push_back(feld.name);
+    }
+    const bool neueStrecke = verlassen == Steuerelement::Von || verlassen == Steuerelement::Nach;
+    if (!geleert.empty())
+        phrasen.push_back(geleertePhrase(geleert, neueStrecke));
+    phrase(geaendert, aufzaehlen(geaendert) + " geändert");
+
+    // A date picker that showed an unfinished date holds it now: that is what was shown, unless the handler that
+    // followed corrected it.
+    const char* const muster = "%d.%m.%Y";
+    if (!datumGleichGezeigt(vorher.Am, vorher.AmOffen, vorher.AmOffenAls, nachher.Am))
+        phrasen.push_back("am: auf " + nachher.Am.Format(muster) + " gesetzt");
+    if (!datumGleichGezeigt(vorher.Bis, vorher.BisOffen, vorher.BisOffenAls, nachher.Bis))
+        phrasen.push_back(nachher.Bis.Format(muster) == nachher.Am.Format(muster)
+                              ? std::string("bis: auf am: gesetzt")
+                              : "bis: auf " + nachher.Bis.Format(muster) + " gesetzt");
+
+    const bool Formularwerte::*const verkehrstage[] = {
+        &Formularwerte::Montag,  &Formularwerte::Dienstag, &Formularwerte::Mittwoch, &Formularwerte::Donnerstag,
+        &Formularwerte::Freitag, &Formularwerte::Samstag,  &Formularwerte::Sonntag,
+    };
+    for (const bool Formularwerte::*tag : verkehrstage) {
+        if (vorher.*tag != nachher.*tag) {
+            phrasen.push_back("Verkehrstage angepasst");
+            break;
+        }
+    }
+    const std::pair<bool Formularwerte::*, const char*> kaestchen[] = {
+        {&Formularwerte::Auslegung, "Auslegung"},
+        {&Formularwerte::Betra, "Betra"},
+        {&Formularwerte::AuSend, "AuSend"},
+        {&Formularwerte::Bedarfszug, "Bedarfszug"},
+        {&Formularwerte::Richtungswechsel, "Richtungswechsel"},
+    };
+    std::vector<std::string> abgehakt;
+    std::vector<std::string> angehakt;
+    for (const auto& [k, name] : kaestchen)
+        if (vorher.*k != nachher.*k)
+            (nachher.*k ? angehakt : abgehakt).push_back(name);
+    phrase(abgehakt, aufzaehlen(abgehakt) + " nicht mehr angekreuzt");
+    phrase(angehakt, aufzaehlen(angehakt) + " angekreuzt");
+
+    std::string text;
+    for (const std::string& p : phrasen)
+        text += (text.empty() ? "" : ", ") + p;
+    return text;
+}
+
+namespace {
 
 // A valid period (a reversed or invalid one the store refuses itself) in which no day is a ticked running day.
 bool keinVerkehrstagImZeitraum(const Einlegung& e)
@@ -265,6 +334,18 @@ void Formular::VerkehrstageSetzen()
 void Formular::StatusMelden(const std::string& text)
 {
     statusZeigen(Utf8AusLatin1(text));
+}
+
+void Formular::ErgebnisMelden(const std::string& text, bool warnung)
+{
+    if (warnung) {
+        StatusMelden(text);
+        return;
+    }
+    // As the success messages of save and delete: silent, and the next warning sounds again.
+    const std::string utf8 = Utf8AusLatin1(text);
+    m_oberflaeche.StatuszeileSetzen(utf8);
+    m_letzterStatus = utf8;
 }
 
 void Formular::ZeichenAbgelehnt(const std::string& grundUtf8)
@@ -575,21 +656,24 @@ void Formular::KlickVorbereiten(Steuerelement verlassen, const std::function<voi
         Ereignissperre sperre(m_sperre);
         nachher = m_oberflaeche.FormularLesen();
     }
-    if (!gleichGezeigt(vorher, nachher, verlassen))
-        m_vorDemKlickGeaendert = true;
+    // A press may be prepared twice (the field left, then the typing in the date pickers ended): both count.
+    const std::string anpassung = AnpassungBeschreiben(vorher, nachher, verlassen);
+    if (!anpassung.empty())
+        m_anpassung += (m_anpassung.empty() ? "" : ", ") + anpassung;
 }
 
 void Formular::KlickEntfallen()
 {
-    m_vorDemKlickGeaendert = false;
+    m_anpassung.clear();
 }
 
 bool Formular::klickVerworfen(const char* folge)
 {
-    if (!m_vorDemKlickGeaendert)
+    if (m_anpassung.empty())
         return false;
-    m_vorDemKlickGeaendert = false;
-    statusZeigen(std::string("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut ") + folge + ".");
+    statusZeigen("Formular beim Verlassen des Feldes angepasst: " + m_anpassung + ". Bitte prüfen und erneut " + folge +
+                 ".");
+    m_anpassung.clear();
     return true;
 }
 
@@ -772,8 +856,19 @@ void Formular::listeAufTagAufbauen(const COleDateTime& tag)
     m_oberflaeche.TageslisteAufbauen();
 }
 
+void Formular::beschriftungNachpruefen()
+{
+    const std::optional<Zugnummernbefund> befund = m_haken.ZugnummerPruefen(m_umgebung, m_satz);
+    if (!befund)
+        return;
+    SpeichernBeschriftungSetzen(befund->beschriftung);
+    ZeitraumLabelsSetzen(befund->labelAm, befund->labelBis);
+}
+
 void Formular::speichernAbschliessen()
 {
+    // The order just saved (or the period a refusal moved) changes what the next press does.
+    beschriftungNachpruefen();
     const COleDateTime tag = m_satz.Am;
     listeAufTagAufbauen(tag);
     m_oberflaeche.FokusSetzen(Steuerelement::Zugnummer, true);

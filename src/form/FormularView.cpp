@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QValidator>
 
@@ -29,6 +30,7 @@
 #include "store/Zeichenpruefung.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
+#include "widgets/Zugriffstasten.h"
 
 namespace {
 
@@ -173,6 +175,17 @@ void FormularView::verbinden()
         f->Loeschen();
     });
     connect(m_felderNichtZuruecksetzen, &QAction::triggered, this, [f] { f->FelderNichtZuruecksetzen(); });
+    // Ctrl+S from any control of the window (not while a dialog over it is open) presses "speichern" as the mouse
+    // does: the focus goes to the button, the control left runs its handler as the press is prepared (eventFilter),
+    // then the button clicks.
+    auto* speichernTaste = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), m_fenster);
+    speichernTaste->setObjectName(QStringLiteral("Strg+S"));
+    connect(speichernTaste, &QShortcut::activated, this, [this] {
+        if (QApplication::activeModalWidget() != nullptr)
+            return;
+        m_e.speichern->setFocus(Qt::MouseFocusReason);
+        m_e.speichern->click();
+    });
     connect(m_e.tagesliste, &QAbstractItemView::doubleClicked, this,
             [this] { m_formular.EinlegungLaden(m_e.tagesliste->AusgewaehlteZeile()); });
 }
@@ -418,7 +431,8 @@ void FormularView::Warnton()
 void FormularView::SpeichernBeschriftungSetzen(const std::string& text)
 {
     const QString beschriftung = U8(text);
-    m_e.speichern->setText(beschriftung);
+    // Alt+S presses it whatever it says, where the caption has an "s" to underline.
+    m_e.speichern->setText(MitZugriffstaste(beschriftung, QLatin1Char('s')));
     m_e.speichern->setAccessibleName(beschriftung);
 }
 
