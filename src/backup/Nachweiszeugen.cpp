@@ -58,10 +58,7 @@ public:
                 int code = 0;
                 if (!DateiLesen(pfad, inhalt, code))
                     continue;
-                std::vector<Nachweiskette::Glied> glieder;
-                for (const Nachweiseintrag& e : NachweisZerlegen(inhalt, false).eintraege)
-                    glieder.push_back({e.nr, e.siegel});
-                m_glieder->push_back(std::move(glieder));
+                m_glieder->push_back(NachweisZerlegen(inhalt, false).glieder);
             }
         }
         return std::any_of(m_glieder->begin(), m_glieder->end(),

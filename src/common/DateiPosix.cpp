@@ -105,9 +105,10 @@ bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, int& feh
         fehlercode = EISDIR;
         return false;
     }
-    // Read straight into the text; a file that grows meanwhile is read on to its end.
+    // Read straight into the text; a file that grows meanwhile is read on to its end. One byte more than the size, so
+    // that the read which finds the end needs no larger text (growing it would copy a long file once more).
     size_t gelesen = 0;
-    inhalt.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
+    inhalt.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 1);
     for (;;) {
         if (gelesen == inhalt.size())
             inhalt.resize(inhalt.size() + (1 << 16));
