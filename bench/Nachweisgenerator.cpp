@@ -78,9 +78,9 @@ void NachweisErzeugen(const Umgebung& umgebung, int anzahl, int vorlagen)
     beginn.hinzugefuegt = bedarf;
     beginn.dateiwerte = werte();
     schreiben(beginn);
-    // Every save changes the remark of one template; the first template is changed most often.
+    // Every save changes the remark of one template; the first one, once in a hundred saves, most often.
     for (int i = 2; i < anzahl; ++i) {
-        const size_t j = i % 3 == 0 ? 0 : static_cast<size_t>(i) % bedarf.size();
+        const size_t j = i % 100 == 0 ? 0 : static_cast<size_t>(i) % bedarf.size();
         Einlegung vorlage = EinlegungAusZeile(bedarf[j]);
         vorlage.Bemerkungen = "Fahrplananordnung " + std::to_string(i);
         ++nr;

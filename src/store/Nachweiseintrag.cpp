@@ -1,6 +1,7 @@
 #include "store/Nachweiseintrag.h"
 
 #include <cstring>
+#include <functional>
 
 #include "common/Latin1.h"
 
@@ -283,6 +284,16 @@ bool AbgebrochenerAnfang(std::string_view rest, std::uint64_t nr)
 
 Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen)
 {
+    if (!zeilen)
+        return NachweisDurchgehen(inhalt, nullptr);
+    std::vector<Nachweiseintrag> eintraege;
+    Nachweisinhalt n = NachweisDurchgehen(inhalt, [&](Nachweiseintrag& e) { eintraege.push_back(std::move(e)); });
+    n.eintraege = std::move(eintraege);
+    return n;
+}
+
+Nachweisinhalt NachweisDurchgehen(std::string_view inhalt, const std::function<void(Nachweiseintrag&)>& ereignis)
+{
     Nachweisinhalt n;
     std::uint64_t erwartet = 1;
     std::size_t pos = 0;
@@ -331,7 +342,7 @@ Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen)
             }
         } else {
             Grammatik g{nr};
-            Nachweiseintrag* ziel = zeilen ? &e : nullptr;
+            Nachweiseintrag* ziel = ereignis ? &e : nullptr;
             if (!zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, ziel); }) ||
                 g.stand < kopfzeilen) {
                 n.ersterFehler = erwartet;
@@ -340,8 +351,8 @@ Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen)
         }
         n.letzterWert = siegel;
         n.glieder.push_back({nr, siegel});
-        if (zeilen)
-            n.eintraege.push_back(std::move(e));
+        if (ereignis)
+            ereignis(e);
         ++erwartet;
         pos = siegelEnde;
     }

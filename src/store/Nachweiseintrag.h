@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,10 @@ struct Nachweisinhalt {
 // Reads the whole record. zeilen = false keeps the chain only (glieder, no eintraege: all the check needs), which is
 // much faster; every event's text is checked all the same. Never throws on any input.
 Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen = true);
+
+// The same, handing each sound event to `ereignis` in order instead of keeping it (eintraege stays empty), so that a
+// long record is gone through without holding all of it; without `ereignis`, as zeilen = false.
+Nachweisinhalt NachweisDurchgehen(std::string_view inhalt, const std::function<void(Nachweiseintrag&)>& ereignis);
 
 // Whether bytes can be the beginning of event nr's text as the writer writes it (trailing NUL bytes, which a power
 // cut can leave, allowed): a write broken off rather than a change of the record.

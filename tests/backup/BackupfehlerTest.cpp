@@ -63,7 +63,7 @@ TEST(Backupfehler, AnEntryIsNeverWrittenBesideAnotherProgramsRewriteNorLost)
         fenster.Freigeben();
     }
     EXPECT_EQ(t.Lesen("Backupfehler.dat"),
-              fremd + eigen + "\r\n/p/Backup_Adorf Af_m11November15.12.2026.bak Fehlercode:-2\r\n");
+              fremd + eigen + "\r\n" + PfadText("/p/Backup_Adorf Af_m11November15.12.2026.bak") + " Fehlercode:-2\r\n");
 }
 
 TEST(Backupfehler, EntriesOfTheWindowAndOfCompanionsAtTheSameTimeAreAllKept)

@@ -146,7 +146,7 @@ TEST(Datensicherung, AFailedCopyIsRecordedShownAndRetriedUntilItSucceeds)
     s.umgebung.einstellungen.Backupverzeichniss = zweiter;
     s.sicherung.SicherungenPruefen(s.umgebung);
     const std::string ziel = zweiter + "Backup_Adorf Af_t1Montag15.12.2026.bak";
-    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), ziel + " Fehlercode:0\r\n");
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), PfadText(ziel) + " Fehlercode:0\r\n");
     EXPECT_EQ(s.Anzeige().text, warntext::TagesbackupZweitordner());
     EXPECT_FALSE(s.sicherung.Zweites().Korrekt());
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "14.12.2026\r\n13.12.2026\r\n01.12.2026");

@@ -60,14 +60,18 @@ TEST_F(Zweites, StatusTextsFollowFolderDriveAndErrors)
 
 TEST_F(Zweites, ErrorEntriesAreAddedRemovedAndCheckedPerSignalBox)
 {
+    // An entry names the path with the system's separator.
+    const auto eintrag = [](const char* pfad, int code) {
+        return PfadText(pfad) + " Fehlercode:" + std::to_string(code) + "\r\n";
+    };
     z().FehlerHinzufuegen("/a/Backup_Adorf Af_t1Montag15.12.2026.bak", 0);
     z().FehlerHinzufuegen("/b/Backup_Adorf Af_m11November15.12.2026.bak", -4);
     z().FehlerHinzufuegen("/b/Backup_Adorf Af_t1Montag15.12.2026.bak", -2);
-    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "/a/Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:0\r\n"
-                                             "/b/Backup_Adorf Af_m11November15.12.2026.bak Fehlercode:-4\r\n"
-                                             "/b/Backup_Adorf Af_t1Montag15.12.2026.bak Fehlercode:-2\r\n");
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), eintrag("/a/Backup_Adorf Af_t1Montag15.12.2026.bak", 0) +
+                                                 eintrag("/b/Backup_Adorf Af_m11November15.12.2026.bak", -4) +
+                                                 eintrag("/b/Backup_Adorf Af_t1Montag15.12.2026.bak", -2));
     z().FehlerEntfernen("Backup_Adorf Af_t1Montag");
-    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "/b/Backup_Adorf Af_m11November15.12.2026.bak Fehlercode:-4\r\n");
+    EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), eintrag("/b/Backup_Adorf Af_m11November15.12.2026.bak", -4));
     EXPECT_FALSE(z().Korrekt());
     EXPECT_FALSE(s.t.Existiert("tempfile.dat"));
 
