@@ -18,8 +18,7 @@ namespace {
 std::string registerInhalt(const Umgebung& umgebung)
 {
     std::string inhalt;
-    int code = 0;
-    DateiLesen(umgebung.StellwerkPfad("Tagesweiser.dat"), inhalt, code);
+    DateiLesen(umgebung.StellwerkPfad("Tagesweiser.dat"), inhalt);
     return inhalt;
 }
 

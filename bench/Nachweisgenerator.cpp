@@ -56,8 +56,7 @@ std::string NachweisBeispielzug()
 void NachweisErzeugen(const Umgebung& umgebung, int anzahl, int vorlagen)
 {
     std::string eintraege;
-    int code = 0;
-    if (!DateiLesen(umgebung.StellwerkPfad("Tagesweiser.dat"), eintraege, code))
+    if (!DateiLesen(umgebung.StellwerkPfad("Tagesweiser.dat"), eintraege))
         throw std::runtime_error("kein Register");
     std::vector<std::string> bedarf = zeilenVon(BedarfszuegeErzeugen(COleDateTime::Parse("15.12.2026"), vorlagen));
     const Sha256Wert registerwert = Sha256::Von(eintraege);

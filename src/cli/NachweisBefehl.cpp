@@ -78,8 +78,7 @@ int historie(Umgebung& umgebung, const Befehlszeile& zeile)
         zugOption == zeile.optionen.end() ? std::nullopt : std::optional<std::string>(Latin1AusUtf8(zugOption->second));
 
     std::string inhalt;
-    int code = 0;
-    if (!DateiLesen(NachweisPfad(umgebung), inhalt, code)) {
+    if (!DateiLesen(NachweisPfad(umgebung), inhalt)) {
         std::cerr << "tagesweiser-cli: " << Utf8AusLatin1(L1("Der Änderungsnachweis ") + PfadText(NachweisPfad(umgebung)) +
                                                            " kann nicht gelesen werden.")
                   << '\n';
