@@ -1,6 +1,7 @@
 #include "cli/TageslisteBefehl.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
+
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -26,31 +27,6 @@ std::optional<int> ganzeZahl(const std::string& text)
     if (wert < std::numeric_limits<int>::min() || wert > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(wert);
-}
-
-void jsonText(const std::string& latin1, std::string& aus)
-{
-    aus += '"';
-    for (const char c : Utf8AusLatin1(latin1)) {
-        switch (c) {
-        case '"': aus += "\\\""; break;
-        case '\\': aus += "\\\\"; break;
-        case '\b': aus += "\\b"; break;
-        case '\f': aus += "\\f"; break;
-        case '\n': aus += "\\n"; break;
-        case '\r': aus += "\\r"; break;
-        case '\t': aus += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char puffer[8];
-                std::snprintf(puffer, sizeof puffer, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                aus += puffer;
-            } else {
-                aus += c;
-            }
-        }
-    }
-    aus += '"';
 }
 
 int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
@@ -96,14 +72,10 @@ int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
 
 std::string ZeileAlsJson(const Listenzeile& zeile)
 {
-    std::string aus = "[";
-    for (size_t i = 0; i < zeile.size(); ++i) {
-        if (i > 0)
-            aus += ',';
-        jsonText(zeile[i], aus);
-    }
-    aus += ']';
-    return aus;
+    nlohmann::json zellen = nlohmann::json::array();
+    for (const std::string& zelle : zeile)
+        zellen.push_back(Utf8AusLatin1(zelle));
+    return zellen.dump();
 }
 
 Befehl TageslisteBefehl()
