@@ -29,6 +29,31 @@ std::optional<int> ganzeZahl(const std::string& text)
     return static_cast<int>(wert);
 }
 
+// The rows as JSON text through one array of the 19 cells and one of nlohmann's serializers, both kept from row to row:
+// the serializer that each dump() call sets up (its buffers, the locale's separators) cost as much as writing the row.
+class JsonZeilen {
+public:
+    JsonZeilen() : m_zellen(nlohmann::json::array()), m_schreiber(nlohmann::detail::output_adapter<char>(m_text), ' ')
+    {
+        for (size_t i = 0; i < Listenzeile::size(); ++i)
+            m_zellen.push_back("");
+    }
+
+    const std::string& Text(const Listenzeile& zeile)
+    {
+        for (size_t i = 0; i < Listenzeile::size(); ++i)
+            m_zellen[i].get_ref<std::string&>() = Utf8AusLatin1(zeile[i]);
+        m_text.clear();
+        m_schreiber.dump(m_zellen, false, false, 0);
+        return m_text;
+    }
+
+private:
+    nlohmann::json m_zellen;
+    std::string m_text;
+    nlohmann::detail::serializer<nlohmann::json> m_schreiber;
+};
+
 int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
 {
     const auto tag = TagOption(zeile);
@@ -58,11 +83,11 @@ int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
         auswahl.TagGeaendert();
     }
 
-    std::string text;
+    JsonZeilen json;
     for (const Listenzeile& z : auswahl.Zeilen()) {
-        text = ZeileAlsJson(z);
-        text += '\n';
+        const std::string& text = json.Text(z);
         std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::cout.put('\n');
     }
     std::cout.flush();
     return std::cout ? 0 : 1;
@@ -72,10 +97,7 @@ int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
 
 std::string ZeileAlsJson(const Listenzeile& zeile)
 {
-    nlohmann::json zellen = nlohmann::json::array();
-    for (const std::string& zelle : zeile)
-        zellen.push_back(Utf8AusLatin1(zelle));
-    return zellen.dump();
+    return JsonZeilen().Text(zeile);
 }
 
 Befehl TageslisteBefehl()
