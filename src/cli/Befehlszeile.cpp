@@ -47,14 +47,23 @@ bool istOption(const std::string& wort)
 }
 
 // Callbacks run as each option is read, so a wrong value is refused in its place and a later one replaces it.
-void optionenAnlegen(CLI::App& app, const Befehlsform& form, Befehlszeile& zeile)
+void mitWert(CLI::App& app, const std::string& name, std::function<void(const std::string&)> nehmen)
 {
-    for (const std::string& name : form.mitWert)
-        app.add_option_function<std::string>(name, [&zeile, name](const std::string& w) {
-               zeile.optionen[name] = ohneMarke(w);
-           })->trigger_on_parse();
-    for (const std::string& name : form.schalter)
-        app.add_flag_callback(name, [&zeile, name] { zeile.optionen[name] = ""; })->trigger_on_parse();
+    app.add_option_function<std::string>(name, [nehmen](const std::string& w) { nehmen(ohneMarke(w)); })
+        ->trigger_on_parse();
+}
+
+void schalter(CLI::App& app, const std::string& name, std::function<void()> nehmen)
+{
+    app.add_flag_callback(name, std::move(nehmen))->trigger_on_parse();
+}
+
+// The positional words, each looked at as it is read: an empty result takes the word, a reason passes it on.
+void positional(CLI::App& app, std::vector<std::string>& woerter,
+                std::function<std::string(const std::string&)> pruefen)
+{
+    app.add_option("woerter", woerter)
+        ->check(CLI::Validator([pruefen](std::string& w) { return pruefen(ohneMarke(w)); }, ""));
 }
 
 // The options of the other commands and the global ones, refused where they stand among this command's words.
@@ -62,43 +71,39 @@ void fremdeAbweisen(CLI::App& app, const std::vector<std::string>& optionen, con
 {
     for (const std::string& name : optionen)
         if (app.get_option_no_throw(name) == nullptr)
-            app.add_flag_callback(name, [name, fuer] { throw Aufruffehler{"unbekannte Option " + name + fuer}; })
-                ->trigger_on_parse();
+            schalter(app, name, [name, fuer] { throw Aufruffehler{"unbekannte Option " + name + fuer}; });
 }
 
-// A command with its options; its positional words are collected into positional, an unknown option among them
-// refused in its place.
+// A command with its options; its positional words are collected, an unknown option among them refused in its place.
 void befehlAnlegen(CLI::App& app, const Befehlsform& form, const std::vector<std::string>& alleOptionen,
-                   std::vector<std::string>& positional, Befehlszeile& zeile)
+                   std::vector<std::string>& woerter, Befehlszeile& zeile)
 {
-    CLI::App* befehl = app.add_subcommand(form.name);
-    befehl->prefix_command(false);
-    optionenAnlegen(*befehl, form, zeile);
+    CLI::App& befehl = *app.add_subcommand(form.name);
+    befehl.prefix_command(false);
+    for (const std::string& name : form.mitWert)
+        mitWert(befehl, name, [&zeile, name](const std::string& w) { zeile.optionen[name] = w; });
+    for (const std::string& name : form.schalter)
+        schalter(befehl, name, [&zeile, name] { zeile.optionen[name] = ""; });
     const std::string fuer = " für " + form.name;
-    fremdeAbweisen(*befehl, alleOptionen, fuer);
-    befehl->add_option("argumente", positional)->check(CLI::Validator(
-        [fuer](std::string& wort) {
-            if (istOption(ohneMarke(wort)))
-                throw Aufruffehler{"unbekannte Option " + ohneMarke(wort) + fuer};
-            return std::string();
-        },
-        ""));
+    fremdeAbweisen(befehl, alleOptionen, fuer);
+    positional(befehl, woerter, [fuer](const std::string& w) -> std::string {
+        if (istOption(w))
+            throw Aufruffehler{"unbekannte Option " + w + fuer};
+        return "";
+    });
 }
 
 // The global options before the command; the first word that is neither one of them nor a command ends the reading,
 // its reason given after. An empty word there is passed over.
 void globaleAnlegen(CLI::App& app, Befehlszeile& zeile, std::vector<std::string>& leer)
 {
-    app.add_option_function<std::string>("--folder", [&zeile](const std::string& w) {
-           zeile.ordner = ohneMarke(w);
-       })->trigger_on_parse();
-    app.add_option_function<std::string>("--now", [&zeile](const std::string& w) {
-           zeile.jetzt = DatumArgument(ohneMarke(w));
-           if (!zeile.jetzt)
-               throw Aufruffehler{"--now: kein Datum: " + ohneMarke(w)};
-       })->trigger_on_parse();
-    app.add_option("leer", leer)->check(CLI::Validator(
-        [](std::string& wort) { return ohneMarke(wort).empty() ? std::string() : std::string("kein Befehl"); }, ""));
+    mitWert(app, "--folder", [&zeile](const std::string& w) { zeile.ordner = w; });
+    mitWert(app, "--now", [&zeile](const std::string& w) {
+        zeile.jetzt = DatumArgument(w);
+        if (!zeile.jetzt)
+            throw Aufruffehler{"--now: kein Datum: " + w};
+    });
+    positional(app, leer, [](const std::string& w) { return w.empty() ? "" : "kein Befehl"; });
     app.prefix_command();
 }
 

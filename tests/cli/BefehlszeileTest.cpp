@@ -123,7 +123,8 @@ TEST(Befehlszeile, TakesTheWordAfterAnOptionAsItsValueAndEveryOtherAsPositional)
         {{"save", ""}, "", "", "save", {""}, {}},
         {{"save", "\x1f-x"}, "", "", "save", {"\x1f-x"}, {}},
         {{"save", "--found", "--found", "\x1f"}, "", "", "save", {"\x1f"}, {{"--found", ""}}},
-        {{"mark-run", "--train", "--day", "--day", "--train"}, "", "", "mark-run", {}, {{"--train", "--day"}, {"--day", "--train"}}},
+        {{"mark-run", "--train", "--day", "--day", "--train"}, "", "", "mark-run", {},
+         {{"--train", "--day"}, {"--day", "--train"}}},
         {{"--folder", "save", "save", "x=y"}, "save", "", "save", {"x=y"}, {}},
     };
     for (const Fall& f : faelle) {
