@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <iostream>
 
 #include "cli/Befehle.h"
 #include "cli/Konsole.h"
@@ -8,16 +7,6 @@
 #include "common/Umgebung.h"
 #include "config/Konfiguration.h"
 #include "platform/SystemLaufwerke.h"
-
-namespace {
-
-int falscherAufruf(const std::string& fehler)
-{
-    std::cerr << "tagesweiser-cli: " << fehler << "\n" << Gebrauchsanweisung();
-    return 2;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,7 +17,7 @@ int main(int argc, char** argv)
     std::string fehler;
     const auto zeile = BefehlszeileLesen(argumente, formen, fehler);
     if (!zeile)
-        return falscherAufruf(fehler);
+        return FalscherAufruf(fehler);
 
     SystemUhr systemUhr;
     FesteUhr festeUhr(zeile->jetzt.value_or(COleDateTime()));
@@ -45,5 +34,5 @@ int main(int argc, char** argv)
                 VorDemSchreibenPruefen(umgebung);
             return b.ausfuehren(umgebung, *zeile);
         }
-    return falscherAufruf("unbekannter Befehl " + zeile->befehl);
+    return FalscherAufruf("unbekannter Befehl " + zeile->befehl);
 }
