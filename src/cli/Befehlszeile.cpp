@@ -48,6 +48,11 @@ std::optional<Befehlszeile> BefehlszeileLesen(const std::vector<std::string>& ar
                 fehler = "--now: kein Datum: " + *w;
                 return std::nullopt;
             }
+        } else if (a == "--namenszeichen") {
+            const auto w = wert(a);
+            if (!w)
+                return std::nullopt;
+            b.namenszeichen = *w;
         } else if (a.rfind("--", 0) == 0) {
             fehler = "unbekannte Option " + a;
             return std::nullopt;
@@ -90,7 +95,7 @@ std::optional<Befehlszeile> BefehlszeileLesen(const std::vector<std::string>& ar
 
 std::string Gebrauchsanweisung()
 {
-    return "Aufruf: tagesweiser-cli [--folder DIR] [--now \"DD.MM.YYYY HH:MM\"] BEFEHL [OPTIONEN]\n"
+    return "Aufruf: tagesweiser-cli [--folder DIR] [--now \"DD.MM.YYYY HH:MM\"] [--namenszeichen XY] BEFEHL [OPTIONEN]\n"
            "Befehle:\n"
            "  daylist --day DD.MM.YYYY [--preview N] [--no-yesterday] [--delays] [--combine-betras]\n"
            "  save LINE [--found]\n"
@@ -101,6 +106,7 @@ std::string Gebrauchsanweisung()
            "  restore FILE\n"
            "  history [--train N] [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
            "  verify\n"
+           "  handover NAME (mit --namenszeichen)\n"
            "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n"
            "  archive\n";
 }

@@ -344,3 +344,16 @@ Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen)
     }
     return n;
 }
+
+bool EintragLesen(std::string_view text, std::uint64_t nr, Nachweiseintrag& e)
+{
+    e = Nachweiseintrag{};
+    e.nr = nr;
+    std::string_view teil = text;
+    if (ohneAbschluss(teil)) {
+        e.unvollstaendig = true;
+        return AbgebrochenerAnfang(teil, nr);
+    }
+    Grammatik g{nr};
+    return zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, &e, true); }) && g.stand >= kopfzeilen;
+}
