@@ -12,7 +12,8 @@
 struct Befehlszeile {
     std::string ordner;                // empty: the folder of the executable
     std::optional<COleDateTime> jetzt; // empty: the system clock
-    std::string namenszeichen;         // --namenszeichen: the initials the writing commands' events carry (UTF-8)
+    std::optional<std::string>
+        namenszeichen; // --namenszeichen: the initials the writing commands' events carry (UTF-8)
     std::string befehl;
     std::vector<std::string> argumente;          // positional arguments of the command
     std::map<std::string, std::string> optionen; // "--day" -> value; switches map to ""

@@ -40,10 +40,10 @@ int main(int argc, char** argv)
     Umgebung umgebung(zeile->ordner.empty() ? Programmordner() : std::filesystem::u8path(zeile->ordner), uhr, meldungen,
                       *laufwerke);
     KonfigurationLesen(umgebung);
-    if (!zeile->namenszeichen.empty()) {
-        umgebung.namenszeichen = Latin1AusUtf8(zeile->namenszeichen);
+    if (zeile->namenszeichen) {
+        umgebung.namenszeichen = Latin1AusUtf8(*zeile->namenszeichen);
         if (!NamenszeichenGueltig(umgebung.namenszeichen))
-            return falscherAufruf("--namenszeichen: 1 bis 6 Buchstaben: " + zeile->namenszeichen);
+            return falscherAufruf("--namenszeichen: 1 bis 6 Buchstaben: " + *zeile->namenszeichen);
     }
 
     for (const Befehl& b : AlleBefehle())
