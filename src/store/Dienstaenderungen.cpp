@@ -111,12 +111,18 @@ bool Dienstmarken::Geaendert(const Einlegung& e) const
     return !m_eintraege.empty() && m_eintraege.count(eintragsschluessel(e.Zugnummer, e.Ankunft, e.Abfahrt)) > 0;
 }
 
+bool Dienstmarken::ZugGeaendert(const std::string& zugnummer) const
+{
+    return !m_zuege.empty() && m_zuege.count(zugnummer) > 0;
+}
+
 void Dienstmarken::aufnehmen(const std::vector<Nachweiseintrag>& ereignisse)
 {
     for (const Nachweiseintrag& e : ereignisse) {
         if (const auto dienst = AlsDienstuebergabe(e)) {
             m_dienst = dienst;
             m_eintraege.clear();
+            m_zuege.clear();
             continue;
         }
         if (!m_dienst || e.datei != NachweisdateiEintraege || e.vorgang == VorgangText(Vorgang::Beginn) ||
@@ -133,6 +139,7 @@ void Dienstmarken::aufnehmen(const std::vector<Nachweiseintrag>& ereignisse)
                     rest = raute == npos ? std::string_view() : rest.substr(raute + 1);
                 }
                 m_eintraege.insert(eintragsschluessel(felder[0], felder[3], felder[4]));
+                m_zuege.emplace(felder[0]);
             }
     }
 }
@@ -140,6 +147,7 @@ void Dienstmarken::aufnehmen(const std::vector<Nachweiseintrag>& ereignisse)
 void Dienstmarken::vonVorn(const std::string& inhalt)
 {
     m_eintraege.clear();
+    m_zuege.clear();
     m_dienst.reset();
     const std::size_t dienst = LetztesEreignis(inhalt, dienstAnfang());
     std::size_t ende = nachLetztemSiegel(inhalt);

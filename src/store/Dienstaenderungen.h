@@ -53,6 +53,8 @@ public:
     // Whether the record's entry (train number, and times in brackets or not, as the store tells entries apart)
     // was changed since the shift began.
     bool Geaendert(const Einlegung& e) const;
+    // Whether any entry of the train number was: for a row of the day list, which names its train number only.
+    bool ZugGeaendert(const std::string& zugnummer) const;
     // The current shift's handover; nothing without one.
     const std::optional<Dienstuebergabe>& Dienst() const { return m_dienst; }
 
@@ -61,6 +63,7 @@ private:
     void aufnehmen(const std::vector<Nachweiseintrag>& ereignisse);
 
     std::unordered_set<std::string> m_eintraege;
+    std::unordered_set<std::string> m_zuege;
     std::optional<Dienstuebergabe> m_dienst;
     std::uint64_t m_gelesen = 0;     // the record's bytes taken in, up to the end of its last sound event
     std::string m_letzteSiegelzeile; // the seal line that ends them, with CR LF

@@ -148,6 +148,8 @@ TEST_F(Verlauf_, DayListMarksTheEntriesChangedSinceTheCurrentShiftBegan)
     EXPECT_TRUE(marken.Geaendert(R("4711", "01.12.2026", "01.12.2026", "")));
     EXPECT_TRUE(marken.Geaendert(R("4712", "01.12.2026", "01.12.2026", "")));
     EXPECT_FALSE(marken.Geaendert(geklammert)); // another entry of the train
+    EXPECT_TRUE(marken.ZugGeaendert("4711"));
+    EXPECT_FALSE(marken.ZugGeaendert("4713"));
     EXPECT_FALSE(marken.Geaendert(R("4713", "01.12.2026", "01.12.2026", "")));
 
     // Appended events are read on; a new handover clears the marks.
