@@ -90,11 +90,24 @@ void VerlaufEinesAuftrags(benchmark::State& state)
 }
 BENCHMARK(VerlaufEinesAuftrags)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same with the record already read: the search and the texts alone.
+void VerlaufImSpeicher(benchmark::State& state)
+{
+    Benchordner ordner;
+    const std::string zug = nachweisErzeugen(ordner.umgebung, 100000);
+    std::string inhalt;
+    DateiLesen(NachweisPfad(ordner.umgebung), inhalt);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Verlauf(inhalt, zug).data());
+    state.counters["MB"] = static_cast<double>(inhalt.size()) / 1e6;
+}
+BENCHMARK(VerlaufImSpeicher)->Unit(benchmark::kMillisecond);
+
 // "Änderungen seit Dienstbeginn": the events since the previous handover (500, a day's) grouped and told.
 void AenderungenSeitDienstbeginn(benchmark::State& state)
 {
     Benchordner ordner;
-    nachweisErzeugen(ordner.umgebung, 100000 - 249);
+    nachweisErzeugen(ordner.umgebung, 99999);
     size_t ereignisse = 0;
     for (auto _ : state) {
         const auto d = AenderungenSeitDienstbeginnLesen(ordner.umgebung);
@@ -112,7 +125,7 @@ BENCHMARK(AenderungenSeitDienstbeginn)->Unit(benchmark::kMillisecond);
 void TageslisteMitDienstmarken(benchmark::State& state)
 {
     Benchordner ordner;
-    nachweisErzeugen(ordner.umgebung, 100000 - 249);
+    nachweisErzeugen(ordner.umgebung, 99999);
     Sicherungspruefung sicherung;
     FahrplanperiodeAbbrechen periode;
     Tagesauswahl auswahl(ordner.umgebung, sicherung, periode);

@@ -1,7 +1,7 @@
 #include "store/Nachweissuche.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 namespace {
 
@@ -63,29 +63,27 @@ std::vector<Nachweiseintrag> EreignisseDesZuges(std::string_view n, std::string_
     std::vector<Nachweiseintrag> ereignisse;
     if (zug.empty())
         return ereignisse;
-    // A record line of the train: "- N#" or "+ N#" at a line's beginning.
-    const std::string muster = " " + std::string(zug) + "#";
-    const std::boyer_moore_horspool_searcher suche(muster.begin(), muster.end());
-    std::size_t weiter = 0; // the end of the last event looked at
-    auto it = n.begin();
-    while (true) {
-        it = std::search(it, n.end(), suche);
-        if (it == n.end())
+    // A record line of the train: "- N#" or "+ N#" at a line's beginning; lines are passed over by memchr, which is
+    // faster on a long record than a search for the pattern.
+    const char* const anfangZeiger = n.data();
+    const std::size_t laenge = zug.size();
+    std::size_t weiter = 0; // the end of the last event taken
+    std::size_t p = 0;
+    while (p < n.size()) {
+        const void* lf = std::memchr(anfangZeiger + p, '\n', n.size() - p);
+        if (!lf)
             break;
-        const std::size_t p = static_cast<std::size_t>(it - n.begin());
-        ++it;
-        if (p < 2 || p < weiter || (n[p - 1] != '-' && n[p - 1] != '+') || n[p - 2] != '\n')
+        p = static_cast<std::size_t>(static_cast<const char*>(lf) - anfangZeiger) + 1;
+        if (p + 3 + laenge > n.size() || (n[p] != '-' && n[p] != '+') || n[p + 1] != ' ' || p < weiter ||
+            n.compare(p + 2, laenge, zug) != 0 || n[p + 2 + laenge] != '#')
             continue;
-        const std::size_t anfang = ereignisanfang(n, p);
         Nachweiseintrag e;
         std::size_t ende = 0;
-        if (!EreignisBei(n, anfang, e, ende)) {
-            weiter = p + 1;
-            continue;
+        if (EreignisBei(n, ereignisanfang(n, p), e, ende)) {
+            weiter = ende;
+            p = ende - 1; // the line end before the next event
+            ereignisse.push_back(std::move(e));
         }
-        weiter = ende;
-        it = n.begin() + static_cast<std::ptrdiff_t>(ende);
-        ereignisse.push_back(std::move(e));
     }
     return ereignisse;
 }
