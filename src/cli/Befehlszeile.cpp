@@ -103,6 +103,7 @@ void globaleAnlegen(CLI::App& app, Befehlszeile& zeile, std::vector<std::string>
         if (!zeile.jetzt)
             throw Aufruffehler{"--now: kein Datum: " + w};
     });
+    mitWert(app, "--namenszeichen", [&zeile](const std::string& w) { zeile.namenszeichen = w; });
     positional(app, leer, [](const std::string& w) { return w.empty() ? "" : "kein Befehl"; });
     app.prefix_command();
 }
@@ -126,7 +127,7 @@ std::optional<COleDateTime> DatumArgument(const std::string& text)
 std::optional<Befehlszeile> BefehlszeileLesen(const std::vector<std::string>& argumente,
                                               const std::vector<Befehlsform>& formen, std::string& fehler)
 {
-    std::vector<std::string> alleOptionen = {"--folder", "--now"};
+    std::vector<std::string> alleOptionen = {"--folder", "--now", "--namenszeichen"};
     std::vector<std::string> namen = alleOptionen;
     for (const Befehlsform& f : formen) {
         namen.push_back(f.name);
@@ -181,7 +182,7 @@ std::optional<Befehlszeile> BefehlszeileLesen(const std::vector<std::string>& ar
 
 std::string Gebrauchsanweisung()
 {
-    return "Aufruf: tagesweiser-cli [--folder DIR] [--now \"DD.MM.YYYY HH:MM\"] BEFEHL [OPTIONEN]\n"
+    return "Aufruf: tagesweiser-cli [--folder DIR] [--now \"DD.MM.YYYY HH:MM\"] [--namenszeichen XY] BEFEHL [OPTIONEN]\n"
            "Befehle:\n"
            "  daylist --day DD.MM.YYYY [--preview N] [--no-yesterday] [--delays] [--combine-betras]\n"
            "  save LINE [--found]\n"
@@ -192,6 +193,7 @@ std::string Gebrauchsanweisung()
            "  restore FILE\n"
            "  history [--train N] [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
            "  verify\n"
+           "  handover NAME (mit --namenszeichen)\n"
            "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n"
            "  archive\n";
 }

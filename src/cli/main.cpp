@@ -4,9 +4,11 @@
 #include "cli/Konsole.h"
 #include "cli/KonsolenMeldungen.h"
 #include "cli/NachweisBefehl.h"
+#include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "config/Konfiguration.h"
 #include "platform/SystemLaufwerke.h"
+#include "store/Dienstuebergabe.h"
 
 int main(int argc, char** argv)
 {
@@ -27,6 +29,11 @@ int main(int argc, char** argv)
     Umgebung umgebung(zeile->ordner.empty() ? Programmordner() : std::filesystem::u8path(zeile->ordner), uhr, meldungen,
                       *laufwerke);
     KonfigurationLesen(umgebung);
+    if (zeile->namenszeichen) {
+        umgebung.namenszeichen = Latin1AusUtf8(*zeile->namenszeichen);
+        if (!NamenszeichenGueltig(umgebung.namenszeichen))
+            return falscherAufruf("--namenszeichen: 1 bis 6 Buchstaben: " + *zeile->namenszeichen);
+    }
 
     for (const Befehl& b : AlleBefehle())
         if (b.form.name == zeile->befehl) {

@@ -66,6 +66,10 @@ public:
     // cannot be written (disk full, read-only): the caller must then not change the file.
     bool Aufzeichnen(const std::vector<Nachweisaenderung>& aenderungen, const std::string& neuerInhalt);
 
+    // Appends an event that changes no file (the shift handover): no Datei, no lines, the files' values as they
+    // are, so that the record's tail stays as after a whole update. False, with the user told, as Aufzeichnen.
+    bool Vermerken(const std::string& vorgang);
+
     // What Abgleichen recorded (a write completed, not carried out, outside change, Beginn) or could not.
     const std::vector<Nachweisbefund>& Befunde() const { return m_befunde; }
 

@@ -358,3 +358,16 @@ Nachweisinhalt NachweisDurchgehen(std::string_view inhalt, const std::function<v
     }
     return n;
 }
+
+bool EintragLesen(std::string_view text, std::uint64_t nr, Nachweiseintrag& e)
+{
+    e = Nachweiseintrag{};
+    e.nr = nr;
+    std::string_view teil = text;
+    if (ohneAbschluss(teil)) {
+        e.unvollstaendig = true;
+        return AbgebrochenerAnfang(teil, nr);
+    }
+    Grammatik g{nr};
+    return zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, &e, true); }) && g.stand >= kopfzeilen;
+}

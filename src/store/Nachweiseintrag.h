@@ -97,3 +97,7 @@ bool AbgebrochenerAnfang(std::string_view rest, std::uint64_t nr);
 
 // The line that ends the text of an event whose write broke off, before its seal.
 inline constexpr const char* UnvollstaendigZeile = "Unvollst\xe4ndig";
+
+// One event's text (without its seal line) read into e, lines included, as NachweisZerlegen reads each: for a reader
+// that picks single events out of the record. False when the text is no event numbered nr.
+bool EintragLesen(std::string_view text, std::uint64_t nr, Nachweiseintrag& e);
