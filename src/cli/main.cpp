@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     if (zeile->namenszeichen) {
         umgebung.namenszeichen = Latin1AusUtf8(*zeile->namenszeichen);
         if (!NamenszeichenGueltig(umgebung.namenszeichen))
-            return falscherAufruf("--namenszeichen: 1 bis 6 Buchstaben: " + *zeile->namenszeichen);
+            return FalscherAufruf("--namenszeichen: 1 bis 6 Buchstaben: " + *zeile->namenszeichen);
     }
 
     for (const Befehl& b : AlleBefehle())

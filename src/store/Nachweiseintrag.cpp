@@ -369,5 +369,5 @@ bool EintragLesen(std::string_view text, std::uint64_t nr, Nachweiseintrag& e)
         return AbgebrochenerAnfang(teil, nr);
     }
     Grammatik g{nr};
-    return zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, &e, true); }) && g.stand >= kopfzeilen;
+    return zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, &e); }) && g.stand >= kopfzeilen;
 }
