@@ -6,8 +6,8 @@
 #include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
-#include "daylist/Zeilenaufbau.h"
 #include "daylist/Verkehrstage.h"
+#include "daylist/Zeilenaufbau.h"
 #include "daylist/ZeitNormieren.h"
 #include "form/EinlegungSuchen.h"
 #include "form/Ereignissperre.h"
@@ -379,8 +379,7 @@ void Formular::ZeitraumLabelsSetzen(const std::string& am, const std::string& bi
 
 void Formular::GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis)
 {
-    m_gespeichertAm = am;
-    m_gespeichertBis = bis;
+    m_gespeichert = Zeitraum{am, bis};
 }
 
 void Formular::ZugInTageslisteAuswaehlen(const COleDateTime& tag)
@@ -494,7 +493,7 @@ void Formular::GleisVerlassen()
     if (gesperrt())
         return;
     Lesen();
-    if (!m_satz.Gleis.empty() && m_umgebung.einstellungen.Stellwerk == "Eschenau Ef") {
+    if (!m_satz.Gleis.empty() && m_umgebung.einstellungen.EschenauerRegeln()) {
         for (const char* frage : gleisfragen) {
             if (!m_oberflaeche.Frage(frage, "Ernsthaft?", true)) {
                 m_satz.Gleis.clear();
@@ -769,7 +768,8 @@ void Formular::Speichern()
 
     // Run marks belong to the marking commands: the order keeps those the register holds for its days now, not the
     // ones the form loaded with it.
-    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz, Gefahrenquelle::Register);
+    const DatenbankErgebnis ergebnis =
+        DatenbankAktualisieren(m_umgebung, Aktualisierung::Schreiben, m_satz, Gefahrenquelle::Register);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden("Daten konnten nicht gespeichert werden");
         speichernAbschliessen();
@@ -780,9 +780,9 @@ void Formular::Speichern()
     StatusMelden("Eintrag gespeichert.");
     if (m_satz.Bedarfszug) {
         // After the first save of a new on-demand train the form returns to the days it is to be inserted for.
-        if (!m_satz.Gefunden && m_gespeichertAm.Tage() != 0.0 && m_gespeichertBis.Tage() != 0.0) {
-            m_satz.Am = m_gespeichertAm;
-            m_satz.Bis = m_gespeichertBis;
+        if (!m_satz.Gefunden && m_gespeichert) {
+            m_satz.Am = m_gespeichert->am;
+            m_satz.Bis = m_gespeichert->bis;
         }
         m_satz.Bedarfszug = false;
     }
@@ -899,7 +899,7 @@ void Formular::Loeschen()
         m_oberflaeche.Nachricht(feldZeichenMeldung(*befund, "Es wurde nichts gelöscht."));
         return;
     }
-    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, true, m_satz);
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, Aktualisierung::Loeschen, m_satz);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden(L1("Daten konnten nicht gelöscht werden"));
         return;

@@ -91,7 +91,7 @@ public:
     void SpeichernBeschriftungSetzen(const std::string& text);
     void ZeitraumLabelsSetzen(const std::string& am, const std::string& bis);
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
-    // that train brings it back. Both day 0 until set.
+    // that train brings it back. Unset until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
 
     const Einlegung& Satz() const { return m_satz; }
@@ -149,8 +149,11 @@ private:
     Auswahllisten m_auswahl;
     bool m_felderBehalten = false;
     std::string m_letzterStatus; // UTF-8
-    COleDateTime m_gespeichertAm;
-    COleDateTime m_gespeichertBis;
+    struct Zeitraum {
+        COleDateTime am;
+        COleDateTime bis;
+    };
+    std::optional<Zeitraum> m_gespeichert;
     std::array<Rohtext, 12> m_rohtexte;
     std::string m_amOffen; // UTF-8, see Formularwerte
     std::string m_bisOffen;
