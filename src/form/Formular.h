@@ -9,6 +9,7 @@
 
 #include "common/COleDateTime.h"
 #include "daylist/Listenzeile.h"
+#include "form/Formularfelder.h"
 #include "form/Formularoberflaeche.h"
 #include "form/Formularwerte.h"
 #include "form/Zugnummernhaken.h"
@@ -154,8 +155,8 @@ private:
         COleDateTime bis;
     };
     std::optional<Zeitraum> m_gespeichert;
-    std::array<Rohtext, 12> m_rohtexte;
-    std::string m_amOffen; // UTF-8, see Formularwerte
+    std::array<Rohtext, Formularfeldzahl> m_rohtexte; // by row of Formularfelder; texts only
+    std::string m_amOffen;                            // UTF-8, see Formularwerte
     std::string m_bisOffen;
     int m_sperre = 0;
     // What the preparation of the press changed in the form, as the refusal names it (UTF-8); empty for nothing.
