@@ -43,9 +43,7 @@ TEST(Aenderungsnachweis, ReplayGivesEveryFileAfterARandomRun)
         Einlegung e = R(std::to_string(100 + zahl(6)), tag(von), tag(von + zahl(10)), "b" + std::to_string(zahl(3)),
                         zahl(2) == 0 ? tag(von) + "|" : "");
         switch (zahl(9)) {
-        case 0:
-            DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, e);
-            break;
+        case 0: DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, e); break;
         case 1:
             DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e, Gefahrenquelle::Satz, Vorgang::Gefahren);
             break;
@@ -59,16 +57,13 @@ TEST(Aenderungsnachweis, ReplayGivesEveryFileAfterARandomRun)
             EditordateiSchreiben(t.umgebung, d, d.inhalt + EinlegungZeile(e) + "\r\n", NachweisdateiBedarfszuege);
             break;
         }
-        case 4:
-            t.Schreiben("Tagesweiser.dat", t.Lesen("Tagesweiser.dat") + EinlegungZeile(e) + "\n");
-            break;
+        case 4: t.Schreiben("Tagesweiser.dat", t.Lesen("Tagesweiser.dat") + EinlegungZeile(e) + "\n"); break;
         case 5: {
             t.Schreiben("sicherung.bak", Datei({e, R("900", tag(von), tag(von + 2), "zurück")}));
             BackupZuruecklesen(t.umgebung, t.Ordner() / "sicherung.bak");
             break;
         }
-        default:
-            DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e);
+        default: DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e);
         }
         if (schritt % 7 == 0)
             NachweisPruefen(t.umgebung, Pruefart::Pruefen);

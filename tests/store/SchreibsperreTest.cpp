@@ -31,8 +31,9 @@ TEST(Schreibsperre, NestedWithinOneProgramAndReleasedByTheOutermost)
             const Schreibsperre innen(t.umgebung);
             EXPECT_TRUE(innen.Erhalten());
             // A store update inside a held lock goes through.
-            EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("1", "01.01.2027", "01.01.2027", "a")),
-                      DatenbankErgebnis::EinlegungenGeschrieben);
+            EXPECT_EQ(
+                DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("1", "01.01.2027", "01.01.2027", "a")),
+                DatenbankErgebnis::EinlegungenGeschrieben);
         }
         EXPECT_FALSE(VonAussenFrei(t));
     }
