@@ -9,6 +9,7 @@
 
 #include "common/COleDateTime.h"
 #include "daylist/Listenzeile.h"
+#include "form/Formularfelder.h"
 #include "form/Formularoberflaeche.h"
 #include "form/Formularwerte.h"
 #include "form/Zugnummernhaken.h"
@@ -91,7 +92,7 @@ public:
     void SpeichernBeschriftungSetzen(const std::string& text);
     void ZeitraumLabelsSetzen(const std::string& am, const std::string& bis);
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
-    // that train brings it back. Both day 0 until set.
+    // that train brings it back. Unset until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
 
     const Einlegung& Satz() const { return m_satz; }
@@ -149,10 +150,13 @@ private:
     Auswahllisten m_auswahl;
     bool m_felderBehalten = false;
     std::string m_letzterStatus; // UTF-8
-    COleDateTime m_gespeichertAm;
-    COleDateTime m_gespeichertBis;
-    std::array<Rohtext, 12> m_rohtexte;
-    std::string m_amOffen; // UTF-8, see Formularwerte
+    struct Zeitraum {
+        COleDateTime am;
+        COleDateTime bis;
+    };
+    std::optional<Zeitraum> m_gespeichert;
+    std::array<Rohtext, Formularfeldzahl> m_rohtexte; // by row of Formularfelder; texts only
+    std::string m_amOffen;                            // UTF-8, see Formularwerte
     std::string m_bisOffen;
     int m_sperre = 0;
     // What the preparation of the press changed in the form, as the refusal names it (UTF-8); empty for nothing.

@@ -52,7 +52,8 @@ Einlegung eintragZumTag(const Umgebung& umgebung, const Zeilenangaben& angaben)
 
 Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e, Vorgang vorgang)
 {
-    return DatenbankAktualisieren(umgebung, false, e, Gefahrenquelle::Satz, vorgang) == DatenbankErgebnis::NichtsGeaendert
+    return DatenbankAktualisieren(umgebung, Aktualisierung::Schreiben, e, Gefahrenquelle::Satz, vorgang) ==
+                   DatenbankErgebnis::NichtsGeaendert
                ? Markierergebnis::Fehlgeschlagen
                : Markierergebnis::Geschrieben;
 }

@@ -47,8 +47,9 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
     s.Register("26.12.2026", "20.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
     s.sicherung.SicherungenPruefen(s.umgebung);
-    ASSERT_EQ(DatenbankAktualisieren(s.umgebung, false, R("4711", "27.12.2026", "27.12.2026", "neu")),
-              DatenbankErgebnis::EinlegungenGeschrieben);
+    ASSERT_EQ(
+        DatenbankAktualisieren(s.umgebung, Aktualisierung::Schreiben, R("4711", "27.12.2026", "27.12.2026", "neu")),
+        DatenbankErgebnis::EinlegungenGeschrieben);
     s.sicherung.TagesbackupErstellen();
     const std::string mitAuftrag = s.t.Lesen("Adorf AfTagesweiser.dat");
     ASSERT_TRUE(Enthaelt(mitAuftrag, "4711#"));

@@ -18,7 +18,7 @@ Formularwerte zug4711()
     w.Zugnummer = "4711";
     w.Am = COleDateTime::Parse(jetzt);
     w.Bis = COleDateTime::Parse("10.05.2026 09:00");
-    w.Freitag = w.Samstag = w.Sonntag = true;
+    w.Verkehrstage[4] = w.Verkehrstage[5] = w.Verkehrstage[6] = true;
     w.Von = "Adorf";
     w.Nach = "Bedorf";
     w.Ankunft = "12:00";
@@ -153,8 +153,8 @@ TEST(Speichern, APeriodWithoutATickedRunningDayIsRefused)
         Formularumgebung u(jetzt);
         u.ansicht.werte = zug4711();
         u.ansicht.werte.Bis = Tag(f.bis);
-        u.ansicht.werte.Freitag = u.ansicht.werte.Samstag = u.ansicht.werte.Sonntag = false;
-        u.ansicht.werte.Montag = f.montag;
+        u.ansicht.werte.Verkehrstage[4] = u.ansicht.werte.Verkehrstage[5] = u.ansicht.werte.Verkehrstage[6] = false;
+        u.ansicht.werte.Verkehrstage[0] = f.montag;
         u.ansicht.werte.Betra = f.betra;
         u.formular.Speichern();
         EXPECT_EQ(u.ordner.Existiert("Tagesweiser.dat"), f.gespeichert);
@@ -177,7 +177,7 @@ TEST(Speichern, AfterAStartInTheWrongYearTheNextSaveWritesTodaysOrder)
     u.ansicht.werte = zug4711();
     u.ansicht.werte.Am = Tag("15.01.2012");
     u.ansicht.werte.Bis = Tag("15.01.2012");
-    u.ansicht.werte.Freitag = u.ansicht.werte.Samstag = false; // the Sunday of the wrong date
+    u.ansicht.werte.Verkehrstage[4] = u.ansicht.werte.Verkehrstage[5] = false; // the Sunday of the wrong date
     u.formular.Speichern();
     ASSERT_EQ(u.ansicht.nachrichten, std::vector<std::string>{"Datum AM lag in der Vergangenheit, bitte prüfen"});
     EXPECT_EQ(Verkehrstage(u.ansicht.werte), "----F--");
@@ -351,7 +351,7 @@ TEST(Speichern, NewOnDemandTrainFirstTemplateThenEntryForTheKeptDays)
     u.ansicht.werte = zug4711();
     u.ansicht.werte.Am = Tag("08.05.2026");
     u.ansicht.werte.Bis = Tag("14.12.2026");
-    u.ansicht.werte.Dienstag = u.ansicht.werte.Mittwoch = true; // it runs on the days wanted
+    u.ansicht.werte.Verkehrstage[1] = u.ansicht.werte.Verkehrstage[2] = true; // it runs on the days wanted
     u.ansicht.werte.Bedarfszug = true;
     u.formular.Speichern();
     EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
@@ -453,7 +453,7 @@ TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
         const char* name;
         Schritt vorher; // the form as the press finds it
         Steuerelement verlassen;
-        Schritt vorbereitung; // what leaving the field does
+        Schritt vorbereitung;  // what leaving the field does
         const char* verworfen; // the changes the refusal names; nullptr when the click saves
     };
     const Schritt nichts = [](Formular&, Formularwerte&) {};
@@ -479,7 +479,7 @@ TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
         {"an unfinished date is corrected as it is taken",
          [](Formular&, Formularwerte& w) {
              w.Bis = w.Am;
-             w.Samstag = w.Sonntag = false;
+             w.Verkehrstage[5] = w.Verkehrstage[6] = false;
              w.BisOffen = "2.5.2026";
              w.BisOffenAls = COleDateTime::Parse("02.05.2026 09:00");
          },
@@ -523,8 +523,8 @@ TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
         ASSERT_EQ(saetze.size(), 1u);
         EXPECT_EQ(saetze[0].Bis.Mitternacht(), w.Bis.Mitternacht());
         EXPECT_EQ(saetze[0].Ankunft, w.Ankunft);
-        EXPECT_EQ(saetze[0].Samstag, w.Samstag);
-        EXPECT_EQ(saetze[0].Sonntag, w.Sonntag);
+        EXPECT_EQ(saetze[0].Samstag, w.Verkehrstage[5]);
+        EXPECT_EQ(saetze[0].Sonntag, w.Verkehrstage[6]);
     }
 }
 
@@ -571,7 +571,7 @@ TEST(SpeichernKlick, TheRefusalNamesEachChange)
         {"bis set to am, running days follow", Steuerelement::Am, nichts,
          [](Formularwerte& w) {
              w.Bis = w.Am;
-             w.Samstag = w.Sonntag = false;
+             w.Verkehrstage[5] = w.Verkehrstage[6] = false;
          },
          "bis: auf am: gesetzt, Verkehrstage angepasst"},
         {"a date corrected names the date", Steuerelement::Sonstiges,
