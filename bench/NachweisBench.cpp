@@ -43,10 +43,10 @@ void SpeichernMitNachweis(benchmark::State& state)
     Benchordner ordner;
     const Einlegung g[] = {geaenderteEinlegung(ordner.umgebung, "erstens"),
                            geaenderteEinlegung(ordner.umgebung, "zweitens")};
-    DatenbankAktualisieren(ordner.umgebung, false, g[1]);
+    DatenbankAktualisieren(ordner.umgebung, Aktualisierung::Schreiben, g[1]);
     int i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(DatenbankAktualisieren(ordner.umgebung, false, g[i++ % 2]));
+        benchmark::DoNotOptimize(DatenbankAktualisieren(ordner.umgebung, Aktualisierung::Schreiben, g[i++ % 2]));
 }
 BENCHMARK(SpeichernMitNachweis)->Unit(benchmark::kMillisecond);
 
@@ -57,9 +57,9 @@ BENCHMARK(SpeichernMitNachweis)->Unit(benchmark::kMillisecond);
 void NachweisEinesSpeicherns(benchmark::State& state)
 {
     Benchordner ordner;
-    DatenbankAktualisieren(ordner.umgebung, false, geaenderteEinlegung(ordner.umgebung, "erstens"));
+    DatenbankAktualisieren(ordner.umgebung, Aktualisierung::Schreiben, geaenderteEinlegung(ordner.umgebung, "erstens"));
     std::string alt = registerInhalt(ordner.umgebung);
-    DatenbankAktualisieren(ordner.umgebung, false, geaenderteEinlegung(ordner.umgebung, "zweitens"));
+    DatenbankAktualisieren(ordner.umgebung, Aktualisierung::Schreiben, geaenderteEinlegung(ordner.umgebung, "zweitens"));
     std::string neu = registerInhalt(ordner.umgebung);
     std::swap(alt, neu);
     for (auto _ : state) {

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     NachweisPruefen(umgebung, Pruefart::Abgleichen);
     Einlegung g = EinlegungAusZeile(zeile.substr(0, zeile.size() - 2));
     g.Bemerkungen = "geaendert";
-    DatenbankAktualisieren(umgebung, false, g);
+    DatenbankAktualisieren(umgebung, Aktualisierung::Schreiben, g);
     // A damaged record was kept under a name of its own: removed, so that the folder does not fill up.
     for (const auto& eintrag : std::filesystem::directory_iterator(umgebung.Ordner()))
         if (eintrag.path().filename().string().find("_beschaedigt_") != std::string::npos)

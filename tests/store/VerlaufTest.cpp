@@ -49,16 +49,16 @@ protected:
     {
         Umgebung& u = t.umgebung;
         EXPECT_TRUE(DienstUebernehmen(u, "Erika Muster", "EM"));                              // 3
-        DatenbankAktualisieren(u, false, zug4711("01.12.2026", "31.12.2026", "1205", false)); // 4
+        DatenbankAktualisieren(u, Aktualisierung::Schreiben, zug4711("01.12.2026", "31.12.2026", "1205", false)); // 4
         t.uhr.Vorstellen(0.01);
-        DatenbankAktualisieren(u, false, zug4711("01.12.2026", "31.12.2026", "1215", true)); // 5
+        DatenbankAktualisieren(u, Aktualisierung::Schreiben, zug4711("01.12.2026", "31.12.2026", "1215", true)); // 5
         t.uhr.Vorstellen(0.25);
         EXPECT_TRUE(DienstUebernehmen(u, "Max Mustermann", "MM"));                       // 6
-        DatenbankAktualisieren(u, true, zug4711("17.12.2026", "18.12.2026", "", false)); // 7
+        DatenbankAktualisieren(u, Aktualisierung::Loeschen, zug4711("17.12.2026", "18.12.2026", "", false)); // 7
         Einlegung markiert = zug4711("01.12.2026", "16.12.2026", "1215", true);
         markiert.Gefahren = "15.12.2026|";
-        DatenbankAktualisieren(u, false, markiert, Gefahrenquelle::Satz, Vorgang::Gefahren);  // 8
-        DatenbankAktualisieren(u, false, R("4712", "20.12.2026", "20.12.2026", "Umleitung")); // 9
+        DatenbankAktualisieren(u, Aktualisierung::Schreiben, markiert, Gefahrenquelle::Satz, Vorgang::Gefahren);  // 8
+        DatenbankAktualisieren(u, Aktualisierung::Schreiben, R("4712", "20.12.2026", "20.12.2026", "Umleitung")); // 9
         // An editor outside the program gives the later piece a track.
         std::string datei = t.Lesen("Tagesweiser.dat");
         const std::string alt = EinlegungZeile(zug4711("19.12.2026", "31.12.2026", "1215", true));
@@ -127,7 +127,7 @@ TEST_F(Verlauf_, ChangesSinceTheShiftBeganAreGroupedByOrder)
 
     // A span of whole days.
     t.uhr.Vorstellen(1.0);
-    DatenbankAktualisieren(t.umgebung, false, R("4713", "20.12.2026", "20.12.2026", ""));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("4713", "20.12.2026", "20.12.2026", ""));
     const auto tag =
         AenderungenZwischenLesen(t.umgebung, COleDateTime::Parse("16.12.2026"), COleDateTime::Parse("16.12.2026"));
     ASSERT_TRUE(tag);
@@ -153,14 +153,14 @@ TEST_F(Verlauf_, DayListMarksTheEntriesChangedSinceTheCurrentShiftBegan)
     EXPECT_FALSE(marken.Geaendert(R("4713", "01.12.2026", "01.12.2026", "")));
 
     // Appended events are read on; a new handover clears the marks.
-    DatenbankAktualisieren(t.umgebung, false, R("4713", "20.12.2026", "20.12.2026", ""));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("4713", "20.12.2026", "20.12.2026", ""));
     marken.Aktualisieren(t.umgebung);
     EXPECT_TRUE(marken.Geaendert(R("4713", "01.12.2026", "01.12.2026", "")));
     ASSERT_TRUE(DienstUebernehmen(t.umgebung, "Erika Muster", "EM"));
     marken.Aktualisieren(t.umgebung);
     EXPECT_EQ(marken.Dienst()->namenszeichen, "EM");
     EXPECT_FALSE(marken.Geaendert(R("4711", "01.12.2026", "01.12.2026", "")));
-    DatenbankAktualisieren(t.umgebung, false, geklammert);
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, geklammert);
     marken.Aktualisieren(t.umgebung);
     EXPECT_TRUE(marken.Geaendert(geklammert));
     EXPECT_FALSE(marken.Geaendert(R("4711", "01.12.2026", "01.12.2026", "")));
@@ -193,8 +193,8 @@ TEST(Dienstuebergabe, RefusesWrongInitialsAndNamesWithoutRecording)
 TEST(Verlauf, SaveOverSomeDaysNamesThemWithTheChange)
 {
     TestOrdner t("15.12.2026 06:00");
-    DatenbankAktualisieren(t.umgebung, false, zug4711("01.12.2026", "31.12.2026", "1205", false));
-    DatenbankAktualisieren(t.umgebung, false, zug4711("17.12.2026", "18.12.2026", "1215", false));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, zug4711("01.12.2026", "31.12.2026", "1205", false));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, zug4711("17.12.2026", "18.12.2026", "1215", false));
     const auto verlauf = VerlaufLesen(t.umgebung, "4711");
     ASSERT_TRUE(verlauf);
     ASSERT_EQ(verlauf->size(), 2u);
