@@ -4,6 +4,13 @@
 
 #include "common/Umgebung.h"
 
+// Message boxes that tell nobody and answer "no".
+class StilleMeldungen : public Meldungen {
+public:
+    void Nachricht(const std::string&, const std::string&, bool) override {}
+    bool Frage(const std::string&, const std::string&) override { return false; }
+};
+
 // A program folder in the temporary directory holding a generated register of `anzahl` entries around
 // 15.12.2026 (the clock stands at 09:00 that day) for the signal box "Adorf Af"; removed at the end.
 class Benchordner {
@@ -17,11 +24,6 @@ public:
     Umgebung umgebung;
 
 private:
-    class StilleMeldungen : public Meldungen {
-    public:
-        void Nachricht(const std::string&, const std::string&, bool) override {}
-        bool Frage(const std::string&, const std::string&) override { return false; }
-    };
     static std::filesystem::path neuerOrdner();
 
     StilleMeldungen m_meldungen;

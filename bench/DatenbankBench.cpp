@@ -22,7 +22,7 @@ void DatenbankSpeichern(benchmark::State& state)
     g.Bemerkungen = "geaendert";
     g.Bedarfszug = false; // into the entries file
     for (auto _ : state)
-        benchmark::DoNotOptimize(DatenbankAktualisieren(ordner.umgebung, false, g, quelle));
+        benchmark::DoNotOptimize(DatenbankAktualisieren(ordner.umgebung, Aktualisierung::Schreiben, g, quelle));
 }
 BENCHMARK(DatenbankSpeichern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

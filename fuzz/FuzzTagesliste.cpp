@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     g.Bis = COleDateTime::Datum(2026, 12, 20);
     g.Montag = g.Dienstag = true;
     g.Gefahren = "15.12.2026|";
-    DatenbankAktualisieren(umgebung, groesse % 3 == 0, g);
+    DatenbankAktualisieren(umgebung, groesse % 3 == 0 ? Aktualisierung::Loeschen : Aktualisierung::Schreiben, g);
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need (as root); does nothing when all are there.
-# The change record: SHA-256 from OpenSSL (libssl-dev), the companion's JSON from nlohmann-json3-dev (also for the
-# Windows build, header only).
+# The change record: SHA-256 from OpenSSL (libssl-dev); the companion's JSON from nlohmann-json3-dev and its command
+# line from libcli11-dev (both header only, also for the Windows build).
 # The Windows build: the MinGW-w64 cross compiler, Wine to run what it built, GoogleTest's source for it.
 # The Windows delivery (scripts/windows-paket.sh): NSIS for the installer, zip; its test: unzip, file, python3.
 # The window under Wine: Xvfb, xdotool and ImageMagick (screenshots) for scripts/windows-fenster-test.sh; for its
@@ -10,7 +10,7 @@
 # draws the text of a print as outlines there, so the PDF has no text to extract).
 set -euo pipefail
 pakete=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-        libcanberra-dev libssl-dev nlohmann-json3-dev fonts-liberation2 qt6-translations-l10n poppler-utils desktop-file-utils clang
+        libcanberra-dev libssl-dev nlohmann-json3-dev libcli11-dev fonts-liberation2 qt6-translations-l10n poppler-utils desktop-file-utils clang
         libclang-rt-14-dev
         mingw-w64 wine wine64 googletest qt6-base-dev-tools xz-utils ninja-build nsis zip unzip file python3
         xvfb xdotool imagemagick cups-daemon cups-client ghostscript

@@ -153,7 +153,8 @@ bild 03-hauptfenster
 grep -q "^Stellwerk=$box" "$ordner/Tagesweiser.cfg" 2> /dev/null || fehler "Tagesweiser.cfg nennt \"$box\" nicht"
 
 # 2. An order through the form: the focus starts on the chosen day; twelve steps reach "Zugnummer:", then "von:",
-# "nach:", "Ankunft", "Bemerkungen" and the button "speichern".
+# "nach:", "Ankunft", "Bemerkungen" and, past the running days, "Gegenrichtung", the flags and "Firma", the button
+# "speichern".
 fokus "$haupt"
 tab 12
 tippen 4711
@@ -165,7 +166,7 @@ tab 2
 tippen 1203
 tab 6
 tippen "Fenstertest unter Wine"
-tab 15
+tab 5
 bild 04-formular-ausgefuellt
 xdotool key space
 sleep 3
@@ -234,7 +235,8 @@ done
 pdftoppm -png -r 60 -f 1 -l 1 "$bilder/druck.pdf" "$bilder/11-druck"
 
 # 6. Load and mark on the restarted window, whose form is empty. A click on the row of 4711 (the first below the day's
-# heading) and Enter load the order into the form; its remark changed and saved must change that order, not add one.
+# heading) and Enter load the order into the form; its remark changed and saved with Ctrl+S from the remarks field
+# must change that order, not add one.
 # Shift+F10 on the row opens its menu, whose first command "Zug gefahren" marks the train run today.
 register="$ordner/${box}Tagesweiser.dat"
 zeile4711() {
@@ -250,8 +252,7 @@ xdotool mousemove --window "$haupt" 892 662 click 1
 sleep 0.5
 tasten ctrl+a
 tippen "Geladen und geaendert"
-tab 15
-xdotool key space
+tasten ctrl+s
 sleep 3
 bild 13-geaendert
 [ "$(zeile4711 | wc -l)" -eq 1 ] || fehler "nach Laden und Speichern nicht genau eine Zeile 4711: $(zeile4711)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Linux companion and the Windows companion (under Wine) side by side on copies of one program folder and
-# compares what they print and the files they leave: the sample folder and a generated 10,000-entry register. Then two
+# compares what they print and the files they leave (the change record with its computer, user and seal lines set
+# aside), and history and verify: the sample folder and a generated 10,000-entry register. Then two
 # Windows companions save 40 orders each into one folder at the same time, and none may be lost.
 #   windows-vergleich.sh LINUX_CLI WINDOWS_CLI REGISTER_SCHREIBEN
 # REGISTER_SCHREIBEN is bench's tw_register_schreiben (writes the 10,000-entry register into a folder).
@@ -27,17 +28,25 @@ winpfad() {
     winepath -w "$1" 2> /dev/null
 }
 
-# Runs one command with both companions, each in its own folder; the exit status and standard output must be equal,
-# each folder's own path taken out (backup and archive name the files they made).
+# The computer and the user of the change record's events are each system's own: history's keys set aside.
+ohneRechner() {
+    sed 's/"rechner":"[^"]*","benutzer":"[^"]*"/"rechner":"","benutzer":""/g'
+}
+
+# Runs one command with both companions, each in its own folder; the exit status, standard output and standard error
+# must be equal, each folder's own path taken out (backup and archive name the files they made, the change record's
+# findings its path) and history's computer and user set aside.
 beide() {
     local lin win winOrdner
     winOrdner=$(winpfad "$arbeit/win")
     lin=$("$linux" --folder "$arbeit/lin" --now "$jetzt" "$@" 2> "$arbeit/lin.err"; echo "status $?")
     win=$(wine "$windows" --folder "$winOrdner" --now "$jetzt" "$@" 2> "$arbeit/win.err"; echo "status $?")
-    lin=${lin//"$arbeit/lin/"/ORDNER/}
-    win=$(sed '/^ORDNER\//s#\\#/#g' <<< "${win//"$winOrdner\\"/ORDNER/}")
+    lin=$(ohneRechner <<< "${lin//"$arbeit/lin/"/ORDNER/}")
+    win=$(sed '/^ORDNER\//s#\\#/#g' <<< "${win//"$winOrdner\\"/ORDNER/}" | ohneRechner)
     [ "$lin" = "$win" ] || abweichung "$* gibt unter Windows anderes aus: $(diff <(echo "$lin") <(echo "$win") | head -5)"
-    cmp -s "$arbeit/lin.err" "$arbeit/win.err" || abweichung "$*: Fehlerausgabe weicht ab"
+    cmp -s <(sed "s#$arbeit/lin/#ORDNER/#g" "$arbeit/lin.err") \
+           <(sed "s#${winOrdner//\\/\\\\}\\\\#ORDNER/#g" "$arbeit/win.err") ||
+        abweichung "$*: Fehlerausgabe weicht ab: $(diff "$arbeit/lin.err" "$arbeit/win.err" | head -5)"
 }
 
 # Every file of the two folders, byte for byte; the log with the folder's own path taken out.
@@ -55,6 +64,12 @@ ordnerVergleichen() {
             *.log | Backupfehler.dat)
                 diff -q <(sed "s#$arbeit/lin#ORDNER#g" "$datei") \
                         <(sed 's#\\#/#g' "$arbeit/win/$name" | sed "s#${linWin//\\//}#ORDNER#g") > /dev/null ||
+                    abweichung "$wann: $name weicht ab" ;;
+            *Aenderungsnachweis*.dat)
+                # The events name each system's computer and user, and the seals cover them: those lines set aside,
+                # the rest byte for byte; each chain is checked by its own companion's verify.
+                cmp -s <(grep -av -E '^(Rechner|Benutzer|Siegel)( |'$'\r'')' "$datei") \
+                       <(grep -av -E '^(Rechner|Benutzer|Siegel)( |'$'\r'')' "$arbeit/win/$name") ||
                     abweichung "$wann: $name weicht ab" ;;
             *.pdf)
                 cmp -s <(pdftotext -layout "$datei" -) <(pdftotext -layout "$arbeit/win/$name" -) ||
@@ -88,6 +103,9 @@ vergleichen() {
     wine "$windows" --folder "$(winpfad "$arbeit/win")" --now "$jetzt" restore "$(winpfad "$arbeit/win/$sicherung")" \
         > /dev/null 2>&1 || :
     ordnerVergleichen "$fall nach restore"
+    beide history
+    beide history --train 77001 --from "$tag" --to "$tag"
+    beide verify
     "$linux" --folder "$arbeit/lin" --now "$jetzt" print --day "$tag" --pdf "$arbeit/lin/Tag.pdf" > /dev/null 2>&1 || :
     wine "$windows" --folder "$(winpfad "$arbeit/win")" --now "$jetzt" print --day "$tag" \
         --pdf "$(winpfad "$arbeit/win/Tag.pdf")" > /dev/null 2>&1 || :

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,7 +50,9 @@
 #include "print/Tagesblattdruck.h"
 #include "store/Registerpruefung.h"
 #include "widgets/DatumsfeldView.h"
+#include "widgets/Kaestchengruppe.h"
 #include "widgets/Umwandlung.h"
+#include "widgets/Zugriffstasten.h"
 #include "zeichnen/Formkopf.h"
 #include "zeichnen/QtZeichenflaeche.h"
 
@@ -77,17 +80,18 @@ template <class T> T* neu(QWidget* flaeche, const char* id, const QString& zugae
     return w;
 }
 
-QCheckBox* kaestchen(QWidget* flaeche, const char* id, const QString& text)
+// A caption may mark its access key with "&"; the accessible name is the caption as shown.
+QCheckBox* kaestchen(QWidget* flaeche, const char* id, const QString& beschriftung)
 {
-    auto* box = neu<QCheckBox>(flaeche, id, text);
-    box->setText(text);
+    auto* box = neu<QCheckBox>(flaeche, id, OhneZugriffstaste(beschriftung));
+    box->setText(beschriftung);
     return box;
 }
 
-QPushButton* knopf(QWidget* flaeche, const char* id, const QString& text)
+QPushButton* knopf(QWidget* flaeche, const char* id, const QString& beschriftung)
 {
-    auto* k = neu<QPushButton>(flaeche, id, text);
-    k->setText(text);
+    auto* k = neu<QPushButton>(flaeche, id, OhneZugriffstaste(beschriftung));
+    k->setText(beschriftung);
     k->setAutoDefault(false);
     return k;
 }
@@ -285,16 +289,17 @@ void CTagesweiserDlg::kopfbereichAnlegen()
 {
     Kopfbereich& k = m_kopf;
     k.tag = datumsfeld(m_flaeche, "1035", QStringLiteral("Datum"));
-    k.heute = knopf(m_flaeche, "1043", QStringLiteral("heute"));
+    // Access keys: every letter once in the window, the menu bar's E, D, B and H included.
+    k.heute = knopf(m_flaeche, "1043", QStringLiteral("heu&te"));
     k.wochentag = beschriftung("1127", QStringLiteral("Wochentag"));
     k.wochentag->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    k.vorschau = kaestchen(m_flaeche, "1041", QStringLiteral("Vorschau ="));
+    k.vorschau = kaestchen(m_flaeche, "1041", QStringLiteral("&Vorschau ="));
     k.vorschautage = neu<QLineEdit>(m_flaeche, "1074", QStringLiteral("Tage"));
     beschriftung("Tage", QStringLiteral("Tage"), k.vorschautage);
-    k.offene = kaestchen(m_flaeche, "1126", QStringLiteral("Offene Z von gestern"));
-    k.verspaetungen = kaestchen(m_flaeche, "1103", U("Verspätungen >20h anzeigen"));
-    k.betren = kaestchen(m_flaeche, "1104", QStringLiteral("Betren zusammenfassen"));
+    k.offene = kaestchen(m_flaeche, "1126", QStringLiteral("&Offene Z von gestern"));
+    k.verspaetungen = kaestchen(m_flaeche, "1103", U("Vers&pätungen >20h anzeigen"));
+    k.betren = kaestchen(m_flaeche, "1104", QStringLiteral("Betren zusa&mmenfassen"));
 
     k.stellwerk = beschriftung("1051", QString());
     k.stellwerk->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -328,8 +333,8 @@ void CTagesweiserDlg::kopfbereichAnlegen()
     k.kopfMuster->setFrameShape(QFrame::Box);
     k.kopfMuster->setAutoFillBackground(true);
 
-    k.drucken = knopf(m_flaeche, "1076", QStringLiteral("Drucken"));
-    k.leeresBlatt = knopf(m_flaeche, "1100", QStringLiteral("Leeres Blatt drucken"));
+    k.drucken = knopf(m_flaeche, "1076", QStringLiteral("Dru&cken"));
+    k.leeresBlatt = knopf(m_flaeche, "1100", QStringLiteral("Leeres Blatt druc&ken"));
 }
 
 void CTagesweiserDlg::listeAnlegen()
@@ -387,27 +392,42 @@ void CTagesweiserDlg::formularAnlegen()
     beschriftung("1097", QStringLiteral("m"));
     m_fe.amGefunden = beschriftung("1047", QStringLiteral("db_am"));
     m_fe.bisGefunden = beschriftung("1048", QStringLiteral("db_bis"));
-    m_fe.gegenrichtung = knopf(m_flaeche, "1046", QStringLiteral("Gegenrichtung"));
+    m_fe.gegenrichtung = knopf(m_flaeche, "1046", QStringLiteral("&Gegenrichtung"));
 
     m_fe.firma = auswahlfeld(m_flaeche, "1017", QStringLiteral("Firma"));
     beschriftung("1098", QStringLiteral("Firma"), m_fe.firma);
 
-    m_fe.auslegung = kaestchen(m_flaeche, "1020", QStringLiteral("Auslegung"));
-    m_fe.betra = kaestchen(m_flaeche, "1022", QStringLiteral("Betra"));
-    m_fe.auSend = kaestchen(m_flaeche, "1013", QStringLiteral("AuSend"));
-    m_fe.bedarfszug = kaestchen(m_flaeche, "1016", QStringLiteral("Bedarfszug"));
-    m_fe.richtungswechsel = kaestchen(m_flaeche, "1012", QStringLiteral("Richtungswechsel"));
+    m_fe.auslegung = kaestchen(m_flaeche, "1020", QStringLiteral("&Auslegung"));
+    m_fe.betra = kaestchen(m_flaeche, "1022", QStringLiteral("Bet&ra"));
+    m_fe.auSend = kaestchen(m_flaeche, "1013", QStringLiteral("A&uSend"));
+    m_fe.bedarfszug = kaestchen(m_flaeche, "1016", QStringLiteral("Bedarfs&zug"));
+    m_fe.richtungswechsel = kaestchen(m_flaeche, "1012", QStringLiteral("Richtungs&wechsel"));
 
     m_fe.status = beschriftung("1038", QString());
     // A long message wraps; the layout gives it the room (see StatuszeileAnordnen).
     m_fe.status->setWordWrap(true);
-    m_fe.speichern = knopf(m_flaeche, "1021", QStringLiteral("speichern"));
+    m_fe.speichern = knopf(m_flaeche, "1021", QStringLiteral("&speichern"));
     m_fe.speichern->setDefault(true);
-    m_fe.loeschen = knopf(m_flaeche, "1023", U("löschen"));
-    m_fe.zuruecksetzen = knopf(m_flaeche, "1040", U("Felder zurrücksetzen"));
+    m_fe.speichern->setToolTip(QStringLiteral("Tastenkürzel: Strg+S"));
+    // No shortcut that a text field uses: Ctrl+Del deletes a word there.
+    m_fe.loeschen = knopf(m_flaeche, "1023", U("&löschen"));
+    m_fe.zuruecksetzen = knopf(m_flaeche, "1040", U("&Felder zurrücksetzen"));
     m_fahrplanende = datumsfeld(m_flaeche, "1071", QStringLiteral("Ende der Fahrplanperiode"));
     beschriftung("1099", QStringLiteral("Ende der Fahrplanperiode"), m_fahrplanende)->setAlignment(Qt::AlignCenter);
-    m_ende = knopf(m_flaeche, "1", QStringLiteral("Ende"));
+    m_ende = knopf(m_flaeche, "1", QStringLiteral("E&nde"));
+    tabfolgeSetzen();
+}
+
+void CTagesweiserDlg::tabfolgeSetzen()
+{
+    // The running days and the flags are one stop each, their boxes reached by the arrow keys; the flags' row comes
+    // before the company box beside it, as it stands from left to right.
+    new Kaestchengruppe({m_fe.verkehrstage.begin(), m_fe.verkehrstage.end()}, this);
+    new Kaestchengruppe({m_fe.auslegung, m_fe.betra, m_fe.auSend, m_fe.bedarfszug, m_fe.richtungswechsel}, this);
+    QWidget* const reihe[] = {m_fe.gegenrichtung, m_fe.auslegung,        m_fe.betra, m_fe.auSend,
+                              m_fe.bedarfszug,    m_fe.richtungswechsel, m_fe.firma, m_fe.speichern};
+    for (std::size_t i = 1; i < std::size(reihe); ++i)
+        setTabOrder(reihe[i - 1], reihe[i]);
 }
 
 // ---- Wiring -------------------------------------------------------------------------------------------------------
@@ -503,7 +523,8 @@ void CTagesweiserDlg::formularVerbinden()
         new FormularView(this, m_fe, std::move(a), m_umgebung, m_auswahl, m_dienste.warnton, m_zugnummernhaken);
 
     // The list's own menu marks trains run or not run.
-    new ListenmenueView(m_liste, m_umgebung, [this] { TageslisteAufbauen(); });
+    new ListenmenueView(
+        m_liste, m_umgebung, [this] { TageslisteAufbauen(); }, m_formularAnsicht->Logik());
 
     // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
     // zurücksetzen". The list's own menu belongs to marking trains run.
@@ -525,8 +546,10 @@ void CTagesweiserDlg::sicherungVerbinden()
     });
     bei(B::TagesbackupGestern, [this] { m_sicherung.TagesbackupErstellen(); });
     bei(B::BackupZuruecklesen, [this] {
-        if (m_sicherung.Zuruecklesen())
+        const Zuruecklesebericht bericht = m_sicherung.Zuruecklesen();
+        if (bericht.eintraegeGeaendert)
             TageslisteAufbauen();
+        Formularlogik().ErgebnisMelden(bericht.status);
     });
     bei(B::BackupordnerFestlegen, [this] {
         // A folder taken switches the second backup on; the copies due go to it at once.
@@ -787,8 +810,7 @@ const Einlegung& CTagesweiserDlg::Formular() const
 
 void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)
 {
-    m_fe.speichern->setText(text);
-    m_fe.speichern->setAccessibleName(text);
+    m_formularAnsicht->SpeichernBeschriftungSetzen(text.toStdString());
 }
 
 void CTagesweiserDlg::tagVerlassen()
@@ -963,6 +985,8 @@ void CTagesweiserDlg::stellwerksbezeichnung()
     });
     if (ergebnis == Stellwerkergebnis::neuinitialisieren)
         Initialisieren();
+    if (const std::optional<std::string> meldung = Stellwerksmeldung(ergebnis, m_umgebung.einstellungen))
+        Formularlogik().ErgebnisMelden(*meldung);
 }
 
 void CTagesweiserDlg::schriftgroesse()

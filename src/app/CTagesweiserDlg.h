@@ -125,6 +125,7 @@ private:
     void kopfbereichAnlegen();
     void listeAnlegen();
     void formularAnlegen();
+    void tabfolgeSetzen();
     QAction* befehl(QMenu* menue, Menuebefehl id, const QString& text, bool abhakbar = false);
     QLabel* beschriftung(const char* id, const QString& text, QWidget* fuer = nullptr);
 

@@ -196,7 +196,7 @@ void Datensicherung::TagesbackupErstellen()
                                    Programmname);
 }
 
-bool Datensicherung::Zuruecklesen()
+Zuruecklesebericht Datensicherung::Zuruecklesen()
 {
     Meldungen& m = m_umgebung.meldungen;
     // The warning tells the user to choose "Abbrechen", so its box offers it; it ends the restore at once.
@@ -205,33 +205,33 @@ bool Datensicherung::Zuruecklesen()
                                   "Sie sich nicht sicher sind, wählen sie Abbrechen und erstellen vorher ein aktuelles "
                                   "Backup!"),
                                Programmname))
-        return false;
+        return {};
     const auto datei = m_auswahl.DateiWaehlen(m_umgebung.Ordner(), "Backups", "*.bak");
     if (!datei) {
         m.Nachricht("Nichts passiert!", Programmname);
-        return false;
+        return {};
     }
     const Zuruecklesevorschau vorschau = ZuruecklesenVorschau(m_umgebung, *datei);
     if (!vorschau.lesbar) {
         // No register of orders (or none at all): refused before the question, nothing changes.
         m.Nachricht(vorschau.grund + L1("\nNichts passiert!"), Programmname);
-        return false;
+        return {};
     }
     if (!m.Frage(zuruecklesenFrage(*datei, vorschau), Programmname)) {
         m.Nachricht("Nichts passiert!", Programmname);
-        return false;
+        return {};
     }
     const Zuruecklesung z = BackupZuruecklesen(m_umgebung, *datei);
     if (!z.zurueckgelesen) {
         m.Nachricht(z.fehler, Programmname);
-        return z.eintraegeGeaendert;
+        return {z.eintraegeGeaendert, std::string()};
     }
     std::string text = L1("Das Backup\n") + PfadText(*datei) + L1("\nwurde zurückgelesen.");
     if (!z.aufbewahrt.empty())
         text += L1("\n\nDie bisherigen Eintragungen sind aufbewahrt als\n") + PfadText(z.aufbewahrt) +
                 L1("\nund lassen sich ebenso zurücklesen.");
     m.Nachricht(text, Programmname);
-    return true;
+    return {true, L1("Backup zurückgelesen.")};
 }
 
 std::string Datensicherung::zuruecklesenFrage(const fs::path& datei, const Zuruecklesevorschau& v) const

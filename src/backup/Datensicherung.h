@@ -7,6 +7,7 @@
 
 #include "backup/Backupregister.h"
 #include "backup/GepruefteKopie.h"
+#include "backup/Zuruecklesen.h"
 #include "backup/Zweitsicherung.h"
 #include "common/Dateistand.h"
 #include "daylist/Sicherungspruefung.h"
@@ -45,8 +46,8 @@ public:
     // "Backup zurücklesen": after the warning, the file dialog and one question (Nein by default) that names the
     // backup with its date and the orders it holds against those of the register now, the chosen backup replaces the
     // entries file byte for byte; the register it replaces is kept first (BackupZuruecklesen). A file that is no
-    // register is refused with its reason before the question. True when the day list must be rebuilt.
-    bool Zuruecklesen();
+    // register is refused with its reason before the question.
+    Zuruecklesebericht Zuruecklesen();
     // "Backups auf Externes Laufwerk kopieren" and "Backups vom Externen Laufwerk kopieren".
     void AufExternesKopieren();
     void VomExternenKopieren();

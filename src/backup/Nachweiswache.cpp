@@ -1,5 +1,8 @@
 #include "backup/Nachweiswache.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "common/Datei.h"
 #include "common/Latin1.h"
 #include "common/Uhr.h"
@@ -33,8 +36,13 @@ std::uint64_t ersterFehlerIn(const fs::path& datei)
 COleDateTime LetzteAusserhalbAenderung(const std::string& nachweis)
 {
     // Record lines start with "- " or "+ ", so a line "Vorgang ..." is always an event's own.
+    // Searched forwards with skips (Boyer-Moore-Horspool): rfind compares at every byte of a long record.
     const std::string vorgang = "\r\nVorgang " + VorgangText(Vorgang::AusserhalbGeaendert) + "\r\n";
-    const std::size_t stelle = nachweis.rfind(vorgang);
+    const std::boyer_moore_horspool_searcher sucher(vorgang.begin(), vorgang.end());
+    std::size_t stelle = std::string::npos;
+    for (auto it = std::search(nachweis.begin(), nachweis.end(), sucher); it != nachweis.end();
+         it = std::search(it + 1, nachweis.end(), sucher))
+        stelle = static_cast<std::size_t>(it - nachweis.begin());
     if (stelle == std::string::npos)
         return COleDateTime(0, COleDateTime::invalid);
     const std::size_t zeit = nachweis.rfind("\r\nZeit ", stelle);

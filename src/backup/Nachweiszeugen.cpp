@@ -57,10 +57,7 @@ public:
                 std::string inhalt;
                 if (!DateiLesen(pfad, inhalt))
                     continue;
-                std::vector<Nachweiskette::Glied> glieder;
-                for (const Nachweiseintrag& e : NachweisZerlegen(inhalt, false).eintraege)
-                    glieder.push_back({e.nr, e.siegel});
-                m_glieder->push_back(std::move(glieder));
+                m_glieder->push_back(NachweisZerlegen(inhalt, false).glieder);
             }
         }
         return std::any_of(m_glieder->begin(), m_glieder->end(),

@@ -40,6 +40,13 @@ struct Zuruecklesung {
     std::string fehler;               // the message for the user when not restored (ISO 8859-1)
 };
 
+// What "Backup zurücklesen" did, for the window: whether the register changed (the day list is rebuilt) and the
+// status line's text (ISO 8859-1; empty where a message box told the outcome).
+struct Zuruecklesebericht {
+    bool eintraegeGeaendert = false;
+    std::string status;
+};
+
 // The copy of the backup onto the entries file (its bytes written, flushed, renamed, read back and compared); its
 // result as that of a verified copy. Replaceable in tests.
 using Rueckkopie = std::function<Kopierergebnis(Umgebung&, const std::filesystem::path& backup,

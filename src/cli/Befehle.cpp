@@ -1,6 +1,7 @@
 #include "cli/Befehle.h"
 
 #include "cli/BackupBefehl.h"
+#include "cli/DienstBefehl.h"
 #include "cli/MarkierenBefehl.h"
 #include "cli/NachweisBefehl.h"
 #include "cli/RueckgaengigBefehl.h"
@@ -29,6 +30,7 @@ const std::vector<Befehl>& AlleBefehle()
         schreibend(ZuruecklesenBefehl()),
         HistorieBefehl(),
         PruefenBefehl(),
+        schreibend(DienstBefehl()),
         schreibend(RueckgaengigBefehl()),
 #ifdef TW_DRUCKBEFEHL
         // Printing needs Qt Gui; a build without the views has no print and no archive command.

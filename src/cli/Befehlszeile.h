@@ -8,10 +8,12 @@
 #include "common/COleDateTime.h"
 
 // The command line of tagesweiser-cli: global options, the command and its options.
-// tagesweiser-cli [--folder DIR] [--now "DD.MM.YYYY HH:MM"] COMMAND [OPTIONS]
+// tagesweiser-cli [--folder DIR] [--now "DD.MM.YYYY HH:MM"] [--namenszeichen XY] COMMAND [OPTIONS]
 struct Befehlszeile {
     std::string ordner;                // empty: the folder of the executable
     std::optional<COleDateTime> jetzt; // empty: the system clock
+    std::optional<std::string>
+        namenszeichen; // --namenszeichen: the initials the writing commands' events carry (UTF-8)
     std::string befehl;
     std::vector<std::string> argumente;          // positional arguments of the command
     std::map<std::string, std::string> optionen; // "--day" -> value; switches map to ""

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "backup/Nachweiszeugen.h"
+#include "common/Datei.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Aenderungsnachweis.h"
@@ -50,6 +51,21 @@ std::optional<COleDateTime> datumOption(const Befehlszeile& zeile, const char* n
     return tag->Mitternacht();
 }
 
+nlohmann::ordered_json ereignisJson(const Nachweiseintrag& e)
+{
+    return {
+        {"nr", e.nr},
+        {"zeit", Utf8AusLatin1(e.zeit)},
+        {"rechner", Utf8AusLatin1(e.rechner)},
+        {"benutzer", Utf8AusLatin1(e.benutzer)},
+        {"namenszeichen", Utf8AusLatin1(e.namenszeichen)},
+        {"vorgang", Utf8AusLatin1(e.unvollstaendig ? L1("unvollständig, nicht ausgeführt") : e.vorgang)},
+        {"datei", Utf8AusLatin1(e.datei)},
+        {"entfernt", utf8Liste(e.entfernt)},
+        {"hinzugefuegt", utf8Liste(e.hinzugefuegt)},
+    };
+}
+
 int historie(Umgebung& umgebung, const Befehlszeile& zeile)
 {
     bool falsch = false;
@@ -61,43 +77,33 @@ int historie(Umgebung& umgebung, const Befehlszeile& zeile)
     const std::optional<std::string> zug =
         zugOption == zeile.optionen.end() ? std::nullopt : std::optional<std::string>(Latin1AusUtf8(zugOption->second));
 
-    const std::optional<Nachweisinhalt> n = NachweisLesen(umgebung, true);
-    if (!n) {
+    std::string inhalt;
+    if (!DateiLesen(NachweisPfad(umgebung), inhalt)) {
         std::cerr << "tagesweiser-cli: " << Utf8AusLatin1(L1("Der Änderungsnachweis ") + PfadText(NachweisPfad(umgebung)) +
                                                            " kann nicht gelesen werden.")
                   << '\n';
         return 1;
     }
+    // Gone through event by event: a long record is never held as events all at once.
     std::string aus;
-    for (const Nachweiseintrag& e : n->eintraege) {
+    const Nachweisinhalt n = NachweisDurchgehen(inhalt, [&](const Nachweiseintrag& e) {
         if (zug && !betrifftZug(e, *zug))
-            continue;
+            return;
         if (von || bis) {
             const COleDateTime tag = COleDateTime::Parse(e.zeit.substr(0, 10));
             if (!tag.IstGueltig() || (von && tag < *von) || (bis && tag > *bis))
-                continue;
+                return;
         }
-        const nlohmann::ordered_json j = {
-            {"nr", e.nr},
-            {"zeit", Utf8AusLatin1(e.zeit)},
-            {"rechner", Utf8AusLatin1(e.rechner)},
-            {"benutzer", Utf8AusLatin1(e.benutzer)},
-            {"namenszeichen", Utf8AusLatin1(e.namenszeichen)},
-            {"vorgang", Utf8AusLatin1(e.unvollstaendig ? L1("unvollständig, nicht ausgeführt") : e.vorgang)},
-            {"datei", Utf8AusLatin1(e.datei)},
-            {"entfernt", utf8Liste(e.entfernt)},
-            {"hinzugefuegt", utf8Liste(e.hinzugefuegt)},
-        };
-        aus += j.dump();
+        aus += ereignisJson(e).dump();
         aus += '\n';
-    }
+    });
     std::cout << aus;
-    if (n->ersterFehler != 0)
+    if (n.ersterFehler != 0)
         std::cerr << "tagesweiser-cli: "
-                  << Utf8AusLatin1(L1("Änderungsnachweis ab Eintrag ") + std::to_string(n->ersterFehler) + L1(" verändert"))
+                  << Utf8AusLatin1(L1("Änderungsnachweis ab Eintrag ") + std::to_string(n.ersterFehler) + L1(" verändert"))
                   << '\n';
     std::cout.flush();
-    return std::cout && n->ersterFehler == 0 ? 0 : 1;
+    return std::cout && n.ersterFehler == 0 ? 0 : 1;
 }
 
 int pruefen(Umgebung& umgebung, const Befehlszeile&)

@@ -8,7 +8,7 @@
 
 namespace {
 
-int ausfuehren(Umgebung& umgebung, const Befehlszeile& zeile, bool loeschen)
+int ausfuehren(Umgebung& umgebung, const Befehlszeile& zeile, Aktualisierung art)
 {
     std::string text = zeile.argumente.at(0);
     // A line end at the end belongs to no field; one inside the line is refused by the store update.
@@ -26,18 +26,18 @@ int ausfuehren(Umgebung& umgebung, const Befehlszeile& zeile, bool loeschen)
     }
     Einlegung e = EinlegungAusZeile(latin1);
     e.Gefunden = zeile.optionen.count("--found") > 0;
-    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(umgebung, loeschen, e);
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(umgebung, art, e);
     std::cout << Ergebniszahl(ergebnis) << '\n';
     return ergebnis == DatenbankErgebnis::NichtsGeaendert ? 1 : 0;
 }
 
 int speichern(Umgebung& umgebung, const Befehlszeile& zeile)
 {
-    return ausfuehren(umgebung, zeile, false);
+    return ausfuehren(umgebung, zeile, Aktualisierung::Schreiben);
 }
 int loeschen(Umgebung& umgebung, const Befehlszeile& zeile)
 {
-    return ausfuehren(umgebung, zeile, true);
+    return ausfuehren(umgebung, zeile, Aktualisierung::Loeschen);
 }
 
 } // namespace

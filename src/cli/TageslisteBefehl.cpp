@@ -1,6 +1,7 @@
 #include "cli/TageslisteBefehl.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
+
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -28,30 +29,30 @@ std::optional<int> ganzeZahl(const std::string& text)
     return static_cast<int>(wert);
 }
 
-void jsonText(const std::string& latin1, std::string& aus)
-{
-    aus += '"';
-    for (const char c : Utf8AusLatin1(latin1)) {
-        switch (c) {
-        case '"': aus += "\\\""; break;
-        case '\\': aus += "\\\\"; break;
-        case '\b': aus += "\\b"; break;
-        case '\f': aus += "\\f"; break;
-        case '\n': aus += "\\n"; break;
-        case '\r': aus += "\\r"; break;
-        case '\t': aus += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char puffer[8];
-                std::snprintf(puffer, sizeof puffer, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                aus += puffer;
-            } else {
-                aus += c;
-            }
-        }
+// The rows as JSON text through one array of the 19 cells and one of nlohmann's serializers, both kept from row to row:
+// the serializer that each dump() call sets up (its buffers, the locale's separators) cost as much as writing the row.
+class JsonZeilen {
+public:
+    JsonZeilen() : m_zellen(nlohmann::json::array()), m_schreiber(nlohmann::detail::output_adapter<char>(m_text), ' ')
+    {
+        for (size_t i = 0; i < Listenzeile::size(); ++i)
+            m_zellen.push_back("");
     }
-    aus += '"';
-}
+
+    const std::string& Text(const Listenzeile& zeile)
+    {
+        for (size_t i = 0; i < Listenzeile::size(); ++i)
+            m_zellen[i].get_ref<std::string&>() = Utf8AusLatin1(zeile[i]);
+        m_text.clear();
+        m_schreiber.dump(m_zellen, false, false, 0);
+        return m_text;
+    }
+
+private:
+    nlohmann::json m_zellen;
+    std::string m_text;
+    nlohmann::detail::serializer<nlohmann::json> m_schreiber;
+};
 
 int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
 {
@@ -82,11 +83,11 @@ int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
         auswahl.TagGeaendert();
     }
 
-    std::string text;
+    JsonZeilen json;
     for (const Listenzeile& z : auswahl.Zeilen()) {
-        text = ZeileAlsJson(z);
-        text += '\n';
+        const std::string& text = json.Text(z);
         std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::cout.put('\n');
     }
     std::cout.flush();
     return std::cout ? 0 : 1;
@@ -96,14 +97,7 @@ int tageslisteAusgeben(Umgebung& umgebung, const Befehlszeile& zeile)
 
 std::string ZeileAlsJson(const Listenzeile& zeile)
 {
-    std::string aus = "[";
-    for (size_t i = 0; i < zeile.size(); ++i) {
-        if (i > 0)
-            aus += ',';
-        jsonText(zeile[i], aus);
-    }
-    aus += ']';
-    return aus;
+    return JsonZeilen().Text(zeile);
 }
 
 Befehl TageslisteBefehl()

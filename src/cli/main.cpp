@@ -1,23 +1,14 @@
 #include <filesystem>
-#include <iostream>
 
 #include "cli/Befehle.h"
 #include "cli/Konsole.h"
 #include "cli/KonsolenMeldungen.h"
 #include "cli/NachweisBefehl.h"
+#include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "config/Konfiguration.h"
 #include "platform/SystemLaufwerke.h"
-
-namespace {
-
-int falscherAufruf(const std::string& fehler)
-{
-    std::cerr << "tagesweiser-cli: " << fehler << "\n" << Gebrauchsanweisung();
-    return 2;
-}
-
-} // namespace
+#include "store/Dienstuebergabe.h"
 
 int main(int argc, char** argv)
 {
@@ -28,7 +19,7 @@ int main(int argc, char** argv)
     std::string fehler;
     const auto zeile = BefehlszeileLesen(argumente, formen, fehler);
     if (!zeile)
-        return falscherAufruf(fehler);
+        return FalscherAufruf(fehler);
 
     SystemUhr systemUhr;
     FesteUhr festeUhr(zeile->jetzt.value_or(COleDateTime()));
@@ -38,6 +29,11 @@ int main(int argc, char** argv)
     Umgebung umgebung(zeile->ordner.empty() ? Programmordner() : std::filesystem::u8path(zeile->ordner), uhr, meldungen,
                       *laufwerke);
     KonfigurationLesen(umgebung);
+    if (zeile->namenszeichen) {
+        umgebung.namenszeichen = Latin1AusUtf8(*zeile->namenszeichen);
+        if (!NamenszeichenGueltig(umgebung.namenszeichen))
+            return FalscherAufruf("--namenszeichen: 1 bis 6 Buchstaben: " + *zeile->namenszeichen);
+    }
 
     for (const Befehl& b : AlleBefehle())
         if (b.form.name == zeile->befehl) {
@@ -45,5 +41,5 @@ int main(int argc, char** argv)
                 VorDemSchreibenPruefen(umgebung);
             return b.ausfuehren(umgebung, *zeile);
         }
-    return falscherAufruf("unbekannter Befehl " + zeile->befehl);
+    return FalscherAufruf("unbekannter Befehl " + zeile->befehl);
 }

@@ -95,9 +95,10 @@ Dateiergebnis DateiLesen(const std::filesystem::path& pfad, std::string& inhalt)
     struct stat info {};
     if (::fstat(fd(datei), &info) == 0 && S_ISDIR(info.st_mode))
         return Dateiergebnis::Fehler(EISDIR);
-    // Read straight into the text; a file that grows meanwhile is read on to its end.
+    // Read straight into the text; a file that grows meanwhile is read on to its end. One byte more than the size, so
+    // that the read which finds the end needs no larger text (growing it would copy a long file once more).
     size_t gelesen = 0;
-    inhalt.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
+    inhalt.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 1);
     for (;;) {
         if (gelesen == inhalt.size())
             inhalt.resize(inhalt.size() + (1 << 16));

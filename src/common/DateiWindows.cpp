@@ -215,9 +215,11 @@ Dateiergebnis DateiLesen(const std::filesystem::path& pfad, std::string& inhalt)
         return oeffnungsfehler(name);
     LARGE_INTEGER groesse{};
     size_t gelesen = 0;
-    inhalt.resize(GetFileSizeEx(handle(datei), &groesse) && groesse.QuadPart > 0 ? static_cast<size_t>(groesse.QuadPart)
-                                                                                 : 0);
-    // Read straight into the text; a file that grows meanwhile is read on to its end.
+    // Read straight into the text; a file that grows meanwhile is read on to its end. One byte more than the size, so
+    // that the read which finds the end needs no larger text (growing it would copy a long file once more).
+    inhalt.resize(GetFileSizeEx(handle(datei), &groesse) && groesse.QuadPart > 0
+                      ? static_cast<size_t>(groesse.QuadPart) + 1
+                      : 1);
     for (;;) {
         if (gelesen == inhalt.size())
             inhalt.resize(inhalt.size() + (1 << 16));

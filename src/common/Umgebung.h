@@ -31,6 +31,9 @@ public:
     Einstellungen einstellungen;
     // How long a writer waits for another program's rewrite of a data file to end.
     int sperrWartezeitMs = 5000;
+    // The initials of the dispatcher on duty (ISO 8859-1), set by the handover and held until the next one or the
+    // end of the run; every event of the change record written meanwhile carries them. Empty: none given.
+    std::string namenszeichen;
 
 private:
     std::filesystem::path m_ordner;

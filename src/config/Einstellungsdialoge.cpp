@@ -267,6 +267,16 @@ Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, Regis
     return Stellwerkergebnis::nichtGespeichert;
 }
 
+std::optional<std::string> Stellwerksmeldung(Stellwerkergebnis ergebnis, const Einstellungen& einstellungen)
+{
+    switch (ergebnis) {
+    case Stellwerkergebnis::unveraendert: return std::nullopt;
+    case Stellwerkergebnis::neuinitialisieren: return "Neue Stellwerksbezeichnung: " + einstellungen.Stellwerk;
+    case Stellwerkergebnis::nichtGespeichert: return std::string();
+    }
+    return std::nullopt;
+}
+
 bool SchriftgroesseAendern(Umgebung& umgebung, Zahlendialog& dialog)
 {
     int wert = umgebung.einstellungen.Schriftgroesse;

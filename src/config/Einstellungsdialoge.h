@@ -7,6 +7,7 @@
 #include "common/COleDateTime.h"
 
 class Umgebung;
+struct Einstellungen;
 
 // A settings dialog with one number ("Aufbewahrungsdauer", "Schriftgröße in %") as the logic asks for it. Shows
 // `wert`; with OK it stores the confirmed number there and returns true. Abbrechen, Escape and the close box return
@@ -105,6 +106,10 @@ enum class Stellwerkergebnis {
 // their old names back and the old name stays, so the register is never hidden.
 Stellwerkergebnis StellwerkAendern(Umgebung& umgebung, Textdialog& dialog, Registeruebernahme& uebernahme,
                                    const std::function<void()>& zeigen);
+
+// The status line after "Stellwerksbezeichnung" (ISO 8859-1): the new name once it is in use; empty when a message
+// box told that it could not be written; nothing when nothing happened, so the status line keeps what it said.
+std::optional<std::string> Stellwerksmeldung(Stellwerkergebnis ergebnis, const Einstellungen& einstellungen);
 
 // Menu "Schriftgröße anpassen": opens the dialog with the setting; after OK the setting is changed and written,
 // and the result is true: the window starts again with fonts of the new size.

@@ -1,43 +1,21 @@
 #include "form/Formular.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/Dateinamen.h"
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
-#include "daylist/Zeilenaufbau.h"
 #include "daylist/Verkehrstage.h"
+#include "daylist/Zeilenaufbau.h"
 #include "daylist/ZeitNormieren.h"
 #include "form/EinlegungSuchen.h"
 #include "form/Ereignissperre.h"
+#include "form/Formularfelder.h"
 #include "form/Zeiteingabe.h"
 #include "store/Datenbank.h"
 
 namespace {
-
-// A text control of the form with its field in the record and in the controls' values.
-struct Textfeld {
-    std::string Einlegung::*satz;
-    std::string Formularwerte::*wert;
-    Steuerelement element;
-    const char* name; // as the label says, UTF-8
-};
-
-constexpr std::size_t zugnummerFeld = 0;
-const std::array<Textfeld, 12> textfelder = {{
-    {&Einlegung::Zugnummer, &Formularwerte::Zugnummer, Steuerelement::Zugnummer, "Zugnummer"},
-    {&Einlegung::Von, &Formularwerte::Von, Steuerelement::Von, "von"},
-    {&Einlegung::Nach, &Formularwerte::Nach, Steuerelement::Nach, "nach"},
-    {&Einlegung::Via, &Formularwerte::Via, Steuerelement::Via, "Via"},
-    {&Einlegung::Ankunft, &Formularwerte::Ankunft, Steuerelement::Ankunft, "Ankunft"},
-    {&Einlegung::Abfahrt, &Formularwerte::Abfahrt, Steuerelement::Abfahrt, "Abfahrt"},
-    {&Einlegung::Gleis, &Formularwerte::Gleis, Steuerelement::Gleis, "Gleis"},
-    {&Einlegung::Geschwindigkeit, &Formularwerte::Geschwindigkeit, Steuerelement::Geschwindigkeit, "Geschwindigkeit"},
-    {&Einlegung::Laenge, &Formularwerte::Laenge, Steuerelement::Laenge, "Länge"},
-    {&Einlegung::Fahrzeug, &Formularwerte::Fahrzeug, Steuerelement::Fahrzeug, "Fz/Zuggattung"},
-    {&Einlegung::Bemerkungen, &Formularwerte::Bemerkungen, Steuerelement::Bemerkungen, "Bemerkungen"},
-    {&Einlegung::Firma, &Formularwerte::Firma, Steuerelement::Firma, "Firma"},
-}};
 
 // The drop-down box of a text field whose shown text follows the box's items.
 std::optional<Auswahlfeld> auswahlfeld(Steuerelement element)
@@ -84,27 +62,80 @@ bool datumGleichGezeigt(const COleDateTime& wert, const std::string& offen, cons
     return !offenAls.IstGueltig() || gleicherZeitpunkt(offenAls, nachher);
 }
 
-// Whether two readings of the controls show the same order. The text of the control left may have been cleaned (a
-// time, the train number) and a date picker that showed an unfinished date holds it now: that is what was shown,
-// unless the handler that followed corrected it.
-bool gleichGezeigt(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen)
+// "A", "A und B", "A, B und C".
+std::string aufzaehlen(const std::vector<std::string>& namen)
 {
-    for (const Textfeld& feld : textfelder)
-        if (feld.element != verlassen && vorher.*feld.wert != nachher.*feld.wert)
-            return false;
-    if (!datumGleichGezeigt(vorher.Am, vorher.AmOffen, vorher.AmOffenAls, nachher.Am) ||
-        !datumGleichGezeigt(vorher.Bis, vorher.BisOffen, vorher.BisOffenAls, nachher.Bis))
-        return false;
-    const bool Formularwerte::*const kaestchen[] = {
-        &Formularwerte::Montag,  &Formularwerte::Dienstag, &Formularwerte::Mittwoch,   &Formularwerte::Donnerstag,
-        &Formularwerte::Freitag, &Formularwerte::Samstag,  &Formularwerte::Sonntag,    &Formularwerte::Auslegung,
-        &Formularwerte::Betra,   &Formularwerte::AuSend,   &Formularwerte::Bedarfszug, &Formularwerte::Richtungswechsel,
-    };
-    for (const bool Formularwerte::*k : kaestchen)
-        if (vorher.*k != nachher.*k)
-            return false;
-    return true;
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == namen.size() ? " und " : ", ";
+        text += namen[i];
+    }
+    return text;
 }
+
+// The phrase for the text fields that leaving a field emptied. Both times emptied are the "Zeiten"; a new route
+// empties the details of the old one.
+std::string geleertePhrase(std::vector<std::string> namen, bool neueStrecke)
+{
+    const auto ankunft = std::find(namen.begin(), namen.end(), "Ankunft");
+    const auto abfahrt = std::find(namen.begin(), namen.end(), "Abfahrt");
+    if (ankunft != namen.end() && abfahrt != namen.end()) {
+        *ankunft = "Zeiten";
+        namen.erase(abfahrt);
+    }
+    return aufzaehlen(namen) + (neueStrecke ? " der bisherigen Strecke" : "") + " geleert";
+}
+
+} // namespace
+
+std::string AnpassungBeschreiben(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen)
+{
+    std::vector<std::string> phrasen;
+    auto phrase = [&phrasen](const std::vector<std::string>& namen, const std::string& text) {
+        if (!namen.empty())
+            phrasen.push_back(text);
+    };
+    // The text of the control left may have been cleaned (a time, the train number): that is what was typed.
+    std::vector<std::string> geleert;
+    std::vector<std::string> geaendert;
+    for (const Formularfeld& feld : Formularfelder()) {
+        if (feld.textwert == nullptr || feld.element == verlassen || vorher.*feld.textwert == nachher.*feld.textwert)
+            continue;
+        ((nachher.*feld.textwert).empty() ? geleert : geaendert).push_back(feld.name);
+    }
+    const bool neueStrecke = verlassen == Steuerelement::Von || verlassen == Steuerelement::Nach;
+    if (!geleert.empty())
+        phrasen.push_back(geleertePhrase(geleert, neueStrecke));
+    phrase(geaendert, aufzaehlen(geaendert) + " geändert");
+
+    // A date picker that showed an unfinished date holds it now: that is what was shown, unless the handler that
+    // followed corrected it.
+    const char* const muster = "%d.%m.%Y";
+    if (!datumGleichGezeigt(vorher.Am, vorher.AmOffen, vorher.AmOffenAls, nachher.Am))
+        phrasen.push_back("am: auf " + nachher.Am.Format(muster) + " gesetzt");
+    if (!datumGleichGezeigt(vorher.Bis, vorher.BisOffen, vorher.BisOffenAls, nachher.Bis))
+        phrasen.push_back(nachher.Bis.Format(muster) == nachher.Am.Format(muster)
+                              ? std::string("bis: auf am: gesetzt")
+                              : "bis: auf " + nachher.Bis.Format(muster) + " gesetzt");
+
+    if (vorher.Verkehrstage != nachher.Verkehrstage)
+        phrasen.push_back("Verkehrstage angepasst");
+    std::vector<std::string> abgehakt;
+    std::vector<std::string> angehakt;
+    for (const Formularfeld& feld : Formularfelder())
+        if (feld.art == Feldart::Kaestchen && Flagfeld(vorher, feld) != Flagfeld(nachher, feld))
+            (Flagfeld(nachher, feld) ? angehakt : abgehakt).push_back(feld.name);
+    phrase(abgehakt, aufzaehlen(abgehakt) + " nicht mehr angekreuzt");
+    phrase(angehakt, aufzaehlen(angehakt) + " angekreuzt");
+
+    std::string text;
+    for (const std::string& p : phrasen)
+        text += (text.empty() ? "" : ", ") + p;
+    return text;
+}
+
+namespace {
 
 // A valid period (a reversed or invalid one the store refuses itself) in which no day is a ticked running day.
 bool keinVerkehrstagImZeitraum(const Einlegung& e)
@@ -179,61 +210,47 @@ void Formular::Lesen()
         Ereignissperre sperre(m_sperre);
         w = m_oberflaeche.FormularLesen();
     }
-    for (std::size_t i = 0; i < textfelder.size(); ++i) {
-        const Textfeld& feld = textfelder[i];
-        std::string latin1;
-        Rohtext& roh = m_rohtexte[i];
-        roh.gesetzt = !Latin1AusUtf8(w.*feld.wert, latin1);
-        roh.latin1 = roh.gesetzt ? latin1 : std::string();
-        roh.utf8 = roh.gesetzt ? w.*feld.wert : std::string();
-        m_satz.*feld.satz = std::move(latin1);
+    for (std::size_t i = 0; i < Formularfeldzahl; ++i) {
+        const Formularfeld& feld = Formularfelder()[i];
+        if (feld.text != nullptr) {
+            std::string latin1;
+            Rohtext& roh = m_rohtexte[i];
+            roh.gesetzt = !Latin1AusUtf8(w.*feld.textwert, latin1);
+            roh.latin1 = roh.gesetzt ? latin1 : std::string();
+            roh.utf8 = roh.gesetzt ? w.*feld.textwert : std::string();
+            Textfeld(m_satz, feld) = std::move(latin1);
+        } else if (feld.datum != nullptr) {
+            m_satz.*feld.datum = w.*feld.datumswert;
+        } else {
+            Flagfeld(m_satz, feld) = Flagfeld(w, feld);
+        }
     }
-    m_satz.Am = w.Am;
-    m_satz.Bis = w.Bis;
     m_amOffen = w.AmOffen;
     m_bisOffen = w.BisOffen;
-    m_satz.Montag = w.Montag;
-    m_satz.Dienstag = w.Dienstag;
-    m_satz.Mittwoch = w.Mittwoch;
-    m_satz.Donnerstag = w.Donnerstag;
-    m_satz.Freitag = w.Freitag;
-    m_satz.Samstag = w.Samstag;
-    m_satz.Sonntag = w.Sonntag;
-    m_satz.Auslegung = w.Auslegung;
-    m_satz.Betra = w.Betra;
-    m_satz.AuSend = w.AuSend;
-    m_satz.Bedarfszug = w.Bedarfszug;
-    m_satz.Richtungswechsel = w.Richtungswechsel;
 }
 
 void Formular::Zeigen()
 {
     Formularwerte w;
-    for (std::size_t i = 0; i < textfelder.size(); ++i) {
-        const Textfeld& feld = textfelder[i];
-        const std::string& text = m_satz.*feld.satz;
+    for (std::size_t i = 0; i < Formularfeldzahl; ++i) {
+        const Formularfeld& feld = Formularfelder()[i];
+        if (feld.datum != nullptr) {
+            w.*feld.datumswert = m_satz.*feld.datum;
+            continue;
+        }
+        if (feld.text == nullptr) {
+            Flagfeld(w, feld) = Flagfeld(m_satz, feld);
+            continue;
+        }
+        const std::string& text = Textfeld(m_satz, feld);
         const Rohtext& roh = m_rohtexte[i];
         if (roh.gesetzt && roh.latin1 == text) {
-            w.*feld.wert = roh.utf8;
+            w.*feld.textwert = roh.utf8;
             continue;
         }
         const std::optional<Auswahlfeld> box = auswahlfeld(feld.element);
-        w.*feld.wert = Utf8AusLatin1(box ? m_auswahl.Anzeigetext(*box, text) : text);
+        w.*feld.textwert = Utf8AusLatin1(box ? m_auswahl.Anzeigetext(*box, text) : text);
     }
-    w.Am = m_satz.Am;
-    w.Bis = m_satz.Bis;
-    w.Montag = m_satz.Montag;
-    w.Dienstag = m_satz.Dienstag;
-    w.Mittwoch = m_satz.Mittwoch;
-    w.Donnerstag = m_satz.Donnerstag;
-    w.Freitag = m_satz.Freitag;
-    w.Samstag = m_satz.Samstag;
-    w.Sonntag = m_satz.Sonntag;
-    w.Auslegung = m_satz.Auslegung;
-    w.Betra = m_satz.Betra;
-    w.AuSend = m_satz.AuSend;
-    w.Bedarfszug = m_satz.Bedarfszug;
-    w.Richtungswechsel = m_satz.Richtungswechsel;
     Ereignissperre sperre(m_sperre);
     m_oberflaeche.FormularZeigen(w);
 }
@@ -267,8 +284,23 @@ void Formular::StatusMelden(const std::string& text)
     statusZeigen(Utf8AusLatin1(text));
 }
 
+void Formular::ErgebnisMelden(const std::string& text, bool warnung)
+{
+    if (warnung) {
+        StatusMelden(text);
+        return;
+    }
+    // As the success messages of save and delete: silent, and the next warning sounds again.
+    const std::string utf8 = Utf8AusLatin1(text);
+    m_oberflaeche.StatuszeileSetzen(utf8);
+    m_letzterStatus = utf8;
+}
+
 void Formular::ZeichenAbgelehnt(const std::string& grundUtf8)
 {
+    // A refusal while the form writes its own controls is no input of the user's.
+    if (gesperrt())
+        return;
     statusZeigen(grundUtf8);
 }
 
@@ -298,8 +330,7 @@ void Formular::ZeitraumLabelsSetzen(const std::string& am, const std::string& bi
 
 void Formular::GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis)
 {
-    m_gespeichertAm = am;
-    m_gespeichertBis = bis;
+    m_gespeichert = Zeitraum{am, bis};
 }
 
 void Formular::ZugInTageslisteAuswaehlen(const COleDateTime& tag)
@@ -399,12 +430,7 @@ void Formular::RichtungVerlassen(Steuerelement feld)
     // typed. Entering the other field's old value (as after "Gegenrichtung") is the same route.
     if (alt.empty() || neu == alterVon || neu == alterNach || m_felderBehalten)
         return;
-    m_satz.AuSend = false;
-    m_satz.Auslegung = false;
-    m_satz.Richtungswechsel = false;
-    for (std::string* text : {&m_satz.Abfahrt, &m_satz.Ankunft, &m_satz.Bemerkungen, &m_satz.Fahrzeug, &m_satz.Firma,
-                              &m_satz.Geschwindigkeit, &m_satz.Gleis, &m_satz.Laenge, &m_satz.Via})
-        text->clear();
+    FelderLeeren(m_satz, NeueStrecke);
     Zeigen();
 }
 
@@ -413,7 +439,7 @@ void Formular::GleisVerlassen()
     if (gesperrt())
         return;
     Lesen();
-    if (!m_satz.Gleis.empty() && m_umgebung.einstellungen.Stellwerk == "Eschenau Ef") {
+    if (!m_satz.Gleis.empty() && m_umgebung.einstellungen.EschenauerRegeln()) {
         for (const char* frage : gleisfragen) {
             if (!m_oberflaeche.Frage(frage, "Ernsthaft?", true)) {
                 m_satz.Gleis.clear();
@@ -438,15 +464,7 @@ void Formular::FelderZuruecksetzen()
     if (gesperrt())
         return;
     Lesen();
-    m_satz.AuSend = false;
-    m_satz.Auslegung = false;
-    m_satz.Bedarfszug = false;
-    m_satz.Betra = false;
-    m_satz.Richtungswechsel = false;
-    for (std::string* text :
-         {&m_satz.Zugnummer, &m_satz.Abfahrt, &m_satz.Ankunft, &m_satz.Bemerkungen, &m_satz.Nach, &m_satz.Von,
-          &m_satz.Fahrzeug, &m_satz.Firma, &m_satz.Geschwindigkeit, &m_satz.Gleis, &m_satz.Laenge})
-        text->clear();
+    FelderLeeren(m_satz, Zuruecksetzen);
     Zeigen();
     SpeichernBeschriftungSetzen("Speichern");
     StatusMelden(std::string());
@@ -521,14 +539,9 @@ void Formular::EinlegungLaden(const Listenzeile* zeile)
 
 void Formular::fremdeAngabenLeeren()
 {
-    m_satz.AuSend = false;
-    m_satz.Auslegung = false;
-    m_satz.Bedarfszug = false;
-    m_satz.Betra = false;
-    m_satz.Richtungswechsel = false;
-    for (std::string* text : {&m_satz.Von, &m_satz.Nach, &m_satz.Via, &m_satz.Gleis, &m_satz.Geschwindigkeit,
-                              &m_satz.Laenge, &m_satz.Fahrzeug, &m_satz.Firma, &m_satz.Bemerkungen, &m_satz.Gefahren})
-        text->clear();
+    FelderLeeren(m_satz, FremdeAngaben);
+    // The run marks are no field of the form, but belong to the order as well.
+    m_satz.Gefahren.clear();
     m_satz.Gefunden = false;
     // The running days follow the row's day, as after any change of the period.
     if (m_satz.Am.IstGueltig())
@@ -575,29 +588,34 @@ void Formular::KlickVorbereiten(Steuerelement verlassen, const std::function<voi
         Ereignissperre sperre(m_sperre);
         nachher = m_oberflaeche.FormularLesen();
     }
-    if (!gleichGezeigt(vorher, nachher, verlassen))
-        m_vorDemKlickGeaendert = true;
+    // A press may be prepared twice (the field left, then the typing in the date pickers ended): both count.
+    const std::string anpassung = AnpassungBeschreiben(vorher, nachher, verlassen);
+    if (!anpassung.empty())
+        m_anpassung += (m_anpassung.empty() ? "" : ", ") + anpassung;
 }
 
 void Formular::KlickEntfallen()
 {
-    m_vorDemKlickGeaendert = false;
+    m_anpassung.clear();
 }
 
 bool Formular::klickVerworfen(const char* folge)
 {
-    if (!m_vorDemKlickGeaendert)
+    if (m_anpassung.empty())
         return false;
-    m_vorDemKlickGeaendert = false;
-    statusZeigen(std::string("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut ") + folge + ".");
+    statusZeigen("Formular beim Verlassen des Feldes angepasst: " + m_anpassung + ". Bitte prüfen und erneut " + folge +
+                 ".");
+    m_anpassung.clear();
     return true;
 }
 
 std::optional<Formular::Befund> Formular::nichtSpeicherbaresFeld(bool nurZugnummer) const
 {
-    const std::size_t anzahl = nurZugnummer ? zugnummerFeld + 1 : textfelder.size();
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const std::string& text = m_satz.*textfelder[i].satz;
+    for (std::size_t i = 0; i < Formularfeldzahl; ++i) {
+        const Formularfeld& feld = Formularfelder()[i];
+        if (feld.text == nullptr || (nurZugnummer && feld.element != Steuerelement::Zugnummer))
+            continue;
+        const std::string& text = Textfeld(m_satz, feld);
         const Rohtext& roh = m_rohtexte[i];
         // What the control shows: the typed text while the field still holds what was read from it.
         Zeichenbefund befund = ZeichenPruefen(roh.gesetzt && roh.latin1 == text ? roh.utf8 : Utf8AusLatin1(text));
@@ -609,7 +627,7 @@ std::optional<Formular::Befund> Formular::nichtSpeicherbaresFeld(bool nurZugnumm
 
 std::string Formular::feldZeichenMeldung(const Befund& befund, const char* folge) const
 {
-    return std::string("Feld \"") + textfelder[befund.feld].name + "\": " + befund.zeichen.grund + "\n" + folge;
+    return std::string("Feld \"") + Formularfelder()[befund.feld].name + "\": " + befund.zeichen.grund + "\n" + folge;
 }
 
 void Formular::stammlistenErgaenzen()
@@ -639,7 +657,7 @@ void Formular::Speichern()
     // lists.
     if (const std::optional<Befund> befund = nichtSpeicherbaresFeld(false)) {
         m_oberflaeche.Nachricht(feldZeichenMeldung(*befund, "Die Eintragung wurde nicht gespeichert."));
-        m_oberflaeche.FokusSetzen(textfelder[befund->feld].element, false);
+        m_oberflaeche.FokusSetzen(Formularfelder()[befund->feld].element, false);
         return;
     }
     if (!zeitenSpeicherbar())
@@ -685,7 +703,8 @@ void Formular::Speichern()
 
     // Run marks belong to the marking commands: the order keeps those the register holds for its days now, not the
     // ones the form loaded with it.
-    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, false, m_satz, Gefahrenquelle::Register);
+    const DatenbankErgebnis ergebnis =
+        DatenbankAktualisieren(m_umgebung, Aktualisierung::Schreiben, m_satz, Gefahrenquelle::Register);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden("Daten konnten nicht gespeichert werden");
         speichernAbschliessen();
@@ -696,9 +715,9 @@ void Formular::Speichern()
     StatusMelden("Eintrag gespeichert.");
     if (m_satz.Bedarfszug) {
         // After the first save of a new on-demand train the form returns to the days it is to be inserted for.
-        if (!m_satz.Gefunden && m_gespeichertAm.Tage() != 0.0 && m_gespeichertBis.Tage() != 0.0) {
-            m_satz.Am = m_gespeichertAm;
-            m_satz.Bis = m_gespeichertBis;
+        if (!m_satz.Gefunden && m_gespeichert) {
+            m_satz.Am = m_gespeichert->am;
+            m_satz.Bis = m_gespeichert->bis;
         }
         m_satz.Bedarfszug = false;
     }
@@ -727,8 +746,8 @@ bool Formular::datenVollstaendig(const char* folge)
     for (const auto& [text, element] : daten) {
         if (text->empty())
             continue;
-        const char* name = element == Steuerelement::Am ? "am" : "bis";
-        m_oberflaeche.Nachricht(std::string(name) + ": " + *text + " ist kein gültiges Datum.\n" + folge);
+        m_oberflaeche.Nachricht(std::string(FormularfeldVon(element)->name) + ": " + *text +
+                                " ist kein gültiges Datum.\n" + folge);
         m_oberflaeche.FokusSetzen(element, false);
         return false;
     }
@@ -755,8 +774,7 @@ bool Formular::zeitenSpeicherbar()
             if (zeit.empty() || IstUhrzeit(zeit))
                 continue;
         }
-        const char* name = element == Steuerelement::Ankunft ? "Ankunft" : "Abfahrt";
-        m_oberflaeche.Nachricht(std::string(name) + ": " + zeit + " ist keine Uhrzeit.");
+        m_oberflaeche.Nachricht(std::string(FormularfeldVon(element)->name) + ": " + zeit + " ist keine Uhrzeit.");
         m_oberflaeche.FokusSetzen(element, true);
         return false;
     }
@@ -772,8 +790,19 @@ void Formular::listeAufTagAufbauen(const COleDateTime& tag)
     m_oberflaeche.TageslisteAufbauen();
 }
 
+void Formular::beschriftungNachpruefen()
+{
+    const std::optional<Zugnummernbefund> befund = m_haken.ZugnummerPruefen(m_umgebung, m_satz);
+    if (!befund)
+        return;
+    SpeichernBeschriftungSetzen(befund->beschriftung);
+    ZeitraumLabelsSetzen(befund->labelAm, befund->labelBis);
+}
+
 void Formular::speichernAbschliessen()
 {
+    // The order just saved (or the period a refusal moved) changes what the next press does.
+    beschriftungNachpruefen();
     const COleDateTime tag = m_satz.Am;
     listeAufTagAufbauen(tag);
     m_oberflaeche.FokusSetzen(Steuerelement::Zugnummer, true);
@@ -804,7 +833,7 @@ void Formular::Loeschen()
         m_oberflaeche.Nachricht(feldZeichenMeldung(*befund, "Es wurde nichts gelöscht."));
         return;
     }
-    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, true, m_satz);
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, Aktualisierung::Loeschen, m_satz);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden(L1("Daten konnten nicht gelöscht werden"));
         return;

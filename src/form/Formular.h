@@ -9,6 +9,7 @@
 
 #include "common/COleDateTime.h"
 #include "daylist/Listenzeile.h"
+#include "form/Formularfelder.h"
 #include "form/Formularoberflaeche.h"
 #include "form/Formularwerte.h"
 #include "form/Zugnummernhaken.h"
@@ -63,12 +64,12 @@ public:
     // A press on "speichern" or "löschen" that is about to click it. `vorbereitung` is what comes first: the control
     // that had the focus (`verlassen`, Sonstiges for none) is left and its handler runs, the typing in the date
     // pickers ends. When that changes what the form shows, apart from the left control's own text and a date picker's
-    // unfinished date taken as typed, the click saves or deletes nothing and says so: the user sees the form as it now
-    // is, and what is written is always what the form showed at the press.
+    // unfinished date taken as typed, the click saves or deletes nothing and names each change: the user sees the form
+    // as it now is, and what is written is always what the form showed at the press.
     void KlickVorbereiten(Steuerelement verlassen, const std::function<void()>& vorbereitung);
     // The press ended without a click; a later one is judged anew.
     void KlickEntfallen();
-    // Button "speichern".
+    // Button "speichern". At its end the train-number check tells the caption what the next press does.
     void Speichern();
     // Button "löschen". After the store update the train-number check runs again for the form's period.
     void Loeschen();
@@ -85,10 +86,13 @@ public:
     void Zeigen();
     // The status line; a new warning sounds once (setting Sound), the success messages never. ISO 8859-1.
     void StatusMelden(const std::string& text);
+    // The outcome of a command of the window (marking, renaming, restoring) in the status line, in place of what it
+    // said before; it sounds as a warning only when `warnung`. Empty where a message box has told it. ISO 8859-1.
+    void ErgebnisMelden(const std::string& text, bool warnung = false);
     void SpeichernBeschriftungSetzen(const std::string& text);
     void ZeitraumLabelsSetzen(const std::string& am, const std::string& bis);
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
-    // that train brings it back. Both day 0 until set.
+    // that train brings it back. Unset until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
 
     const Einlegung& Satz() const { return m_satz; }
@@ -119,6 +123,9 @@ private:
     void ZugInTageslisteAuswaehlen(const COleDateTime& tag);
     // The train-number check for the record read from the controls, and what it found applied.
     void zugnummerPruefen();
+    // The caption and the period labels from the train-number check of the form as it is; the fields, the status line
+    // and the day list stay as they are.
+    void beschriftungNachpruefen();
     void stammlisteLaden(Stammliste liste);
     void stammlistenErgaenzen();
     void speichernAbschliessen();
@@ -143,14 +150,24 @@ private:
     Auswahllisten m_auswahl;
     bool m_felderBehalten = false;
     std::string m_letzterStatus; // UTF-8
-    COleDateTime m_gespeichertAm;
-    COleDateTime m_gespeichertBis;
-    std::array<Rohtext, 12> m_rohtexte;
-    std::string m_amOffen; // UTF-8, see Formularwerte
+    struct Zeitraum {
+        COleDateTime am;
+        COleDateTime bis;
+    };
+    std::optional<Zeitraum> m_gespeichert;
+    std::array<Rohtext, Formularfeldzahl> m_rohtexte; // by row of Formularfelder; texts only
+    std::string m_amOffen;                            // UTF-8, see Formularwerte
     std::string m_bisOffen;
     int m_sperre = 0;
-    bool m_vorDemKlickGeaendert = false;
+    // What the preparation of the press changed in the form, as the refusal names it (UTF-8); empty for nothing.
+    std::string m_anpassung;
 };
+
+// What the form shows differently after leaving a field than before (UTF-8), as one German phrase per change joined by
+// ", " ("Zeiten und Bemerkungen der bisherigen Strecke geleert, bis: auf am: gesetzt"); empty when it shows the same.
+// The text of the control left may have been cleaned and does not count; nor does a date picker's unfinished date
+// taken as typed.
+std::string AnpassungBeschreiben(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen);
 
 // The index of the first row whose date cell holds the day ("%d.%m.%Y") and whose column 1 or 2 is the train number;
 // nothing when there is none or the train number is empty.

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QValidator>
 
@@ -23,24 +24,15 @@
 #include "common/Umgebung.h"
 #include "daylist/Tagesauswahl.h"
 #include "daylist/TageslisteView.h"
-#include "form/Ereignissperre.h"
+#include "form/Formularfelder.h"
 #include "form/Zeiteingabe.h"
 #include "platform/Warnton.h"
 #include "store/Zeichenpruefung.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Umwandlung.h"
+#include "widgets/Zugriffstasten.h"
 
 namespace {
-
-QString U8(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-std::string Utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
 
 // Refuses a typed or pasted text that the check refuses (a character the data files cannot store, or one that no
 // time holds) and tells why. The control then keeps its text as it was.
@@ -55,7 +47,7 @@ public:
 
     State validate(QString& eingabe, int& /*position*/) const override
     {
-        const Zeichenbefund befund = m_pruefen(Utf8(eingabe));
+        const Zeichenbefund befund = m_pruefen(Utf8Text(eingabe));
         if (befund.speicherbar)
             return Acceptable;
         m_melden(befund.grund);
@@ -69,7 +61,7 @@ private:
 
 void textZeigen(QLineEdit* feld, const std::string& utf8)
 {
-    const QString text = U8(utf8);
+    const QString text = QUtf8(utf8);
     // Setting the same text again would move the caret of a field the user is typing in.
     if (feld->text() == text)
         return;
@@ -138,10 +130,7 @@ FormularView::~FormularView()
 
 void FormularView::zeichenfilterSetzen()
 {
-    const auto melden = [this](const std::string& grund) {
-        if (m_schreibt == 0)
-            m_formular.ZeichenAbgelehnt(grund);
-    };
+    const auto melden = [this](const std::string& grund) { m_formular.ZeichenAbgelehnt(grund); };
     auto* filter = new Zeichenfilter(&ZeichenPruefen, melden, this);
     for (QLineEdit* feld : {m_e.zugnummer, m_e.gleis, m_e.geschwindigkeit, m_e.laenge, m_e.bemerkungen})
         feld->setValidator(filter);
@@ -173,6 +162,17 @@ void FormularView::verbinden()
         f->Loeschen();
     });
     connect(m_felderNichtZuruecksetzen, &QAction::triggered, this, [f] { f->FelderNichtZuruecksetzen(); });
+    // Ctrl+S from any control of the window (not while a dialog over it is open) presses "speichern" as the mouse
+    // does: the focus goes to the button, the control left runs its handler as the press is prepared (eventFilter),
+    // then the button clicks.
+    auto* speichernTaste = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), m_fenster);
+    speichernTaste->setObjectName(QStringLiteral("Strg+S"));
+    connect(speichernTaste, &QShortcut::activated, this, [this] {
+        if (QApplication::activeModalWidget() != nullptr)
+            return;
+        m_e.speichern->setFocus(Qt::MouseFocusReason);
+        m_e.speichern->click();
+    });
     connect(m_e.tagesliste, &QAbstractItemView::doubleClicked, this,
             [this] { m_formular.EinlegungLaden(m_e.tagesliste->AusgewaehlteZeile()); });
 }
@@ -283,6 +283,18 @@ QWidget* FormularView::steuerelement(Steuerelement element) const
     case Steuerelement::Fahrzeug: return m_e.fahrzeug;
     case Steuerelement::Bemerkungen: return m_e.bemerkungen;
     case Steuerelement::Firma: return m_e.firma;
+    case Steuerelement::Montag: return m_e.verkehrstage[0];
+    case Steuerelement::Dienstag: return m_e.verkehrstage[1];
+    case Steuerelement::Mittwoch: return m_e.verkehrstage[2];
+    case Steuerelement::Donnerstag: return m_e.verkehrstage[3];
+    case Steuerelement::Freitag: return m_e.verkehrstage[4];
+    case Steuerelement::Samstag: return m_e.verkehrstage[5];
+    case Steuerelement::Sonntag: return m_e.verkehrstage[6];
+    case Steuerelement::Auslegung: return m_e.auslegung;
+    case Steuerelement::Betra: return m_e.betra;
+    case Steuerelement::AuSend: return m_e.auSend;
+    case Steuerelement::Bedarfszug: return m_e.bedarfszug;
+    case Steuerelement::Richtungswechsel: return m_e.richtungswechsel;
     case Steuerelement::Speichern: return m_e.speichern;
     case Steuerelement::Vorschautage: return m_e.vorschautage;
     case Steuerelement::Sonstiges: return nullptr;
@@ -315,82 +327,57 @@ Steuerelement FormularView::steuerelementVon(const QWidget* widget) const
 Formularwerte FormularView::FormularLesen() const
 {
     Formularwerte w;
-    w.Zugnummer = Utf8(m_e.zugnummer->text());
-    w.Am = OleDatumZeit(m_e.am->dateTime());
-    w.Bis = OleDatumZeit(m_e.bis->dateTime());
-    w.AmOffen = Utf8(m_e.am->OffeneEingabe());
-    w.BisOffen = Utf8(m_e.bis->OffeneEingabe());
+    for (const Formularfeld& feld : Formularfelder()) {
+        QWidget* widget = steuerelement(feld.element);
+        if (feld.datum != nullptr)
+            w.*feld.datumswert = OleDatumZeit(static_cast<DatumsfeldView*>(widget)->dateTime());
+        else if (feld.text == nullptr)
+            Flagfeld(w, feld) = static_cast<QCheckBox*>(widget)->isChecked();
+        else if (auto* box = qobject_cast<QComboBox*>(widget))
+            w.*feld.textwert = Utf8Text(box->currentText());
+        else
+            w.*feld.textwert = Utf8Text(static_cast<QLineEdit*>(widget)->text());
+    }
+    w.AmOffen = Utf8Text(m_e.am->OffeneEingabe());
+    w.BisOffen = Utf8Text(m_e.bis->OffeneEingabe());
     w.AmOffenAls = OleDatumZeit(m_e.am->OffenesDatum());
     w.BisOffenAls = OleDatumZeit(m_e.bis->OffenesDatum());
-    w.Von = Utf8(m_e.von->currentText());
-    w.Nach = Utf8(m_e.nach->currentText());
-    w.Via = Utf8(m_e.via->currentText());
-    w.Ankunft = Utf8(m_e.ankunft->text());
-    w.Abfahrt = Utf8(m_e.abfahrt->text());
-    w.Gleis = Utf8(m_e.gleis->text());
-    w.Geschwindigkeit = Utf8(m_e.geschwindigkeit->text());
-    w.Laenge = Utf8(m_e.laenge->text());
-    w.Fahrzeug = Utf8(m_e.fahrzeug->currentText());
-    w.Bemerkungen = Utf8(m_e.bemerkungen->text());
-    w.Firma = Utf8(m_e.firma->currentText());
-    bool* const tage[] = {&w.Montag, &w.Dienstag, &w.Mittwoch, &w.Donnerstag, &w.Freitag, &w.Samstag, &w.Sonntag};
-    for (std::size_t i = 0; i < 7; ++i)
-        *tage[i] = m_e.verkehrstage[i]->isChecked();
-    w.Auslegung = m_e.auslegung->isChecked();
-    w.Betra = m_e.betra->isChecked();
-    w.AuSend = m_e.auSend->isChecked();
-    w.Bedarfszug = m_e.bedarfszug->isChecked();
-    w.Richtungswechsel = m_e.richtungswechsel->isChecked();
     return w;
 }
 
 void FormularView::FormularZeigen(const Formularwerte& w)
 {
-    const Ereignissperre sperre(m_schreibt);
-    textZeigen(m_e.zugnummer, w.Zugnummer);
-    datumZeigen(m_e.am, w.Am);
-    datumZeigen(m_e.bis, w.Bis);
-    auswahlZeigen(m_e.von, U8(w.Von));
-    auswahlZeigen(m_e.nach, U8(w.Nach));
-    auswahlZeigen(m_e.via, U8(w.Via));
-    textZeigen(m_e.ankunft, w.Ankunft);
-    textZeigen(m_e.abfahrt, w.Abfahrt);
-    textZeigen(m_e.gleis, w.Gleis);
-    textZeigen(m_e.geschwindigkeit, w.Geschwindigkeit);
-    textZeigen(m_e.laenge, w.Laenge);
-    auswahlZeigen(m_e.fahrzeug, U8(w.Fahrzeug));
-    textZeigen(m_e.bemerkungen, w.Bemerkungen);
-    auswahlZeigen(m_e.firma, U8(w.Firma));
-    const bool tage[] = {w.Montag, w.Dienstag, w.Mittwoch, w.Donnerstag, w.Freitag, w.Samstag, w.Sonntag};
-    for (std::size_t i = 0; i < 7; ++i)
-        kaestchenZeigen(m_e.verkehrstage[i], tage[i]);
-    kaestchenZeigen(m_e.auslegung, w.Auslegung);
-    kaestchenZeigen(m_e.betra, w.Betra);
-    kaestchenZeigen(m_e.auSend, w.AuSend);
-    kaestchenZeigen(m_e.bedarfszug, w.Bedarfszug);
-    kaestchenZeigen(m_e.richtungswechsel, w.Richtungswechsel);
+    for (const Formularfeld& feld : Formularfelder()) {
+        QWidget* widget = steuerelement(feld.element);
+        if (feld.datum != nullptr)
+            datumZeigen(static_cast<DatumsfeldView*>(widget), w.*feld.datumswert);
+        else if (feld.text == nullptr)
+            kaestchenZeigen(static_cast<QCheckBox*>(widget), Flagfeld(w, feld));
+        else if (auto* box = qobject_cast<QComboBox*>(widget))
+            auswahlZeigen(box, QUtf8(w.*feld.textwert));
+        else
+            textZeigen(static_cast<QLineEdit*>(widget), w.*feld.textwert);
+    }
 }
 
 void FormularView::AuswahllisteSetzen(Auswahlfeld feld, const std::vector<std::string>& eintraege)
 {
-    const Ereignissperre sperre(m_schreibt);
     QComboBox* box = auswahlfeld(feld);
     QStringList texte;
     texte.reserve(static_cast<qsizetype>(eintraege.size()));
     for (const std::string& eintrag : eintraege)
-        texte << U8(eintrag);
+        texte << QUtf8(eintrag);
     box->clear();
     box->addItems(texte);
 }
 
 void FormularView::AuswahleintragEinfuegen(Auswahlfeld feld, std::size_t position, const std::string& text)
 {
-    const Ereignissperre sperre(m_schreibt);
     QComboBox* box = auswahlfeld(feld);
     // The first item of an empty box would become its text; the box keeps what it shows.
     const QString bisher = box->currentText();
     box->insertItem(static_cast<int>(std::min<std::size_t>(position, static_cast<std::size_t>(box->count()))),
-                    U8(text));
+                    QUtf8(text));
     auswahlZeigen(box, bisher);
 }
 
@@ -407,7 +394,7 @@ bool FormularView::Frage(const std::string& text, const std::string& titel, bool
 
 void FormularView::StatuszeileSetzen(const std::string& text)
 {
-    m_e.status->setText(U8(text));
+    m_e.status->setText(QUtf8(text));
 }
 
 void FormularView::Warnton()
@@ -417,15 +404,16 @@ void FormularView::Warnton()
 
 void FormularView::SpeichernBeschriftungSetzen(const std::string& text)
 {
-    const QString beschriftung = U8(text);
-    m_e.speichern->setText(beschriftung);
+    const QString beschriftung = QUtf8(text);
+    // Alt+S presses it whatever it says, where the caption has an "s" to underline.
+    m_e.speichern->setText(MitZugriffstaste(beschriftung, QLatin1Char('s')));
     m_e.speichern->setAccessibleName(beschriftung);
 }
 
 void FormularView::ZeitraumLabelsSetzen(const std::string& am, const std::string& bis)
 {
-    m_e.amGefunden->setText(U8(am));
-    m_e.bisGefunden->setText(U8(bis));
+    m_e.amGefunden->setText(QUtf8(am));
+    m_e.bisGefunden->setText(QUtf8(bis));
 }
 
 void FormularView::FokusSetzen(Steuerelement element, bool textMarkieren)

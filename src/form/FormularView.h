@@ -133,6 +133,5 @@ private:
     ::Warnton& m_warnton;
     QMenu* m_kontextmenue = nullptr;
     QAction* m_felderNichtZuruecksetzen = nullptr;
-    int m_schreibt = 0; // the view is writing into the controls
     ::Formular m_formular;
 };

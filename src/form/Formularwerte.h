@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "common/COleDateTime.h"
@@ -20,6 +21,18 @@ enum class Steuerelement : int {
     Fahrzeug = 1018,
     Bemerkungen = 1015,
     Firma = 1017,
+    Montag = 1003, // the running days' check boxes, Montag ... Sonntag
+    Dienstag = 1004,
+    Mittwoch = 1005,
+    Donnerstag = 1006,
+    Freitag = 1007,
+    Samstag = 1008,
+    Sonntag = 1009,
+    Auslegung = 1020,
+    Betra = 1022,
+    AuSend = 1013,
+    Bedarfszug = 1016,
+    Richtungswechsel = 1012,
     Speichern = 1021,    // button "speichern"
     Vorschautage = 1074, // the preview-days edit beside "Vorschau ="
     Sonstiges = 0,       // any other control of the window
@@ -42,13 +55,7 @@ struct Formularwerte {
     std::string Fahrzeug;
     std::string Bemerkungen;
     std::string Firma;
-    bool Montag = false;
-    bool Dienstag = false;
-    bool Mittwoch = false;
-    bool Donnerstag = false;
-    bool Freitag = false;
-    bool Samstag = false;
-    bool Sonntag = false;
+    std::array<bool, 7> Verkehrstage{}; // Montag ... Sonntag
     bool Auslegung = false;
     bool Betra = false;
     bool AuSend = false;

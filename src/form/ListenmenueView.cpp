@@ -5,11 +5,13 @@
 #include <QMenu>
 
 #include "daylist/TageslisteView.h"
+#include "form/Formular.h"
 #include "form/Zugmarkierung.h"
 
-ListenmenueView::ListenmenueView(TageslisteView* liste, Umgebung& umgebung, std::function<void()> tageslisteAufbauen)
+ListenmenueView::ListenmenueView(TageslisteView* liste, Umgebung& umgebung, std::function<void()> tageslisteAufbauen,
+                                 Formular& formular)
     : QObject(liste), m_liste(liste), m_umgebung(umgebung), m_tageslisteAufbauen(std::move(tageslisteAufbauen)),
-      m_menue(new QMenu(liste))
+      m_formular(formular), m_menue(new QMenu(liste))
 {
     m_menue->setObjectName(QStringLiteral("131"));
     m_gefahren = m_menue->addAction(QStringLiteral("Zug gefahren"));
@@ -60,12 +62,25 @@ void ListenmenueView::zugGefahren()
     const std::vector<Listenzeile>& zeilen = m_liste->Zeilen();
     if (zeile == nullptr && !zeilen.empty())
         zeile = &zeilen.front();
-    if (ZugGefahren(m_umgebung, zeile) != Markierergebnis::Abgelehnt)
+    // The row goes with the rebuild: its train and day are kept for the message.
+    const std::optional<Listenzeile> markiert = zeile ? std::optional<Listenzeile>(*zeile) : std::nullopt;
+    const Markierergebnis ergebnis = ZugGefahren(m_umgebung, zeile);
+    if (ergebnis != Markierergebnis::Abgelehnt)
         m_tageslisteAufbauen();
+    melden(ergebnis, true, markiert);
 }
 
 void ListenmenueView::zugNichtGefahren()
 {
-    ZugNichtGefahren(m_umgebung, m_liste->AusgewaehlteZeile());
+    const Listenzeile* zeile = m_liste->AusgewaehlteZeile();
+    const std::optional<Listenzeile> markiert = zeile ? std::optional<Listenzeile>(*zeile) : std::nullopt;
+    const Markierergebnis ergebnis = ZugNichtGefahren(m_umgebung, zeile);
     m_tageslisteAufbauen();
+    melden(ergebnis, false, markiert);
+}
+
+void ListenmenueView::melden(Markierergebnis ergebnis, bool gefahren, const std::optional<Listenzeile>& zeile)
+{
+    const Markiermeldung meldung = MarkiermeldungFuer(ergebnis, gefahren, zeile ? &*zeile : nullptr);
+    m_formular.ErgebnisMelden(meldung.text, meldung.warnung);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QObject>
 
+#include "form/Zugmarkierung.h"
+
+class Formular;
 class QAction;
 class QMenu;
 class QPoint;
@@ -12,11 +16,13 @@ class Umgebung;
 
 // The day list's own context menu (131: "Zug gefahren", "Zug NICHT gefahren"): opened by a right click on a row, or
 // from the keyboard (the context-menu key, Shift+F10) on the selected row. The commands mark the row's train run or
-// not run and rebuild the list.
+// not run, rebuild the list and say what they did in the status line.
 class ListenmenueView : public QObject {
     Q_OBJECT
 public:
-    ListenmenueView(TageslisteView* liste, Umgebung& umgebung, std::function<void()> tageslisteAufbauen);
+    // The outcome of each command goes to the form's status line.
+    ListenmenueView(TageslisteView* liste, Umgebung& umgebung, std::function<void()> tageslisteAufbauen,
+                    Formular& formular);
 
     QMenu* Menue() const { return m_menue; }
 
@@ -28,10 +34,12 @@ private:
     void menueAnfordern(const QPoint& punkt);
     void zugGefahren();
     void zugNichtGefahren();
+    void melden(Markierergebnis ergebnis, bool gefahren, const std::optional<Listenzeile>& zeile);
 
     TageslisteView* m_liste;
     Umgebung& m_umgebung;
     std::function<void()> m_tageslisteAufbauen;
+    Formular& m_formular;
     QMenu* m_menue;
     QAction* m_gefahren;
     QAction* m_nichtGefahren;

@@ -52,7 +52,8 @@ Einlegung eintragZumTag(const Umgebung& umgebung, const Zeilenangaben& angaben)
 
 Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e, Vorgang vorgang)
 {
-    return DatenbankAktualisieren(umgebung, false, e, Gefahrenquelle::Satz, vorgang) == DatenbankErgebnis::NichtsGeaendert
+    return DatenbankAktualisieren(umgebung, Aktualisierung::Schreiben, e, Gefahrenquelle::Satz, vorgang) ==
+                   DatenbankErgebnis::NichtsGeaendert
                ? Markierergebnis::Fehlgeschlagen
                : Markierergebnis::Geschrieben;
 }
@@ -83,6 +84,20 @@ Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile)
         return Markierergebnis::Unveraendert;
     e.Gefahren += marke + "|";
     return zurueckschreiben(umgebung, e, Vorgang::Gefahren);
+}
+
+Markiermeldung MarkiermeldungFuer(Markierergebnis ergebnis, bool gefahren, const Listenzeile* zeile)
+{
+    const Zeilenangaben angaben = angabenLesen(zeile);
+    const std::string zug = "Zug " + angaben.zugnummer + " am " + angaben.tag.Format(datumsMuster);
+    switch (ergebnis) {
+    case Markierergebnis::Geschrieben:
+        return {zug + (gefahren ? " als gefahren" : " als nicht gefahren") + " markiert."};
+    case Markierergebnis::Unveraendert: return {zug + L1(": Markierung unverändert.")};
+    case Markierergebnis::Abgelehnt: return {};
+    case Markierergebnis::Fehlgeschlagen: return {"Markierung konnte nicht gespeichert werden", true};
+    }
+    return {};
 }
 
 Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "daylist/Listenzeile.h"
 
 class Umgebung;
@@ -20,6 +22,14 @@ enum class Markierergebnis { Geschrieben, Unveraendert, Abgelehnt, Fehlgeschlage
 // period holds that day). zeile is the selected row, or the first row when none is selected; nullptr when the list
 // is empty. After a refusal the list is not rebuilt; after every other result it is.
 Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile);
+// The status line after a run-mark command on the row (ISO 8859-1): what it did to the row's train and day; empty
+// after a refusal, which a message box told. A failure is a warning.
+struct Markiermeldung {
+    std::string text;
+    bool warnung = false;
+};
+Markiermeldung MarkiermeldungFuer(Markierergebnis ergebnis, bool gefahren, const Listenzeile* zeile);
+
 // "Zug NICHT gefahren": takes the row's day out of the entry's run marks. zeile is the selected row; nullptr when
 // none is selected. The list is rebuilt after every result.
 Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile);

@@ -328,6 +328,12 @@ Nachweiseintrag Nachweisschreiber::neuerEintrag(Vorgang vorgang, const std::stri
     e.zeit = m_umgebung.uhr.Jetzt().Format("%d.%m.%Y %H:%M:%S");
     e.rechner = rechner();
     e.benutzer = benutzer();
+    // The dispatcher's initials stand on the dispatcher's changes only: a change found outside, one not carried
+    // out, the beginning and a purge were not theirs.
+    const bool eigene = vorgang != Vorgang::AusserhalbGeaendert && vorgang != Vorgang::NichtAusgefuehrt &&
+                        vorgang != Vorgang::Beginn && vorgang != Vorgang::Ausgeschieden;
+    if (eigene)
+        e.namenszeichen = m_umgebung.namenszeichen;
     e.vorgang = VorgangText(vorgang);
     e.datei = datei;
     return e;
@@ -600,4 +606,14 @@ bool Nachweisschreiber::Aufzeichnen(const std::vector<Nachweisaenderung>& aender
         return false;
     m_eintrag = eintraege.back().nr;
     return true;
+}
+
+bool Nachweisschreiber::Vermerken(const std::string& vorgang)
+{
+    if (!m_abgeglichen && !Abgleichen())
+        return false;
+    std::vector<Nachweiseintrag> eintraege{neuerEintrag(Vorgang::Gespeichert, std::string())};
+    eintraege.back().vorgang = vorgang;
+    eintraege.back().dateiwerte = m_werte;
+    return anhaengen(eintraege);
 }

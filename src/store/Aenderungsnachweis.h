@@ -70,6 +70,10 @@ public:
     // what a window remembers as its last change, to offer taking it back.
     std::uint64_t Eintrag() const { return m_eintrag; }
 
+    // Appends an event that changes no file (the shift handover): no Datei, no lines, the files' values as they
+    // are, so that the record's tail stays as after a whole update. False, with the user told, as Aufzeichnen.
+    bool Vermerken(const std::string& vorgang);
+
     // What Abgleichen recorded (a write completed, not carried out, outside change, Beginn) or could not.
     const std::vector<Nachweisbefund>& Befunde() const { return m_befunde; }
 

@@ -436,7 +436,8 @@ DatenbankErgebnis neuSchreiben(Umgebung& umgebung, const Zieldatei& ziel, const 
         return scheitern(umgebung, ziel, "gespeichert");
     }
     std::vector<std::string_view> ohneZugnummer, ausgeschieden;
-    const std::string neu = neuerInhalt(alt, g, loeschen, ziel.bedarf, Stichtag(umgebung), ohneZugnummer, ausgeschieden);
+    const std::string neu =
+        neuerInhalt(alt, g, loeschen, ziel.bedarf, Stichtag(umgebung), ohneZugnummer, ausgeschieden);
     if (!nachweis.Aufzeichnen(aenderungen(ziel, alt, neu, ausgeschieden, g, loeschen, vorgang), neu))
         return DatenbankErgebnis::NichtsGeaendert;
     temp.Schreiben(neu);
@@ -512,9 +513,10 @@ Einlegung GefahrenBereinigen(const Einlegung& e)
     return r;
 }
 
-DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g, Gefahrenquelle quelle,
+DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, Aktualisierung art, Einlegung g, Gefahrenquelle quelle,
                                          std::optional<Vorgang> vorgang, std::uint64_t* eintrag)
 {
+    const bool loeschen = art == Aktualisierung::Loeschen;
     std::uint64_t geschrieben = 0;
     if (eintrag)
         *eintrag = 0;

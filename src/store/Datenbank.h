@@ -22,6 +22,12 @@ inline int Ergebniszahl(DatenbankErgebnis ergebnis)
     return static_cast<int>(ergebnis);
 }
 
+// What DatenbankAktualisieren does with the record it is given.
+enum class Aktualisierung {
+    Schreiben, // the record is put in, cutting its days out of the records of the same entry
+    Loeschen   // only the cutting: the record itself is not written
+};
+
 // Whose run marks a record that DatenbankAktualisieren puts in carries.
 enum class Gefahrenquelle {
     Satz,    // its own: the marking commands set them, the companion's bare save passes them as given
@@ -32,17 +38,17 @@ enum class Gefahrenquelle {
 
 // The one routine that changes a data file. Copies the entries file (or, for an on-demand train that the lookup did
 // not find in the catalogue, the on-demand trains file) record by record into a temporary file: g is put in at its
-// place and cuts the days it covers out of every record of the same entry (loeschen: only the cutting, g itself is
-// not written), records whose validity ended before the retention limit are dropped, run marks are normalised.
-// The temporary file then replaces the data file in one step, under the writer lock. A record that cannot be stored
-// soundly is refused first. Tells the user of every failure (through the environment's message boxes) and returns
-// NichtsGeaendert. The quelle counts for the entries file only; an on-demand template takes the marks of the one
-// it overlaps. Before the file is replaced the change is appended to the change record (Nachweisschreiber) as the
+// place and cuts the days it covers out of every record of the same entry (Aktualisierung::Loeschen: only the
+// cutting, g itself is not written), records whose validity ended before the retention limit are dropped, run marks are
+// normalised. The temporary file then replaces the data file in one step, under the writer lock. A record that cannot
+// be stored soundly is refused first. Tells the user of every failure (through the environment's message boxes) and
+// returns NichtsGeaendert. The quelle counts for the entries file only; an on-demand template takes the marks of the
+// one it overlaps. Before the file is replaced the change is appended to the change record (Nachweisschreiber) as the
 // kind vorgang; without one it is "gelöscht", "Bedarfszug eingelegt" (a train taken from its template), "geändert" (a
 // record of the same entry over the same days was replaced) or "gespeichert". Records dropped for the retention
 // period go in an event "ausgeschieden (Aufbewahrung)" before it. No change without its event. eintrag, when given,
 // receives the number of the change's event (0 when nothing was recorded): a window's last change, to take back.
-DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, bool loeschen, Einlegung g,
+DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, Aktualisierung art, Einlegung g,
                                          Gefahrenquelle quelle = Gefahrenquelle::Satz,
                                          std::optional<Vorgang> vorgang = std::nullopt,
                                          std::uint64_t* eintrag = nullptr);

@@ -1,6 +1,7 @@
 #include "store/Nachweiseintrag.h"
 
 #include <cstring>
+#include <functional>
 
 #include "common/Latin1.h"
 
@@ -112,8 +113,8 @@ struct Grammatik {
     std::size_t stand = 0; // header lines read
     bool werte = false;    // SHA-256 lines begun
 
-    // A complete line; false when it cannot stand here.
-    bool Zeile(std::string_view z, Nachweiseintrag* e, bool zeilen)
+    // A complete line, kept in e when there is one; false when it cannot stand here.
+    bool Zeile(std::string_view z, Nachweiseintrag* e)
     {
         std::string_view wert;
         if (stand < kopfzeilen) {
@@ -132,7 +133,7 @@ struct Grammatik {
             return true;
         }
         if (!werte && z.size() >= 2 && (z[0] == '-' || z[0] == '+') && z[1] == ' ') {
-            if (e && zeilen)
+            if (e)
                 (z[0] == '-' ? e->entfernt : e->hinzugefuegt).emplace_back(z.substr(2));
             return true;
         }
@@ -276,7 +277,7 @@ bool AbgebrochenerAnfang(std::string_view rest, std::uint64_t nr)
         const std::size_t lf = rest.find('\n', pos);
         if (lf == std::string_view::npos)
             return g.Anfang(rest.substr(pos));
-        if (lf == pos || rest[lf - 1] != '\r' || !g.Zeile(rest.substr(pos, lf - 1 - pos), nullptr, false))
+        if (lf == pos || rest[lf - 1] != '\r' || !g.Zeile(rest.substr(pos, lf - 1 - pos), nullptr))
             return false;
         pos = lf + 1;
     }
@@ -284,6 +285,16 @@ bool AbgebrochenerAnfang(std::string_view rest, std::uint64_t nr)
 }
 
 Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen)
+{
+    if (!zeilen)
+        return NachweisDurchgehen(inhalt, nullptr);
+    std::vector<Nachweiseintrag> eintraege;
+    Nachweisinhalt n = NachweisDurchgehen(inhalt, [&](Nachweiseintrag& e) { eintraege.push_back(std::move(e)); });
+    n.eintraege = std::move(eintraege);
+    return n;
+}
+
+Nachweisinhalt NachweisDurchgehen(std::string_view inhalt, const std::function<void(Nachweiseintrag&)>& ereignis)
 {
     Nachweisinhalt n;
     std::uint64_t erwartet = 1;
@@ -333,16 +344,32 @@ Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen)
             }
         } else {
             Grammatik g{nr};
-            if (!zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, &e, zeilen); }) ||
+            Nachweiseintrag* ziel = ereignis ? &e : nullptr;
+            if (!zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, ziel); }) ||
                 g.stand < kopfzeilen) {
                 n.ersterFehler = erwartet;
                 return n;
             }
         }
         n.letzterWert = siegel;
-        n.eintraege.push_back(std::move(e));
+        n.glieder.push_back({nr, siegel});
+        if (ereignis)
+            ereignis(e);
         ++erwartet;
         pos = siegelEnde;
     }
     return n;
+}
+
+bool EintragLesen(std::string_view text, std::uint64_t nr, Nachweiseintrag& e)
+{
+    e = Nachweiseintrag{};
+    e.nr = nr;
+    std::string_view teil = text;
+    if (ohneAbschluss(teil)) {
+        e.unvollstaendig = true;
+        return AbgebrochenerAnfang(teil, nr);
+    }
+    Grammatik g{nr};
+    return zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, &e); }) && g.stand >= kopfzeilen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,9 +64,16 @@ std::string Siegelzeile(std::uint64_t nr, const Sha256Wert& siegel);
 // The whole event as appended: text and seal line. e.siegel is ignored and computed from vorher.
 std::string EintragVersiegeln(const Nachweiseintrag& e, const Sha256Wert& vorher, Sha256Wert* siegel = nullptr);
 
+// One event's place in the chain: its number and chain value.
+struct Kettenglied {
+    std::uint64_t nr;
+    Sha256Wert siegel;
+};
+
 // The record read from the front: its events and where it stops being sound.
 struct Nachweisinhalt {
-    std::vector<Nachweiseintrag> eintraege; // the sound events, in order
+    std::vector<Nachweiseintrag> eintraege; // the sound events, in order (none when read for the chain only)
+    std::vector<Kettenglied> glieder;       // the sound events' places in the chain, in order
     // 0 when every event holds; else the number of the first event that does not (its text or seal changed, an
     // event removed or inserted, a line not of the format). The events from there on are not in eintraege.
     std::uint64_t ersterFehler = 0;
@@ -76,9 +84,13 @@ struct Nachweisinhalt {
     Sha256Wert letzterWert{};      // the chain value of the last sound event; all zero for none
 };
 
-// Reads the whole record. zeilen = false skips the removed/added lines of the events (the check needs only the seals
-// and the files' values), which is faster. Never throws on any input.
+// Reads the whole record. zeilen = false keeps the chain only (glieder, no eintraege: all the check needs), which is
+// much faster; every event's text is checked all the same. Never throws on any input.
 Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen = true);
+
+// The same, handing each sound event to `ereignis` in order instead of keeping it (eintraege stays empty), so that a
+// long record is gone through without holding all of it; without `ereignis`, as zeilen = false.
+Nachweisinhalt NachweisDurchgehen(std::string_view inhalt, const std::function<void(Nachweiseintrag&)>& ereignis);
 
 // Whether bytes can be the beginning of event nr's text as the writer writes it (trailing NUL bytes, which a power
 // cut can leave, allowed): a write broken off rather than a change of the record.
@@ -86,3 +98,7 @@ bool AbgebrochenerAnfang(std::string_view rest, std::uint64_t nr);
 
 // The line that ends the text of an event whose write broke off, before its seal.
 inline constexpr const char* UnvollstaendigZeile = "Unvollst\xe4ndig";
+
+// One event's text (without its seal line) read into e, lines included, as NachweisZerlegen reads each: for a reader
+// that picks single events out of the record. False when the text is no event numbered nr.
+bool EintragLesen(std::string_view text, std::uint64_t nr, Nachweiseintrag& e);

@@ -22,15 +22,6 @@ Nachweisbefund befund(Befundart art, std::string text, bool fehler, std::uint64_
     return b;
 }
 
-Nachweiskette ketteVon(std::string inhalt, const Nachweisinhalt& n)
-{
-    Nachweiskette k;
-    k.inhalt = std::move(inhalt);
-    k.glieder.reserve(n.eintraege.size());
-    for (const Nachweiseintrag& e : n.eintraege)
-        k.glieder.push_back({e.nr, e.siegel});
-    return k;
-}
 
 // A damaged record is kept byte for byte under a name of its own; the writer then begins a new one.
 void beschaedigtAufbewahren(Umgebung& umgebung, Nachweispruefung& p)
@@ -92,7 +83,7 @@ Nachweispruefung NachweisPruefen(Umgebung& umgebung, Pruefart art, const std::ve
         return p;
     }
     Nachweisinhalt n = NachweisZerlegen(inhalt, false);
-    p.geprueft = n.eintraege.size();
+    p.geprueft = n.glieder.size();
     if (n.ersterFehler != 0) {
         p.befunde.push_back(befund(Befundart::Kette,
                                    L1("Änderungsnachweis ab Eintrag ") + std::to_string(n.ersterFehler) + L1(" verändert"),
@@ -107,7 +98,7 @@ Nachweispruefung NachweisPruefen(Umgebung& umgebung, Pruefart art, const std::ve
         if (!schreiber.Befunde().empty() && DateiLesen(NachweisPfad(umgebung), inhalt))
             n = NachweisZerlegen(inhalt, false);
     }
-    const Nachweiskette kette = ketteVon(std::move(inhalt), n);
+    const Nachweiskette kette{std::move(inhalt), std::move(n.glieder)};
     for (const Nachweiszeuge* zeuge : zeugen)
         if (zeuge)
             zeuge->Pruefen(umgebung, kette, p.befunde);

@@ -15,10 +15,7 @@ class Umgebung;
 // What a check saw, handed to the further witnesses: the record's bytes and its chain.
 struct Nachweiskette {
     std::string inhalt; // the record's bytes as checked
-    struct Glied {
-        std::uint64_t nr;
-        Sha256Wert siegel;
-    };
+    using Glied = Kettenglied;
     std::vector<Glied> glieder; // every sound event's number and chain value, in order
 };
 

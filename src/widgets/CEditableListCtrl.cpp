@@ -103,7 +103,13 @@ void CEditableListCtrl::BearbeitungBeenden()
 
 void CEditableListCtrl::keyPressEvent(QKeyEvent* ereignis)
 {
-    // Enter stays with the dialog's default button, as in every dialog.
+    // Enter stays with the dialog's default button, as in every dialog; but Enter held down repeats itself, and
+    // after the press that ended an edit the repeats reach the list: they press nothing.
+    const bool enter = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    if (enter && ereignis->isAutoRepeat()) {
+        ereignis->accept();
+        return;
+    }
     if (ereignis->key() == Qt::Key_F2 && currentIndex().isValid()) {
         TeilzeileBearbeiten(currentIndex().row(), currentIndex().column());
         return;

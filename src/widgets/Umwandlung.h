@@ -16,6 +16,18 @@ inline QString QText(const std::string& latin1)
     return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.length()));
 }
 
+// The form's texts cross the widget edge in UTF-8: every character the widget holds reaches the logic, which
+// decides whether the files can take it.
+inline QString QUtf8(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+inline std::string Utf8Text(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
 // Characters outside ISO 8859-1 become "?", as the files could not hold them.
 inline std::string Latin1Text(const QString& text)
 {

@@ -85,7 +85,7 @@ TEST(Zuruecklesen, ABackupReplacesEveryEntry)
 
     s.zweiter.Schreiben("Backup_Adorf Af_t1Montag14.12.2026.bak", "815#alt\r\n");
     s.auswahl.datei = s.zweiter.Ordner() / "Backup_Adorf Af_t1Montag14.12.2026.bak";
-    EXPECT_TRUE(s.sicherung.Zuruecklesen());
+    EXPECT_TRUE(s.sicherung.Zuruecklesen().eintraegeGeaendert);
     ASSERT_EQ(s.t.meldungen.nachrichten.size(), 4u);
     EXPECT_EQ(s.t.meldungen.fragen.size(), 1u);
     EXPECT_TRUE(BeginntMit(s.t.meldungen.nachrichten[3].text, "Das Backup\n" + PfadText(*s.auswahl.datei)));

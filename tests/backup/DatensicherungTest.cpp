@@ -195,7 +195,8 @@ TEST(Datensicherung, ANewFolderWithoutEntriesHasNothingToBackUpUntilTheFirstSave
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "01.01.2000\r\n15.12.2026\r\n01.01.2000");
 
     // The first save: the next rebuild makes both backups.
-    ASSERT_EQ(DatenbankAktualisieren(s.umgebung, false, datenbanktest::R("4711", "15.12.2026", "15.12.2026", "x")),
+    ASSERT_EQ(DatenbankAktualisieren(s.umgebung, Aktualisierung::Schreiben,
+                                     datenbanktest::R("4711", "15.12.2026", "15.12.2026", "x")),
               DatenbankErgebnis::EinlegungenGeschrieben);
     s.sicherung.SicherungenPruefen(s.umgebung);
     const Namen backups{"Backup_Adorf Af_m11November15.12.2026.bak", "Backup_Adorf Af_t1Montag15.12.2026.bak"};

@@ -117,7 +117,7 @@ TEST_F(Zeugenpruefung, TheStickMustHoldTheRecordOrABeginningOfIt)
     zweiter.Schreiben(nachweis, lang);
     const auto befunde = Zeugenbefunde();
     ASSERT_EQ(befunde.size(), 1u);
-    EXPECT_EQ(befunde[0].eintrag, NachweisZerlegen(lang, false).eintraege.back().nr);
+    EXPECT_EQ(befunde[0].eintrag, NachweisZerlegen(lang, false).glieder.back().nr);
 }
 
 TEST_F(Zeugenpruefung, TheCopyOnlyEverGrowsTheSticksRecord)

@@ -47,8 +47,9 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
     s.Register("26.12.2026", "20.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
     s.sicherung.SicherungenPruefen(s.umgebung);
-    ASSERT_EQ(DatenbankAktualisieren(s.umgebung, false, R("4711", "27.12.2026", "27.12.2026", "neu")),
-              DatenbankErgebnis::EinlegungenGeschrieben);
+    ASSERT_EQ(
+        DatenbankAktualisieren(s.umgebung, Aktualisierung::Schreiben, R("4711", "27.12.2026", "27.12.2026", "neu")),
+        DatenbankErgebnis::EinlegungenGeschrieben);
     s.sicherung.TagesbackupErstellen();
     const std::string mitAuftrag = s.t.Lesen("Adorf AfTagesweiser.dat");
     ASSERT_TRUE(Enthaelt(mitAuftrag, "4711#"));
@@ -56,7 +57,9 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
 
     // "Abbrechen" in the warning ends the restore before the file dialog.
     s.t.meldungen.hinweisAntworten = {false};
-    EXPECT_FALSE(s.sicherung.Zuruecklesen());
+    const Zuruecklesebericht abgebrochen = s.sicherung.Zuruecklesen();
+    EXPECT_FALSE(abgebrochen.eintraegeGeaendert);
+    EXPECT_EQ(abgebrochen.status, "");
     EXPECT_TRUE(s.auswahl.dateiGefragt.empty());
     EXPECT_TRUE(BeginntMit(s.t.meldungen.nachrichten.back().text, "ACHTUNG!"));
     EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), mitAuftrag);
@@ -64,14 +67,16 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
     // "Nein" in the question changes nothing.
     s.auswahl.datei = s.t.Ordner() / "Backup_Adorf Af_t5Freitag19.12.2026.bak";
     s.t.meldungen.antworten = {false};
-    EXPECT_FALSE(s.sicherung.Zuruecklesen());
+    EXPECT_FALSE(s.sicherung.Zuruecklesen().eintraegeGeaendert);
     EXPECT_EQ(s.t.meldungen.nachrichten.back().text, "Nichts passiert!");
     EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), mitAuftrag);
     EXPECT_TRUE(Aufbewahrte(s.t).empty());
 
     // "Ja": the question named the backup, its date and both counts; the register was kept byte for byte.
     s.t.meldungen.fragen.clear();
-    EXPECT_TRUE(s.sicherung.Zuruecklesen());
+    const Zuruecklesebericht bericht = s.sicherung.Zuruecklesen();
+    EXPECT_TRUE(bericht.eintraegeGeaendert);
+    EXPECT_EQ(bericht.status, L1("Backup zurückgelesen."));
     ASSERT_EQ(s.t.meldungen.fragen.size(), 1u);
     const std::string frage = s.t.meldungen.fragen[0].text;
     EXPECT_TRUE(Enthaelt(frage, PfadText(*s.auswahl.datei) + "\nerstellt am 19.12.2026, 1 Anordnung(en)")) << frage;
@@ -103,7 +108,7 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
 
     // The kept register is restored the same way and brings the order back.
     s.auswahl.datei = s.umgebung.Pfad(kept);
-    EXPECT_TRUE(s.sicherung.Zuruecklesen());
+    EXPECT_TRUE(s.sicherung.Zuruecklesen().eintraegeGeaendert);
     EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), mitAuftrag);
     EXPECT_EQ(Aufbewahrte(s.t).size(), 2u);
 }
@@ -241,7 +246,7 @@ TEST(Zuruecklesen, AFileThatIsNoRegisterIsRefusedWithItsReasonAndNothingChanges)
 
         // The window's: refused before the question, told through the message boxes.
         s.auswahl.datei = datei;
-        EXPECT_FALSE(s.sicherung.Zuruecklesen()) << f.name;
+        EXPECT_FALSE(s.sicherung.Zuruecklesen().eintraegeGeaendert) << f.name;
         EXPECT_TRUE(s.t.meldungen.fragen.empty()) << f.name;
         ASSERT_EQ(s.t.meldungen.nachrichten.size(), 2u) << f.name; // the warning before the dialog, then:
         EXPECT_TRUE(Enthaelt(s.t.meldungen.nachrichten[1].text, erwartet)) << s.t.meldungen.nachrichten[1].text;
@@ -265,7 +270,7 @@ TEST(Zuruecklesen, ARegisterIsRestoredByteForByteWhateverItsLineEnds)
     Sicherungsordner s;
     s.t.Schreiben("eigenes.bak", register_);
     s.auswahl.datei = s.t.Ordner() / "eigenes.bak";
-    EXPECT_TRUE(s.sicherung.Zuruecklesen());
+    EXPECT_TRUE(s.sicherung.Zuruecklesen().eintraegeGeaendert);
     ASSERT_EQ(s.t.meldungen.fragen.size(), 1u);
     EXPECT_TRUE(Enthaelt(s.t.meldungen.fragen[0].text, ", 3 Anordnung(en)")) << s.t.meldungen.fragen[0].text;
     EXPECT_EQ(s.t.Lesen("Adorf AfTagesweiser.dat"), register_);

@@ -300,6 +300,15 @@ TEST(Stellwerksname, GleicherNameOderAbbrechenAendertNichts)
     EXPECT_FALSE(o.Existiert("Tagesweiser.cfg"));
 }
 
+TEST(Stellwerksname, DieStatuszeileNenntDenNeuenNamenNichtsWennNichtsGeschah)
+{
+    Einstellungen e;
+    e.Stellwerk = L1("Adorf Süd");
+    EXPECT_EQ(Stellwerksmeldung(Stellwerkergebnis::neuinitialisieren, e), L1("Neue Stellwerksbezeichnung: Adorf Süd"));
+    EXPECT_EQ(Stellwerksmeldung(Stellwerkergebnis::nichtGespeichert, e), ""); // the message box said it
+    EXPECT_EQ(Stellwerksmeldung(Stellwerkergebnis::unveraendert, e), std::nullopt);
+}
+
 TEST(Stellwerksname, NichtGeschriebeneKonfigurationWirdGemeldetUndDerNameGiltWeiter)
 {
     TestOrdner o;

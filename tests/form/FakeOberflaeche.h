@@ -170,10 +170,9 @@ inline COleDateTime Tag(const char* text)
 // The ticked weekdays as "MDMDFSS" with "-" for an unticked day.
 inline std::string Verkehrstage(const Formularwerte& w)
 {
-    const bool tage[] = {w.Montag, w.Dienstag, w.Mittwoch, w.Donnerstag, w.Freitag, w.Samstag, w.Sonntag};
     const char* const zeichen = "MDMDFSS";
     std::string s;
-    for (int i = 0; i < 7; ++i)
-        s += tage[i] ? zeichen[i] : '-';
+    for (std::size_t i = 0; i < 7; ++i)
+        s += w.Verkehrstage[i] ? zeichen[i] : '-';
     return s;
 }

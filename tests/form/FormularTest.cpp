@@ -29,7 +29,7 @@ TEST(FormularEinrichten, AgainKeepsTheTypedTextsAndResetsThePeriod)
     u.ansicht.werte.Zugnummer = "4711";
     u.ansicht.werte.Am = Tag("20.05.2026");
     u.ansicht.werte.Bis = Tag("30.05.2026");
-    u.ansicht.werte.Montag = true;
+    u.ansicht.werte.Verkehrstage[0] = true;
     u.ordner.Schreiben("VIA.dat", "Ostkurve\r\n");
     u.ordner.uhr.Stellen(COleDateTime::Parse("09.05.2026 10:00"));
     u.formular.Einrichten();
@@ -83,7 +83,7 @@ TEST(FormularZeitraum, ChangingTheDatesSetsEndAndRunningDays)
         w.Am = Tag(f.am);
         w.Bis = Tag(f.bis);
         w.Bedarfszug = f.bedarfszug;
-        w.Dienstag = true; // a tick by hand is lost
+        w.Verkehrstage[1] = true; // a tick by hand is lost
         switch (f.ereignis) {
         case Ereignis::amGeaendert: u.formular.AmGeaendert(); break;
         case Ereignis::bisGeaendert: u.formular.BisGeaendert(); break;
@@ -228,7 +228,7 @@ Formularwerte ausgefuellt()
     w.Zugnummer = "4711";
     w.Am = Tag("10.05.2026");
     w.Bis = Tag("12.05.2026");
-    w.Montag = w.Dienstag = w.Sonntag = true;
+    w.Verkehrstage[0] = w.Verkehrstage[1] = w.Verkehrstage[6] = true;
     w.Von = "Adorf";
     w.Nach = "Bedorf";
     w.Via = "Ostkurve";
@@ -560,7 +560,7 @@ TEST(FormularZeichen, ASeparatorInAnyFieldIsRefusedOnSave)
     u.ansicht.werte = ausgefuellt();
     u.ansicht.werte.Am = Tag("08.05.2026");
     u.ansicht.werte.Bis = Tag("08.05.2026");
-    u.ansicht.werte.Freitag = true; // the period's running day
+    u.ansicht.werte.Verkehrstage[4] = true; // the period's running day
     u.ansicht.werte.Gleis = "3#4";
     u.ansicht.werte.Bedarfszug = false;
     u.formular.Speichern();

@@ -18,7 +18,7 @@ Formularwerte zug4711()
     w.Zugnummer = "4711";
     w.Am = COleDateTime::Parse(jetzt);
     w.Bis = COleDateTime::Parse("10.05.2026 09:00");
-    w.Freitag = w.Samstag = w.Sonntag = true;
+    w.Verkehrstage[4] = w.Verkehrstage[5] = w.Verkehrstage[6] = true;
     w.Von = "Adorf";
     w.Nach = "Bedorf";
     w.Ankunft = "12:00";
@@ -153,8 +153,8 @@ TEST(Speichern, APeriodWithoutATickedRunningDayIsRefused)
         Formularumgebung u(jetzt);
         u.ansicht.werte = zug4711();
         u.ansicht.werte.Bis = Tag(f.bis);
-        u.ansicht.werte.Freitag = u.ansicht.werte.Samstag = u.ansicht.werte.Sonntag = false;
-        u.ansicht.werte.Montag = f.montag;
+        u.ansicht.werte.Verkehrstage[4] = u.ansicht.werte.Verkehrstage[5] = u.ansicht.werte.Verkehrstage[6] = false;
+        u.ansicht.werte.Verkehrstage[0] = f.montag;
         u.ansicht.werte.Betra = f.betra;
         u.formular.Speichern();
         EXPECT_EQ(u.ordner.Existiert("Tagesweiser.dat"), f.gespeichert);
@@ -177,7 +177,7 @@ TEST(Speichern, AfterAStartInTheWrongYearTheNextSaveWritesTodaysOrder)
     u.ansicht.werte = zug4711();
     u.ansicht.werte.Am = Tag("15.01.2012");
     u.ansicht.werte.Bis = Tag("15.01.2012");
-    u.ansicht.werte.Freitag = u.ansicht.werte.Samstag = false; // the Sunday of the wrong date
+    u.ansicht.werte.Verkehrstage[4] = u.ansicht.werte.Verkehrstage[5] = false; // the Sunday of the wrong date
     u.formular.Speichern();
     ASSERT_EQ(u.ansicht.nachrichten, std::vector<std::string>{"Datum AM lag in der Vergangenheit, bitte prüfen"});
     EXPECT_EQ(Verkehrstage(u.ansicht.werte), "----F--");
@@ -351,7 +351,7 @@ TEST(Speichern, NewOnDemandTrainFirstTemplateThenEntryForTheKeptDays)
     u.ansicht.werte = zug4711();
     u.ansicht.werte.Am = Tag("08.05.2026");
     u.ansicht.werte.Bis = Tag("14.12.2026");
-    u.ansicht.werte.Dienstag = u.ansicht.werte.Mittwoch = true; // it runs on the days wanted
+    u.ansicht.werte.Verkehrstage[1] = u.ansicht.werte.Verkehrstage[2] = true; // it runs on the days wanted
     u.ansicht.werte.Bedarfszug = true;
     u.formular.Speichern();
     EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
@@ -453,32 +453,33 @@ TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
         const char* name;
         Schritt vorher; // the form as the press finds it
         Steuerelement verlassen;
-        Schritt vorbereitung; // what leaving the field does
-        bool verworfen;
+        Schritt vorbereitung;  // what leaving the field does
+        const char* verworfen; // the changes the refusal names; nullptr when the click saves
     };
     const Schritt nichts = [](Formular&, Formularwerte&) {};
     const Fall faelle[] = {
-        {"nothing changes", nichts, Steuerelement::Sonstiges, nichts, false},
+        {"nothing changes", nichts, Steuerelement::Sonstiges, nichts, nullptr},
         {"leaving am resets the wider bis", nichts, Steuerelement::Am,
-         [](Formular& f, Formularwerte&) { f.AmGeaendert(); }, true},
+         [](Formular& f, Formularwerte&) { f.AmGeaendert(); }, "bis: auf am: gesetzt, Verkehrstage angepasst"},
         {"the time left is cleaned", [](Formular&, Formularwerte& w) { w.Ankunft = "1200"; }, Steuerelement::Ankunft,
-         [](Formular& f, Formularwerte&) { f.ZeitEingabeNormieren(Steuerelement::Ankunft); }, false},
+         [](Formular& f, Formularwerte&) { f.ZeitEingabeNormieren(Steuerelement::Ankunft); }, nullptr},
         {"a new route clears the details",
          [](Formular& f, Formularwerte& w) {
              f.Lesen();
              w.Von = "Cedorf";
          },
-         Steuerelement::Von, [](Formular& f, Formularwerte&) { f.RichtungVerlassen(Steuerelement::Von); }, true},
+         Steuerelement::Von, [](Formular& f, Formularwerte&) { f.RichtungVerlassen(Steuerelement::Von); },
+         "Zeiten der bisherigen Strecke geleert"},
         {"an unfinished date is taken as typed",
          [](Formular&, Formularwerte& w) {
              w.AmOffen = "8.5.2026";
              w.AmOffenAls = w.Am;
          },
-         Steuerelement::Sonstiges, [](Formular&, Formularwerte& w) { w.AmOffen.clear(); }, false},
+         Steuerelement::Sonstiges, [](Formular&, Formularwerte& w) { w.AmOffen.clear(); }, nullptr},
         {"an unfinished date is corrected as it is taken",
          [](Formular&, Formularwerte& w) {
              w.Bis = w.Am;
-             w.Samstag = w.Sonntag = false;
+             w.Verkehrstage[5] = w.Verkehrstage[6] = false;
              w.BisOffen = "2.5.2026";
              w.BisOffenAls = COleDateTime::Parse("02.05.2026 09:00");
          },
@@ -488,7 +489,7 @@ TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
              w.Bis = w.BisOffenAls;
              f.BisGeaendert(); // "bis:" before "am:" becomes "am:"
          },
-         true},
+         "bis: auf am: gesetzt"},
         {"an unfinished date moves the running days",
          [](Formular&, Formularwerte& w) {
              w.BisOffen = "9.5.2026";
@@ -500,7 +501,7 @@ TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
              w.Bis = Tag("09.05.2026");
              f.BisGeaendert();
          },
-         true},
+         "Verkehrstage angepasst"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -511,8 +512,8 @@ TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
         u.formular.KlickVorbereiten(f.verlassen, [&] { f.vorbereitung(u.formular, w); });
         u.formular.Speichern();
         if (f.verworfen) {
-            EXPECT_EQ(u.ansicht.statuszeile,
-                      "Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern.");
+            EXPECT_EQ(u.ansicht.statuszeile, std::string("Formular beim Verlassen des Feldes angepasst: ") +
+                                                 f.verworfen + ". Bitte prüfen und erneut speichern.");
             EXPECT_FALSE(u.ordner.Existiert("Tagesweiser.dat"));
             // The next click writes what the form shows now.
             u.formular.Speichern();
@@ -522,8 +523,86 @@ TEST(SpeichernKlick, WhatLeavingAFieldChangesAtThePressIsShownNotWritten)
         ASSERT_EQ(saetze.size(), 1u);
         EXPECT_EQ(saetze[0].Bis.Mitternacht(), w.Bis.Mitternacht());
         EXPECT_EQ(saetze[0].Ankunft, w.Ankunft);
-        EXPECT_EQ(saetze[0].Samstag, w.Samstag);
-        EXPECT_EQ(saetze[0].Sonntag, w.Sonntag);
+        EXPECT_EQ(saetze[0].Samstag, w.Verkehrstage[5]);
+        EXPECT_EQ(saetze[0].Sonntag, w.Verkehrstage[6]);
+    }
+}
+
+TEST(SpeichernKlick, TheRefusalNamesEachChange)
+{
+    using Aenderung = std::function<void(Formularwerte&)>;
+    struct Fall {
+        const char* name;
+        Steuerelement verlassen;
+        Aenderung vorher;  // what the form showed at the press, from a train with times, remarks and a route
+        Aenderung nachher; // what leaving the field made of it
+        const char* erwartet;
+    };
+    const Aenderung nichts = [](Formularwerte&) {};
+    const Fall faelle[] = {
+        {"nothing", Steuerelement::Sonstiges, nichts, nichts, ""},
+        {"a new route clears times and remarks", Steuerelement::Nach, nichts,
+         [](Formularwerte& w) {
+             w.Nach = "Cedorf";
+             w.Ankunft = w.Abfahrt = w.Bemerkungen = "";
+         },
+         "Zeiten und Bemerkungen der bisherigen Strecke geleert"},
+        {"one time, the via and a flag cleared", Steuerelement::Von,
+         [](Formularwerte& w) {
+             w.Abfahrt.clear();
+             w.Via = "Ostkurve";
+             w.AuSend = w.Auslegung = true;
+         },
+         [](Formularwerte& w) {
+             w.Von = "Cedorf";
+             w.Ankunft = w.Via = "";
+             w.AuSend = w.Auslegung = false;
+         },
+         "Via und Ankunft der bisherigen Strecke geleert, Auslegung und AuSend nicht mehr angekreuzt"},
+        {"the left field's own text does not count", Steuerelement::Ankunft,
+         [](Formularwerte& w) { w.Ankunft = "1200"; }, [](Formularwerte& w) { w.Ankunft = "12:00"; }, ""},
+        {"fields filled by the lookup", Steuerelement::Am, nichts,
+         [](Formularwerte& w) {
+             w.Gleis = "3";
+             w.Bemerkungen = "Umleitung";
+             w.Bedarfszug = true;
+         },
+         "Gleis und Bemerkungen geändert, Bedarfszug angekreuzt"},
+        {"bis set to am, running days follow", Steuerelement::Am, nichts,
+         [](Formularwerte& w) {
+             w.Bis = w.Am;
+             w.Verkehrstage[5] = w.Verkehrstage[6] = false;
+         },
+         "bis: auf am: gesetzt, Verkehrstage angepasst"},
+        {"a date corrected names the date", Steuerelement::Sonstiges,
+         [](Formularwerte& w) {
+             w.AmOffen = "31.2.2026";
+             w.AmOffenAls = Tag("28.02.2026");
+         },
+         [](Formularwerte& w) {
+             w.AmOffen.clear();
+             w.Am = Tag("01.03.2026");
+         },
+         "am: auf 01.03.2026 gesetzt"},
+        {"an unfinished date taken as typed does not count", Steuerelement::Sonstiges,
+         [](Formularwerte& w) {
+             w.BisOffen = "11.5.2026";
+             w.BisOffenAls = Tag("11.05.2026");
+         },
+         [](Formularwerte& w) {
+             w.BisOffen.clear();
+             w.Bis = Tag("11.05.2026");
+         },
+         ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Formularwerte vorher = zug4711();
+        vorher.Bemerkungen = "Sonderzug";
+        f.vorher(vorher);
+        Formularwerte nachher = vorher;
+        f.nachher(nachher);
+        EXPECT_EQ(AnpassungBeschreiben(vorher, nachher, f.verlassen), f.erwartet);
     }
 }
 
@@ -535,7 +614,8 @@ TEST(SpeichernKlick, DeleteLikewiseAndAPressWithoutClickIsForgotten)
     u.ansicht.werte = zug4711();
     u.formular.KlickVorbereiten(Steuerelement::Am, [&] { u.formular.AmGeaendert(); });
     u.formular.Loeschen();
-    EXPECT_EQ(u.ansicht.statuszeile, "Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut löschen.");
+    EXPECT_EQ(u.ansicht.statuszeile, "Formular beim Verlassen des Feldes angepasst: bis: auf am: gesetzt, Verkehrstage "
+                                     "angepasst. Bitte prüfen und erneut löschen.");
     EXPECT_EQ(u.ordner.Lesen("Tagesweiser.dat"), inhalt);
 
     // Released beside the button: the next click is judged on its own.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Latin1.h"
 #include "daylist/ZeileAusZellen.h"
 #include "form/Zugmarkierung.h"
 #include "store/DatenbankHilfen.h"
@@ -73,6 +74,30 @@ TEST(Zugmarkierung, ZugGefahrenMarksTheEntryCoveringTheRowsDay)
         ordner.Schreiben("Tagesweiser.dat", Datei({R("4711", "10.12.2026", "20.12.2026", "a", "11.12.2026|")}));
         EXPECT_EQ(ZugGefahren(ordner.umgebung, &f.zeile), f.ergebnis);
         EXPECT_EQ(KurzZeilen(ordner.Lesen("Tagesweiser.dat")), f.erwartet);
+    }
+}
+
+TEST(Zugmarkierung, TheStatusLineTellsWhatTheCommandDid)
+{
+    struct Fall {
+        Markierergebnis ergebnis;
+        bool gefahren;
+        const char* text;
+        bool warnung;
+    };
+    const Fall faelle[] = {
+        {Markierergebnis::Geschrieben, true, "Zug 4711 am 15.12.2026 als gefahren markiert.", false},
+        {Markierergebnis::Geschrieben, false, "Zug 4711 am 15.12.2026 als nicht gefahren markiert.", false},
+        {Markierergebnis::Unveraendert, true, "Zug 4711 am 15.12.2026: Markierung unverändert.", false},
+        {Markierergebnis::Abgelehnt, true, "", false}, // the message box said it
+        {Markierergebnis::Fehlgeschlagen, false, "Markierung konnte nicht gespeichert werden", true},
+    };
+    const Listenzeile zeile = Zeile("4711", "15.12.2026");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const Markiermeldung meldung = MarkiermeldungFuer(f.ergebnis, f.gefahren, &zeile);
+        EXPECT_EQ(Utf8AusLatin1(meldung.text), f.text);
+        EXPECT_EQ(meldung.warnung, f.warnung);
     }
 }
 

@@ -340,10 +340,11 @@ TEST(BedarfszugAnkreuzen, NoCheckUnticksANewTrainSoTheFirstSaveStoresTheTemplate
     EXPECT_EQ(vorlagen[0].Bis, Tag("10.12.2027"));
     EXPECT_TRUE(datensaetze(u.ordner, "Tagesweiser.dat").empty());
     EXPECT_FALSE(w.Bedarfszug);
-    EXPECT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
+    // The kept period is back, and it lies before the template's span: the next save is a plain one.
+    EXPECT_EQ(w.Am, Tag("15.12.2026"));
+    EXPECT_EQ(u.ansicht.beschriftung, "Speichern");
 
     // Finding a template clears the box too.
-    EXPECT_EQ(w.Am, Tag("15.12.2026")); // the kept period is back
     u.Zeitraum("17.12.2026", "18.12.2026");
     w.Bedarfszug = true;
     u.Tippen("12345");
@@ -388,6 +389,31 @@ TEST(ZugnummerPruefen, AfterADeleteTheFormSaysWhatIsLeftForItsDays)
     EXPECT_EQ(u.ansicht.labelBis, "(31.12.2027)");
     EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gelöscht.");
     EXPECT_EQ(datensaetze(u.ordner, "Bedarfszug.dat").size(), 1u);
+}
+
+TEST(ZugnummerPruefen, AfterASaveTheCaptionSaysWhatTheNextPressDoes)
+{
+    Pruefumgebung u;
+    u.ordner.Schreiben("Bedarfszug.dat", datei({vorlage815()}));
+    u.Zeitraum("11.05.2026", "12.05.2026");
+    u.Tippen("815");
+    ASSERT_EQ(u.ansicht.beschriftung, "Bedarfszug einlegen");
+
+    // Inserted: the next press changes that entry.
+    u.formular.Speichern();
+    ASSERT_EQ(datensaetze(u.ordner, "Tagesweiser.dat").size(), 1u);
+    EXPECT_EQ(u.ansicht.beschriftung, "Einlegung ändern");
+    EXPECT_EQ(u.ansicht.labelAm, "(11.05.2026)");
+    EXPECT_EQ(u.ansicht.labelBis, "(12.05.2026)");
+    EXPECT_EQ(u.ansicht.statuszeile, "Eintrag gespeichert.");
+
+    // A refused save keeps what the form shows, and the caption still tells the truth.
+    u.ansicht.werte.Bemerkungen = "geändert";
+    u.ansicht.werte.Von.clear();
+    u.formular.Speichern();
+    EXPECT_EQ(u.ansicht.statuszeile, "Aus Richtung Eintragen oder als Betra kennzeichnen");
+    EXPECT_EQ(u.ansicht.werte.Bemerkungen, "geändert");
+    EXPECT_EQ(u.ansicht.beschriftung, "Einlegung ändern");
 }
 
 TEST(BedarfszugAnkreuzen, WithATemplateOrClearedThePeriodStays)

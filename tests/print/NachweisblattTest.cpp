@@ -129,7 +129,7 @@ TEST(Nachweisblatt, CompanionWritesThePdf)
     t.Schreiben("Tagesweiser.cfg", "Version2\r\nStellwerk=Adorf Af\r\n");
     t.umgebung.einstellungen.Stellwerk = "Adorf Af";
     t.Schreiben("Adorf AfTagesweiser.dat", Datei({R("4711", "01.12.2026", "31.12.2026", L1("Gmünd"))}));
-    DatenbankAktualisieren(t.umgebung, true, R("4711", "15.12.2026", "17.12.2026", ""));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, R("4711", "15.12.2026", "17.12.2026", ""));
     const std::filesystem::path pdf = t.Ordner() / "Nachweis.pdf";
     const auto lauf = begleitprogramm::Ausfuehren({"--folder", t.Ordner().u8string(), "--now", "16.12.2026 10:00",
                                                    "print-record", "--from", "15.12.2026", "--pdf", pdf.u8string()});

@@ -26,9 +26,10 @@
 #include "app/Fensteraufteilung.h"
 #include "common/Latin1.h"
 #include "help/AboutDlg.h"
-#include "store/Einlegung.h"
 #include "qt/Hauptfenster.h"
+#include "store/Einlegung.h"
 #include "support/TestUmgebung.h"
+#include "widgets/Zugriffstasten.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(Hauptfenster, ErsterStartInLeeremOrdner)
     EXPECT_TRUE(Element<QLabel>("1038")->text().isEmpty());
     EXPECT_TRUE(Element<QLabel>("1047")->text().isEmpty());
     EXPECT_TRUE(Element<QLabel>("1048")->text().isEmpty());
-    EXPECT_EQ(Element<QPushButton>("1021")->text(), QStringLiteral("speichern"));
+    EXPECT_EQ(Element<QPushButton>("1021")->accessibleName(), QStringLiteral("speichern"));
     // No folder for the second backup yet: the question for one, cancelled, so its warning in place of the title.
     // There is no entries file yet, so no backup failed.
     ASSERT_EQ(ordner.meldungen.nachrichten.size(), 1u);
@@ -237,7 +238,8 @@ TEST_F(Hauptfenster, BeiDerEntwurfsgroesseIstNichtsAbgeschnitten)
                 EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << id.toStdString();
             }
         } else if (auto* k = qobject_cast<QPushButton*>(w)) {
-            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()) + 12) << id.toStdString();
+            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(OhneZugriffstaste(k->text())) + 12)
+                << id.toStdString();
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QDateTimeEdit*>(w)) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << id.toStdString();
         }

@@ -205,6 +205,7 @@ TEST_F(EinstellungenImFenster, NeueStellwerksbezeichnungZeigtDieDateienDiesesNam
     ordner.meldungen.auswahlantworten = {1};
     umbenennen("Bedorf");
     EXPECT_EQ(Element<QLabel>("1051")->text(), QStringLiteral("Bedorf"));
+    EXPECT_EQ(Element<QLabel>("1038")->text(), QStringLiteral("Neue Stellwerksbezeichnung: Bedorf"));
     EXPECT_LT(fenster.Zeilen().size(), zeilenAdorf);
     EXPECT_TRUE(Enthaelt(ordner.Lesen("Tagesweiser.cfg"), "\r\nStellwerk=Bedorf\r\n"));
 

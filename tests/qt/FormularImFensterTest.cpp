@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -10,11 +12,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "common/Latin1.h"
 #include "daylist/Listenzeile.h"
@@ -294,7 +299,8 @@ TEST_F(FormularImFenster, WasDasVerlassenDesFeldesBeimKlickAendertWirdErstGezeig
     Eintippen(am, QString());
     QPushButton* speichern = Element<QPushButton>("1021");
     QTest::mouseClick(speichern, Qt::LeftButton);
-    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern."));
+    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst: bis: auf am: gesetzt, Verkehrstage angepasst. "
+                          "Bitte prüfen und erneut speichern."));
     EXPECT_TRUE(EintraegeDesZuges("55534").empty());
     EXPECT_EQ(bis->date(), QDate(2026, 12, 17));
 
@@ -304,6 +310,36 @@ TEST_F(FormularImFenster, WasDasVerlassenDesFeldesBeimKlickAendertWirdErstGezeig
     const std::vector<Einlegung> gespeichert = EintraegeDesZuges("55534");
     ASSERT_EQ(gespeichert.size(), 1u);
     EXPECT_EQ(EinlegungZeile(gespeichert[0]), gezeigt);
+}
+
+TEST_F(FormularImFenster, EineNeueStreckeBeimKlickNenntWasGeleertWurde)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("55537"));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    auto* nach = Element<QComboBox>("1011");
+    Eintippen(nach, QStringLiteral("Cedorf"));
+    Eintippen(Element<QLineEdit>("1030"), QStringLiteral("1200"));
+    Eintippen(Element<QLineEdit>("1031"), QStringLiteral("1205"));
+    Eintippen(Element<QLineEdit>("1015"), QStringLiteral("Testzug vier"));
+
+    // Another station in "nach:", then straight onto "speichern": the details of the old route go, and the refusal
+    // says so.
+    Eintippen(nach, QStringLiteral("Dorfen"));
+    QPushButton* speichern = Element<QPushButton>("1021");
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst: Zeiten und Bemerkungen der bisherigen Strecke "
+                          "geleert. Bitte prüfen und erneut speichern."));
+    EXPECT_TRUE(EintraegeDesZuges("55537").empty());
+    EXPECT_TRUE(Element<QLineEdit>("1015")->text().isEmpty());
+
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+    const std::vector<Einlegung> gespeichert = EintraegeDesZuges("55537");
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(gespeichert[0].Nach, "Dorfen");
+    EXPECT_EQ(gespeichert[0].Ankunft, "");
 }
 
 TEST_F(FormularImFenster, EinBeimVerlassenBerichtigtesDatumWirdErstGezeigt)
@@ -321,7 +357,9 @@ TEST_F(FormularImFenster, EinBeimVerlassenBerichtigtesDatumWirdErstGezeigt)
     ASSERT_EQ(bis->text(), QStringLiteral("2.12.2026"));
     QPushButton* speichern = Element<QPushButton>("1021");
     QTest::mouseClick(speichern, Qt::LeftButton);
-    EXPECT_EQ(Status(), U("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern."));
+    const QString verworfen =
+        U("Formular beim Verlassen des Feldes angepasst: bis: auf am: gesetzt. Bitte prüfen und erneut speichern.");
+    EXPECT_EQ(Status(), verworfen);
     EXPECT_TRUE(EintraegeDesZuges("55535").empty());
     EXPECT_EQ(bis->date(), QDate(2026, 12, 15));
 
@@ -329,8 +367,7 @@ TEST_F(FormularImFenster, EinBeimVerlassenBerichtigtesDatumWirdErstGezeigt)
     Eintippen(bis, QStringLiteral("2"));
     Element<QLabel>("1038")->clear(); // the press may come later; the wait below must see its own refusal
     OhneFokuswechselDruecken(speichern);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Status() == U("Formular beim Verlassen des Feldes angepasst, bitte prüfen und erneut speichern."); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == verworfen; }));
     EXPECT_TRUE(EintraegeDesZuges("55535").empty());
 
     const std::string gezeigt = EinlegungZeile(Angezeigt());
@@ -593,7 +630,7 @@ TEST_F(FormularImFenster, KnoepfeUndKontextbefehlErreichenDasFormular)
     QTest::mouseClick(Element<QPushButton>("1040"), Qt::LeftButton);
     EXPECT_TRUE(Element<QComboBox>("1010")->currentText().isEmpty());
     EXPECT_TRUE(Element<QLineEdit>("1015")->text().isEmpty());
-    EXPECT_EQ(Element<QPushButton>("1021")->text(), QStringLiteral("Speichern"));
+    EXPECT_EQ(Element<QPushButton>("1021")->text(), QStringLiteral("&Speichern"));
     EXPECT_EQ(Element<QPushButton>("1021")->accessibleName(), QStringLiteral("Speichern"));
     EXPECT_TRUE(Status().isEmpty());
 }
@@ -611,6 +648,110 @@ TEST_F(FormularImFenster, GleisfrageDesStellwerksEschenauKommtBeimVerlassenDesFe
     EXPECT_EQ(ordner.meldungen.fragen[2].text, L1("Du meinst wirklich, dass es eingetragen werden muß?"));
     EXPECT_EQ(ordner.meldungen.fragen[2].titel, "Ernsthaft?");
     EXPECT_TRUE(Element<QLineEdit>("1039")->text().isEmpty());
+}
+
+// Ctrl+S presses "speichern" from every control of the form, leaving the control as a click on the button would.
+TEST_F(FormularImFenster, StrgSSpeichertAusJedemFeld)
+{
+    BeispielKopieren();
+    Zeigen(Oeffnen());
+    const char* const felder[] = {"1000", "1025", "1026", "1010", "1011", "1024", "1030", "1031", "1039",
+                                  "1014", "1032", "1018", "1015", "1017", "1003", "1020", "1046", "1034"};
+    int nummer = 56000;
+    for (const char* id : felder) {
+        SCOPED_TRACE(id);
+        const QString zug = QString::number(++nummer);
+        Eintippen(Element<QLineEdit>("1000"), zug);
+        Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+        Eintippen(Element<QComboBox>("1011"), QStringLiteral("Cedorf"));
+        Eintippen(Element<QLineEdit>("1030"), QStringLiteral("1203"));
+        QWidget* feld = Element<QWidget>(id);
+        feld->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        QTest::keyClick(feld, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Status(), QStringLiteral("Eintrag gespeichert."));
+        const std::vector<Einlegung> gespeichert = EintraegeDesZuges(zug.toStdString());
+        ASSERT_EQ(gespeichert.size(), 1u);
+        EXPECT_EQ(gespeichert[0].Ankunft, "12:03");
+    }
+
+    // A new route typed and Ctrl+S at once: the details of the old one go first, and the press says so.
+    Eintippen(Element<QLineEdit>("1015"), QStringLiteral("Testzug"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Dorfen"));
+    QTest::keyClick(Element<QComboBox>("1011"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(
+        Status().startsWith(U("Formular beim Verlassen des Feldes angepasst: Ankunft und Bemerkungen der bisherigen")))
+        << Status().toStdString();
+    EXPECT_EQ(EintraegeDesZuges(std::to_string(nummer)).front().Nach, "Cedorf");
+
+    // While a dialog over the window is open it does nothing.
+    Eintippen(Element<QLineEdit>("1000"), QStringLiteral("56999"));
+    Eintippen(Element<QComboBox>("1010"), QStringLiteral("Bedorf"));
+    Eintippen(Element<QComboBox>("1011"), QStringLiteral("Cedorf"));
+    bool gedrueckt = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_S,
+                        Qt::ControlModifier);
+        gedrueckt = true;
+        dialog->close();
+    });
+    Befehl(32783)->trigger(); // "Aufbewahrungsdauer"
+    EXPECT_TRUE(gedrueckt);
+    EXPECT_TRUE(EintraegeDesZuges("56999").empty());
+    EXPECT_EQ(Element<QPushButton>("1021")->toolTip(), U("Tastenkürzel: Strg+S"));
+}
+
+// Every access key of the window is one letter once, the menu bar's included, and the screen reader's names carry no
+// "&". Tab reaches "speichern" from "Ankunft" in the order of the form's rows, the running days and the flags being
+// one stop each.
+TEST_F(FormularImFenster, ZugriffstastenEindeutigUndTabfolgeKurz)
+{
+    CTagesweiserDlg& fenster = Zeigen(Oeffnen());
+    std::map<QString, QString> tasten; // the key and the caption that has it
+    auto pruefen = [&tasten](const QString& beschriftung) {
+        const QString taste = QKeySequence::mnemonic(beschriftung).toString();
+        if (taste.isEmpty())
+            return;
+        EXPECT_EQ(tasten.count(taste), 0u)
+            << taste.toStdString() << ": " << beschriftung.toStdString() << ", " << tasten[taste].toStdString();
+        tasten[taste] = beschriftung;
+    };
+    for (QAction* menue : fenster.menuBar()->actions())
+        pruefen(menue->text());
+    for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) {
+        if (knopf->window() != &fenster)
+            continue;
+        pruefen(knopf->text());
+        EXPECT_FALSE(knopf->accessibleName().contains(QLatin1Char('&'))) << knopf->objectName().toStdString();
+    }
+    EXPECT_GE(tasten.size(), 20u);
+    EXPECT_EQ(tasten.at(QStringLiteral("Alt+S")), QStringLiteral("&speichern"));
+
+    // Alt+R ticks "Betra"; the arrow keys move among the flags, Space ticks.
+    auto* betra = Element<QCheckBox>("1022");
+    QTest::keyClick(Element<QLineEdit>("1000"), Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([betra] { return betra->isChecked(); })); // an access key clicks a moment later
+    Element<QCheckBox>("1020")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), Element<QWidget>("1013"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(Element<QCheckBox>("1013")->isChecked());
+
+    QStringList folge;
+    Element<QLineEdit>("1030")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != Element<QWidget>("1021"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        folge << QApplication::focusWidget()->accessibleName();
+    }
+    EXPECT_EQ(folge,
+              QStringList({QStringLiteral("Abfahrt"), QStringLiteral("Gleis:"), QStringLiteral("Geschwindigkeit"),
+                           U("Länge"), QStringLiteral("Fz/Zuggattung"), QStringLiteral("Bemerkungen"),
+                           QStringLiteral("Montag"), QStringLiteral("Gegenrichtung"), QStringLiteral("Auslegung"),
+                           QStringLiteral("Firma"), QStringLiteral("speichern")}));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
         e.Nach = "Bedorf";
         e.Ankunft = "10:00";
         e.Bedarfszug = bedarfszug;
-        ASSERT_EQ(DatenbankAktualisieren(ordner.umgebung, false, e),
+        ASSERT_EQ(DatenbankAktualisieren(ordner.umgebung, Aktualisierung::Schreiben, e),
                   bedarfszug ? DatenbankErgebnis::BedarfszuegeGeschrieben : DatenbankErgebnis::EinlegungenGeschrieben);
     }
 
@@ -120,7 +120,8 @@ TEST_F(FremdaenderungImFenster, DieGewaehlteZeileFolgtIhremZugOderFaellt)
     weg.Zugnummer = "3797";
     weg.Am = COleDateTime::Parse("15.12.2026");
     weg.Bis = weg.Am;
-    ASSERT_EQ(DatenbankAktualisieren(ordner.umgebung, true, weg), DatenbankErgebnis::EinlegungenGeschrieben);
+    ASSERT_EQ(DatenbankAktualisieren(ordner.umgebung, Aktualisierung::Loeschen, weg),
+              DatenbankErgebnis::EinlegungenGeschrieben);
     QTRY_VERIFY_WITH_TIMEOUT(!ImListe("3797"), 1000);
     EXPECT_EQ(GewaehlterZug(), "(0 Zeilen)");
 }

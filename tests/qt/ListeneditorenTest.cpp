@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,38 @@ TEST_F(Bedarfszugeditor, EscapeKeepsTheCellEnterStoresItAfterTheColumnsCheck)
     QTest::keyClick(box, Qt::Key_Enter);
     EXPECT_EQ(zelle(0, 4), QString());
     EXPECT_EQ(ordner.Lesen(datei), inhalt);
+}
+
+// By keyboard: a cell reached with the arrow keys, F2, typing, Enter. Enter held down repeats itself after the edit
+// ended, now at the list: the repeats must not press "Speichern" either.
+TEST_F(Bedarfszugeditor, EnterThatEndsAnEditByKeyboardNeverPressesSpeichern)
+{
+    for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(taste);
+        liste->setFocus(Qt::TabFocusReason);
+        liste->setCurrentIndex(liste->model()->index(0, 0));
+        QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Right);
+        QTest::keyClick(liste, Qt::Key_F2);
+        CInPlaceEdit* box = liste->Bearbeitung();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Zeile(), 1);
+        QTest::keyClicks(box, QStringLiteral("Umleitung"));
+        const Qt::KeyboardModifiers ziffernblock = taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyPress(box, taste, ziffernblock);
+        for (int wiederholung = 0; wiederholung < 3; ++wiederholung) {
+            QKeyEvent nochmal(QEvent::KeyPress, taste, ziffernblock, QStringLiteral("\r"), true);
+            QApplication::sendEvent(liste, &nochmal); // the list has the focus back
+        }
+        QTest::keyRelease(liste, taste, ziffernblock);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(ordner.Lesen(datei), inhalt);
+        EXPECT_EQ(liste->Bearbeitung(), nullptr);
+    }
+    // A press of its own still presses the dialog's default button, as in every dialog.
+    QTest::keyClick(liste, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(Bedarfszugeditor, ClickingAnotherRowStoresTheEditAndRefusedCharactersNeverReachTheCell)

@@ -133,9 +133,12 @@ TEST_F(SicherungImFenster, RestoreShowsTheBackupsEntriesAtOnce)
     zweiter.Schreiben("Backup_Adorf Af_t7Sonntag14.12.2026.bak",
                       datenbanktest::Datei({datenbanktest::R("815", "15.12.2026", "15.12.2026", "alt")}));
     auswahl.datei = zweiter.Ordner() / "Backup_Adorf Af_t7Sonntag14.12.2026.bak";
+    Label("1038")->setText(QStringLiteral("Eintrag gespeichert."));
     Befehl(32796)->trigger();
     EXPECT_TRUE(ZugInDerListe("815"));
     EXPECT_FALSE(ZugInDerListe("4711"));
+    // The status line tells the restore's outcome, not what came before.
+    EXPECT_EQ(Label("1038")->text(), QString::fromUtf8("Backup zurückgelesen."));
 
     t.meldungen.nachrichten.clear();
     Befehl(32800)->trigger();
@@ -165,6 +168,7 @@ TEST_F(SicherungImFenster, RestoreAsksOnceAndNeinLeavesEverythingAsItWas)
     EXPECT_NE(frage.find("Die jetzigen Eintragungen: 1 Anordnung(en)."), std::string::npos) << frage;
     ASSERT_EQ(t.meldungen.nachrichten.size(), 2u); // the warning before the file dialog, then:
     EXPECT_EQ(t.meldungen.nachrichten[1].text, "Nichts passiert!");
+    EXPECT_EQ(Label("1038")->text(), QString()); // the box said it
     EXPECT_EQ(t.Lesen("Adorf AfTagesweiser.dat"), vorher);
     EXPECT_EQ(Backups(t.Ordner()), backupsVorher);
     EXPECT_TRUE(ZugInDerListe("4711"));

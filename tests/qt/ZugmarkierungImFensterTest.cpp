@@ -82,7 +82,7 @@ protected:
     void LadenMarkierenSpeichern(const std::function<void()>& markieren)
     {
         Laden(Zeile("4711"));
-        ASSERT_EQ(Element<QPushButton>("1021")->text(), QString::fromUtf8("Einlegung ändern"));
+        ASSERT_EQ(Element<QPushButton>("1021")->accessibleName(), QString::fromUtf8("Einlegung ändern"));
         markieren();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Durchgestrichen(Zeile("4711")); }));
 
@@ -125,9 +125,12 @@ TEST_F(Zugmarkierung, KontextmenueMarkiertDenZugUndStreichtDieZeileDurch)
     EXPECT_TRUE(Eintrag("32781")->isEnabled());
     EXPECT_FALSE(Eintrag("32782")->isEnabled());
     EXPECT_FALSE(Durchgestrichen(Zeile("4711")));
+    QLabel* status = Element<QLabel>("1038");
+    status->setText(QStringLiteral("Eintrag gespeichert."));
 
     Eintrag("32781")->trigger();
     menue->hide();
+    EXPECT_EQ(status->text(), QStringLiteral("Zug 4711 am 15.12.2026 als gefahren markiert."));
     EXPECT_NE(ordner.Lesen("Bedorf BfTagesweiser.dat").find("15.12.2026|"), std::string::npos);
     EXPECT_EQ(m_fenster->Zeilen()[static_cast<std::size_t>(Zeile("4711"))][SpalteZustand], "gefahren");
     EXPECT_TRUE(Durchgestrichen(Zeile("4711")));
@@ -140,6 +143,7 @@ TEST_F(Zugmarkierung, KontextmenueMarkiertDenZugUndStreichtDieZeileDurch)
     EXPECT_TRUE(Eintrag("32782")->isEnabled());
     Eintrag("32782")->trigger();
     menue->hide();
+    EXPECT_EQ(status->text(), QStringLiteral("Zug 4711 am 15.12.2026 als nicht gefahren markiert."));
     EXPECT_EQ(ordner.Lesen("Bedorf BfTagesweiser.dat").find("15.12.2026|"), std::string::npos);
     EXPECT_FALSE(Durchgestrichen(Zeile("4711")));
 }

@@ -3,8 +3,8 @@
 #include "common/Latin1.h"
 #include "store/Aenderungsnachweis.h"
 #include "store/Datenbank.h"
-#include "store/Nachweispruefung.h"
 #include "store/DatenbankHilfen.h"
+#include "store/Nachweispruefung.h"
 #include "support/TestUmgebung.h"
 
 using namespace datenbanktest;
@@ -33,7 +33,7 @@ TEST(DatenbankFehler, DataFileThatCannotBeCreated)
         // A link into a missing folder: the file cannot be read and nothing can be created under its name.
         std::filesystem::create_symlink(t.Ordner() / "fehlt" / "x.dat", t.Ordner() / name);
         Einlegung g = R("1", "01.01.2027", "01.01.2027", "");
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, bedarf ? bedarfszug(g) : g),
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, bedarf ? bedarfszug(g) : g),
                   DatenbankErgebnis::NichtsGeaendert);
 
         ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
@@ -64,7 +64,7 @@ TEST(DatenbankFehler, TemporaryFileThatCannotBeCreatedLeavesTheDataFile)
         t.Schreiben(daten, vorher);
         std::filesystem::create_directory(t.Ordner() / temp); // no file can be opened under that name
         Einlegung g = R("1", "05.01.2027", "06.01.2027", "neu");
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, bedarf ? bedarfszug(g) : g),
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, bedarf ? bedarfszug(g) : g),
                   DatenbankErgebnis::NichtsGeaendert);
 
         EXPECT_EQ(t.Lesen(daten), vorher);
@@ -85,7 +85,7 @@ TEST(DatenbankFehler, AnExistingDataFileThatCannotBeReadIsNeverEmptied)
     TestOrdner t;
     std::filesystem::create_directory(t.Ordner() / "Tagesweiser.dat");
     t.Schreiben("Tagesweiser.dat/inhalt", "bleibt");
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "01.01.2027", "")),
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("1", "01.01.2027", "01.01.2027", "")),
               DatenbankErgebnis::NichtsGeaendert);
     EXPECT_EQ(t.Lesen("Tagesweiser.dat/inhalt"), "bleibt");
     ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
@@ -116,7 +116,7 @@ TEST(DatenbankFehler, RecordsTheLineFormatCannotHoldAreRefusedAndNothingIsWritte
         t.Schreiben("Tagesweiser.dat", vorher);
         Einlegung g = R("2", "01.01.2027", "02.01.2027", "neu");
         f.setzen(g);
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, g), DatenbankErgebnis::NichtsGeaendert);
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, g), DatenbankErgebnis::NichtsGeaendert);
         EXPECT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
         EXPECT_FALSE(t.Existiert("Tagesweiser.tmp"));
         ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
@@ -132,13 +132,15 @@ TEST(DatenbankFehler, OnlyWhatIsWrittenIsChecked)
 {
     TestOrdner t;
     // A "#" in the run marks is the last field's own: the marks are rebuilt before writing anyway.
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "02.01.2027", "", "01.01.2027|#")),
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben,
+                                     R("1", "01.01.2027", "02.01.2027", "", "01.01.2027|#")),
               DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")),
               std::vector<std::string>{"1 01.01.2027-02.01.2027  [01.01.2027|]"});
     // Delete never writes the given record, so its other fields do not matter.
     Einlegung weg = R("1", "01.01.2027", "02.01.2027", "mit # Zeichen");
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, weg), DatenbankErgebnis::EinlegungenGeschrieben);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, weg),
+              DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(t.Lesen("Tagesweiser.dat"), "");
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
 }
@@ -162,7 +164,9 @@ TEST(DatenbankFehler, EmptyTrainNumbersAndBrokenPeriodsAreRefused)
         TestOrdner t;
         const std::string vorher = Datei({R("1", "01.01.2027", "31.01.2027", "alt")});
         t.Schreiben("Tagesweiser.dat", vorher);
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, f.loeschen, f.g), DatenbankErgebnis::NichtsGeaendert);
+        EXPECT_EQ(
+            DatenbankAktualisieren(t.umgebung, f.loeschen ? Aktualisierung::Loeschen : Aktualisierung::Schreiben, f.g),
+            DatenbankErgebnis::NichtsGeaendert);
         EXPECT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
         ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
         EXPECT_TRUE(BeginntMit(t.meldungen.nachrichten[0].text, f.meldung)) << t.meldungen.nachrichten[0].text;
@@ -171,8 +175,9 @@ TEST(DatenbankFehler, EmptyTrainNumbersAndBrokenPeriodsAreRefused)
 
     // A start later on the same day as the end is one day, not a reversed period.
     TestOrdner t;
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "02.01.2027 14:00", "02.01.2027", "")),
-              DatenbankErgebnis::EinlegungenGeschrieben);
+    EXPECT_EQ(
+        DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("1", "02.01.2027 14:00", "02.01.2027", "")),
+        DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")), std::vector<std::string>{"1 02.01.2027-02.01.2027  []"});
 }
 
@@ -191,7 +196,7 @@ TEST(DatenbankFehler, DamagedLinesDoNotMakeOrdersVanish)
 
     // Deleting the whole year of 4711 leaves its damaged lines as they stand. A whole line without a train number is
     // no order and goes to the log; a line cut short stays.
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, R("4711", "01.01.2027", "31.12.2027", "")),
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, R("4711", "01.01.2027", "31.12.2027", "")),
               DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(t.Lesen("AdorfTagesweiser.dat"), a + "\r\nKaputt ohne Trenner\r\n" + b + "\r\n" + falschesEnde + "\r\n" +
                                                    leeresEnde + "\r\n" + c + "\r\n");
@@ -200,15 +205,15 @@ TEST(DatenbankFehler, DamagedLinesDoNotMakeOrdersVanish)
               (std::vector<std::string>{"Logfile angelegt", pfad + " Zeile ohne Zugnummer entfernt: " + ohneNummer}));
 
     // A new record is placed before a damaged line that starts later, as before any other.
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("400", "05.01.2027", "06.01.2027", "neu")),
-              DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(
-        KurzZeilen(t.Lesen("AdorfTagesweiser.dat")),
-        (std::vector<std::string>{"100 01.01.2027-31.01.2027 a []",
-                                  " Invalid DateTime-Invalid DateTime  [Kaputt ohne Trenner]",
-                                  "200 01.01.2027-31.01.2027 b []", "4711 01.01.2027-Invalid DateTime  [01.01.2027|]",
-                                  "400 05.01.2027-06.01.2027 neu []",
-                                  "4711 10.01.2027-Invalid DateTime  []", "300 20.01.2027-31.01.2027 c []"}));
+        DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("400", "05.01.2027", "06.01.2027", "neu")),
+        DatenbankErgebnis::EinlegungenGeschrieben);
+    EXPECT_EQ(KurzZeilen(t.Lesen("AdorfTagesweiser.dat")),
+              (std::vector<std::string>{
+                  "100 01.01.2027-31.01.2027 a []", " Invalid DateTime-Invalid DateTime  [Kaputt ohne Trenner]",
+                  "200 01.01.2027-31.01.2027 b []", "4711 01.01.2027-Invalid DateTime  [01.01.2027|]",
+                  "400 05.01.2027-06.01.2027 neu []", "4711 10.01.2027-Invalid DateTime  []",
+                  "300 20.01.2027-31.01.2027 c []"}));
     EXPECT_TRUE(Enthaelt(t.Lesen("AdorfTagesweiser.dat"), falschesEnde + "\r\n"));
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
 }
@@ -223,7 +228,8 @@ TEST(DatenbankFehler, LineCutShortStaysByteForByteAtItsPlace)
     const std::string a = EinlegungZeile(R("100", "01.12.2026", "31.12.2026", "a"));
     const std::string abgelaufen = EinlegungZeile(R("200", "01.01.2026", "31.01.2026", "alt"));
     const std::string c = EinlegungZeile(R("300", "12.12.2026", "31.12.2026", "c"));
-    t.Schreiben("AdorfTagesweiser.dat", altKurz + "\r\n" + a + "\r\n" + kurz + "\r\n" + abgelaufen + "\r\n" + c + "\r\n");
+    t.Schreiben("AdorfTagesweiser.dat",
+                altKurz + "\r\n" + a + "\r\n" + kurz + "\r\n" + abgelaufen + "\r\n" + c + "\r\n");
 
     struct Schritt {
         const char* name;
@@ -243,7 +249,9 @@ TEST(DatenbankFehler, LineCutShortStaysByteForByteAtItsPlace)
     };
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.name);
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, s.loeschen, s.g), DatenbankErgebnis::EinlegungenGeschrieben);
+        EXPECT_EQ(
+            DatenbankAktualisieren(t.umgebung, s.loeschen ? Aktualisierung::Loeschen : Aktualisierung::Schreiben, s.g),
+            DatenbankErgebnis::EinlegungenGeschrieben);
         EXPECT_EQ(t.Lesen("AdorfTagesweiser.dat"), s.danach);
     }
 
@@ -252,7 +260,8 @@ TEST(DatenbankFehler, LineCutShortStaysByteForByteAtItsPlace)
     t.Schreiben("AdorfBedarfszug.dat", vorlage + "\r\n" + kurz + "\r\n");
     Einlegung bedarf = R("61420", "01.01.2026", "31.12.2026", "neu");
     bedarf.Bedarfszug = true;
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, bedarf), DatenbankErgebnis::BedarfszuegeGeschrieben);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, bedarf),
+              DatenbankErgebnis::BedarfszuegeGeschrieben);
     EXPECT_EQ(t.Lesen("AdorfBedarfszug.dat"), EinlegungZeile(bedarf) + "\r\n" + kurz + "\r\n");
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
 }
@@ -275,8 +284,9 @@ TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas)
     ASSERT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
 
     // The change record's beginning does not fit: the change is refused before the register is touched.
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")),
-              DatenbankErgebnis::NichtsGeaendert);
+    EXPECT_EQ(
+        DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("999", "05.01.2027", "06.01.2027", "neu")),
+        DatenbankErgebnis::NichtsGeaendert);
     EXPECT_EQ(t.Lesen("Tagesweiser.dat"), vorher);
     EXPECT_EQ(t.Lesen("Aenderungsnachweis.dat"), "");
     ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
@@ -287,8 +297,9 @@ TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas)
     const std::string mittelInhalt = Datei(mittel);
     t.Schreiben("Tagesweiser.dat", mittelInhalt);
     t.meldungen.nachrichten.clear();
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")),
-              DatenbankErgebnis::NichtsGeaendert);
+    EXPECT_EQ(
+        DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("999", "05.01.2027", "06.01.2027", "neu")),
+        DatenbankErgebnis::NichtsGeaendert);
     EXPECT_EQ(t.Lesen("Tagesweiser.dat"), mittelInhalt);
     EXPECT_FALSE(t.Existiert("Tagesweiser.tmp"));
     ASSERT_EQ(t.meldungen.nachrichten.size(), 1u);
@@ -307,8 +318,9 @@ TEST(DatenbankFehler, FullDiskLeavesTheDataFileAsItWas)
     // Once there is room again the same update goes through.
     std::vector<Einlegung> weniger(alle.begin(), alle.begin() + 30);
     t.Schreiben("Tagesweiser.dat", Datei(weniger));
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("999", "05.01.2027", "06.01.2027", "neu")),
-              DatenbankErgebnis::EinlegungenGeschrieben);
+    EXPECT_EQ(
+        DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("999", "05.01.2027", "06.01.2027", "neu")),
+        DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")).size(), 31u);
     EXPECT_TRUE(NachweisPruefen(t.umgebung, Pruefart::Pruefen).InOrdnung());
 }

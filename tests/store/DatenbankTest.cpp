@@ -106,7 +106,9 @@ TEST(DatenbankAktualisieren, PutsInCutsAndDropsRecordsOfTheSameEntry)
         TestOrdner t;
         if (!f.vorher.empty())
             t.Schreiben(einlegungen, Datei(f.vorher));
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, f.loeschen, f.g), DatenbankErgebnis::EinlegungenGeschrieben);
+        EXPECT_EQ(
+            DatenbankAktualisieren(t.umgebung, f.loeschen ? Aktualisierung::Loeschen : Aktualisierung::Schreiben, f.g),
+            DatenbankErgebnis::EinlegungenGeschrieben);
         EXPECT_EQ(KurzZeilen(t.Lesen(einlegungen)), f.nachher);
         EXPECT_TRUE(t.meldungen.nachrichten.empty());
         EXPECT_FALSE(t.Existiert("Tagesweiser.tmp"));
@@ -145,7 +147,8 @@ TEST(DatenbankAktualisieren, FromTheRegisterTheRecordGetsTheMarksItsEntryHoldsFo
         SCOPED_TRACE(f.name);
         TestOrdner t;
         t.Schreiben(einlegungen, Datei(f.vorher));
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, f.loeschen, f.g, Gefahrenquelle::Register),
+        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, f.loeschen ? Aktualisierung::Loeschen : Aktualisierung::Schreiben,
+                                         f.g, Gefahrenquelle::Register),
                   DatenbankErgebnis::EinlegungenGeschrieben);
         EXPECT_EQ(KurzZeilen(t.Lesen(einlegungen)), f.nachher);
     }
@@ -173,8 +176,9 @@ TEST(DatenbankAktualisieren, KeepsRecordsEndingOnOrAfterTheRetentionLimit)
         TestOrdner t(f.jetzt);
         t.umgebung.einstellungen.Aufbewahrung = f.aufbewahrung;
         t.Schreiben(einlegungen, Datei({R("1", "01.01.0100", f.bis, "alt")}));
-        EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("2", "01.04.2021", "01.04.2021", "neu")),
-                  DatenbankErgebnis::EinlegungenGeschrieben);
+        EXPECT_EQ(
+            DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("2", "01.04.2021", "01.04.2021", "neu")),
+            DatenbankErgebnis::EinlegungenGeschrieben);
         EXPECT_EQ(KurzZeilen(t.Lesen(einlegungen)).size(), f.bleibt ? 2u : 1u);
     }
 }
@@ -186,7 +190,8 @@ TEST(DatenbankAktualisieren, OnDemandTrainGoesToTheCatalogueUnlessFoundThere)
     Einlegung vorlage = R("815", "01.01.2027", "31.03.2027", "neu", "05.01.2027|");
     vorlage.Bedarfszug = true;
 
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, vorlage), DatenbankErgebnis::BedarfszuegeGeschrieben);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, vorlage),
+              DatenbankErgebnis::BedarfszuegeGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen("Eschenau Ef" + bedarfszuege)),
               std::vector<std::string>{"815 01.01.2027-31.03.2027 neu []"}); // no run marks in the catalogue
     EXPECT_TRUE(EinlegungAusZeile(t.Lesen("Eschenau Ef" + bedarfszuege)).Bedarfszug);
@@ -195,7 +200,8 @@ TEST(DatenbankAktualisieren, OnDemandTrainGoesToTheCatalogueUnlessFoundThere)
     Einlegung einlegung = R("815", "04.01.2027", "05.01.2027", "eingelegt", "05.01.2027|");
     einlegung.Bedarfszug = true;
     einlegung.Gefunden = true;
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, einlegung), DatenbankErgebnis::EinlegungenGeschrieben);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, einlegung),
+              DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen("Eschenau Ef" + einlegungen)),
               std::vector<std::string>{"815 04.01.2027-05.01.2027 eingelegt [05.01.2027|]"});
     EXPECT_EQ(KurzZeilen(t.Lesen("Eschenau Ef" + bedarfszuege)).size(), 1u);
@@ -212,13 +218,15 @@ TEST(DatenbankAktualisieren, InTheCatalogueTheTrainNumberAloneMakesTheSameEntry)
     t.Schreiben(bedarfszuege, Datei({alt}));
     Einlegung neu = R("815", "01.01.2027", "31.01.2027", "neu", "", "1200");
     neu.Bedarfszug = true;
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, neu), DatenbankErgebnis::BedarfszuegeGeschrieben);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, neu),
+              DatenbankErgebnis::BedarfszuegeGeschrieben);
     // The overlapped template hands its marks to the new record; the rest keeps only marks of its own days.
     EXPECT_EQ(
         KurzZeilen(t.Lesen(bedarfszuege)),
         (std::vector<std::string>{"815 01.01.2027-31.01.2027 neu [05.01.2027|]", "815 01.02.2027-31.03.2027 alt []"}));
 
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, neu), DatenbankErgebnis::BedarfszuegeGeschrieben);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, neu),
+              DatenbankErgebnis::BedarfszuegeGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen(bedarfszuege)), std::vector<std::string>{"815 01.02.2027-31.03.2027 alt []"});
 }
 
@@ -226,7 +234,7 @@ TEST(DatenbankAktualisieren, MissingDataFileIsCreatedAndLogged)
 {
     TestOrdner t("05.03.2021 14:07");
     t.umgebung.einstellungen.Stellwerk = "Adorf Af";
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "05.03.2021", "05.03.2021", "")),
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("1", "05.03.2021", "05.03.2021", "")),
               DatenbankErgebnis::EinlegungenGeschrieben);
     const std::string ordner = PfadText(t.Ordner() / "");
     EXPECT_EQ(LogTexte(t, "Adorf Af.log"),
@@ -234,7 +242,8 @@ TEST(DatenbankAktualisieren, MissingDataFileIsCreatedAndLogged)
 
     Einlegung b = R("2", "05.03.2021", "05.03.2021", "");
     b.Bedarfszug = true;
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, b), DatenbankErgebnis::BedarfszuegeGeschrieben);
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, b),
+              DatenbankErgebnis::BedarfszuegeGeschrieben);
     EXPECT_EQ(LogTexte(t, "Adorf Af.log"),
               (std::vector<std::string>{"Logfile angelegt", ordner + "Adorf AfTagesweiser.dat angelegt",
                                         ordner + "Adorf AfBedarfszug.dat angelegt",
@@ -242,7 +251,7 @@ TEST(DatenbankAktualisieren, MissingDataFileIsCreatedAndLogged)
     EXPECT_EQ(t.Lesen("Adorf Af.log").substr(0, 17), "05.03.2021 14:07 ");
 
     // An existing file is no event.
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("3", "05.03.2021", "05.03.2021", "")),
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("3", "05.03.2021", "05.03.2021", "")),
               DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(LogTexte(t, "Adorf Af.log").size(), 4u);
 }
@@ -271,7 +280,7 @@ TEST(DatenbankAktualisieren, UntouchedRecordsAreWrittenInTheWritersForm)
     }
     TestOrdner t;
     t.Schreiben(einlegungen, datei);
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, R("999", "01.01.2027", "31.12.2027", "")),
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, R("999", "01.01.2027", "31.12.2027", "")),
               DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(t.Lesen(einlegungen), erwartet);
 
@@ -296,7 +305,7 @@ TEST(DatenbankAktualisieren, UntouchedRecordsAreWrittenInTheWritersForm)
         erwartet += (unveraendert ? z : EinlegungZeile(EinlegungAusZeile(z))) + "\r\n";
     }
     t.Schreiben(einlegungen, datei);
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, true, R("ohne", "01.01.2027", "31.12.2027", "")),
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, R("ohne", "01.01.2027", "31.12.2027", "")),
               DatenbankErgebnis::EinlegungenGeschrieben);
     std::istringstream ist(t.Lesen(einlegungen)), soll(erwartet);
     std::string a, b;

@@ -43,15 +43,13 @@ TEST(Aenderungsnachweis, ReplayGivesEveryFileAfterARandomRun)
         Einlegung e = R(std::to_string(100 + zahl(6)), tag(von), tag(von + zahl(10)), "b" + std::to_string(zahl(3)),
                         zahl(2) == 0 ? tag(von) + "|" : "");
         switch (zahl(9)) {
-        case 0:
-            DatenbankAktualisieren(t.umgebung, true, e);
-            break;
+        case 0: DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, e); break;
         case 1:
-            DatenbankAktualisieren(t.umgebung, false, e, Gefahrenquelle::Satz, Vorgang::Gefahren);
+            DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e, Gefahrenquelle::Satz, Vorgang::Gefahren);
             break;
         case 2: {
             e.Bedarfszug = true; // a new template
-            DatenbankAktualisieren(t.umgebung, false, e);
+            DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e);
             break;
         }
         case 3: {
@@ -59,16 +57,13 @@ TEST(Aenderungsnachweis, ReplayGivesEveryFileAfterARandomRun)
             EditordateiSchreiben(t.umgebung, d, d.inhalt + EinlegungZeile(e) + "\r\n", NachweisdateiBedarfszuege);
             break;
         }
-        case 4:
-            t.Schreiben("Tagesweiser.dat", t.Lesen("Tagesweiser.dat") + EinlegungZeile(e) + "\n");
-            break;
+        case 4: t.Schreiben("Tagesweiser.dat", t.Lesen("Tagesweiser.dat") + EinlegungZeile(e) + "\n"); break;
         case 5: {
             t.Schreiben("sicherung.bak", Datei({e, R("900", tag(von), tag(von + 2), "zurück")}));
             BackupZuruecklesen(t.umgebung, t.Ordner() / "sicherung.bak");
             break;
         }
-        default:
-            DatenbankAktualisieren(t.umgebung, false, e);
+        default: DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e);
         }
         if (schritt % 7 == 0)
             NachweisPruefen(t.umgebung, Pruefart::Pruefen);
@@ -93,8 +88,8 @@ TEST(Aenderungsnachweis, EverySingleByteChangeIsFoundAtItsEvent)
 {
     TestOrdner t;
     t.Schreiben("Tagesweiser.dat", Datei({R("100", "15.12.2026", "20.12.2026", "a")}));
-    DatenbankAktualisieren(t.umgebung, false, R("200", "16.12.2026", "17.12.2026", "b"));
-    DatenbankAktualisieren(t.umgebung, false, R("100", "16.12.2026", "16.12.2026", "c"));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("200", "16.12.2026", "17.12.2026", "b"));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("100", "16.12.2026", "16.12.2026", "c"));
     const std::string echt = t.Lesen("Aenderungsnachweis.dat");
     const Nachweisinhalt n = NachweisZerlegen(echt);
     ASSERT_EQ(n.eintraege.size(), 4u);
@@ -151,7 +146,7 @@ TEST(Aenderungsnachweis, OutsideEditIsRecordedOnceThenQuiet)
 {
     TestOrdner t;
     t.Schreiben("Tagesweiser.dat", Datei({R("100", "15.12.2026", "20.12.2026", "a")}));
-    DatenbankAktualisieren(t.umgebung, false, R("200", "16.12.2026", "17.12.2026", "b"));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("200", "16.12.2026", "17.12.2026", "b"));
     EXPECT_TRUE(NachweisPruefen(t.umgebung, Pruefart::Pruefen).befunde.empty());
     const std::string zeile = EinlegungZeile(R("300", "16.12.2026", "17.12.2026", "im Editor"));
     t.Schreiben("Tagesweiser.dat", Datei({R("200", "16.12.2026", "17.12.2026", "b")}) + zeile + "\r\n");
@@ -204,10 +199,10 @@ TEST(Aenderungsnachweis, BrokenOffWriteIsCompletedNotDropped)
 {
     TestOrdner t;
     t.Schreiben("Tagesweiser.dat", Datei({R("100", "15.12.2026", "20.12.2026", "a")}));
-    DatenbankAktualisieren(t.umgebung, false, R("200", "16.12.2026", "17.12.2026", "b"));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("200", "16.12.2026", "17.12.2026", "b"));
     const std::string vorher = t.Lesen("Aenderungsnachweis.dat");
     const std::string register_ = t.Lesen("Tagesweiser.dat");
-    DatenbankAktualisieren(t.umgebung, false, R("300", "16.12.2026", "17.12.2026", "c"));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("300", "16.12.2026", "17.12.2026", "c"));
     const std::string ganz = t.Lesen("Aenderungsnachweis.dat");
     for (size_t laenge = 0; laenge < ganz.size() - vorher.size(); laenge += 7) {
         SCOPED_TRACE(laenge);
@@ -226,7 +221,7 @@ TEST(Aenderungsnachweis, ReadOnlyRecordRefusesTheChange)
 {
     TestOrdner t;
     t.Schreiben("Tagesweiser.dat", Datei({R("100", "15.12.2026", "20.12.2026", "a")}));
-    DatenbankAktualisieren(t.umgebung, false, R("200", "16.12.2026", "17.12.2026", "b"));
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("200", "16.12.2026", "17.12.2026", "b"));
     const std::string register_ = t.Lesen("Tagesweiser.dat");
     const std::string nachweis = t.Lesen("Aenderungsnachweis.dat");
     const std::filesystem::path pfad = t.Ordner() / "Aenderungsnachweis.dat";
@@ -246,7 +241,7 @@ TEST(Aenderungsnachweis, ReadOnlyRecordRefusesTheChange)
         GTEST_SKIP() << "this user writes a read-only file here";
     }
     t.meldungen.nachrichten.clear();
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("300", "16.12.2026", "17.12.2026", "c")),
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("300", "16.12.2026", "17.12.2026", "c")),
               DatenbankErgebnis::NichtsGeaendert);
     EXPECT_EQ(t.Lesen("Tagesweiser.dat"), register_);
     EXPECT_EQ(t.Lesen("Aenderungsnachweis.dat"), nachweis);

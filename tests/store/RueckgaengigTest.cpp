@@ -28,7 +28,8 @@ protected:
     std::uint64_t Aendern(bool loeschen, const Einlegung& e, std::optional<Vorgang> vorgang = std::nullopt)
     {
         std::uint64_t nr = 0;
-        EXPECT_NE(DatenbankAktualisieren(t.umgebung, loeschen, e, Gefahrenquelle::Satz, vorgang, &nr),
+        EXPECT_NE(DatenbankAktualisieren(t.umgebung, loeschen ? Aktualisierung::Loeschen : Aktualisierung::Schreiben, e,
+                                         Gefahrenquelle::Satz, vorgang, &nr),
                   DatenbankErgebnis::NichtsGeaendert);
         EXPECT_EQ(nr, NachweisstandLesen(t.umgebung).nr);
         return nr;

@@ -31,8 +31,9 @@ TEST(Schreibsperre, NestedWithinOneProgramAndReleasedByTheOutermost)
             const Schreibsperre innen(t.umgebung);
             EXPECT_TRUE(innen.Erhalten());
             // A store update inside a held lock goes through.
-            EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "01.01.2027", "a")),
-                      DatenbankErgebnis::EinlegungenGeschrieben);
+            EXPECT_EQ(
+                DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("1", "01.01.2027", "01.01.2027", "a")),
+                DatenbankErgebnis::EinlegungenGeschrieben);
         }
         EXPECT_FALSE(VonAussenFrei(t));
     }
@@ -45,7 +46,7 @@ TEST(Schreibsperre, WhereTheLockFileCannotBeMadeTheWriteItselfReports)
     TestOrdner t;
     // No file can be opened under the lock file's name; the write goes on and meets its own failures only.
     std::filesystem::create_directory(t.Ordner() / "Tagesweiser.schreibsperre");
-    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, false, R("1", "01.01.2027", "01.01.2027", "a")),
+    EXPECT_EQ(DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, R("1", "01.01.2027", "01.01.2027", "a")),
               DatenbankErgebnis::EinlegungenGeschrieben);
     EXPECT_EQ(KurzZeilen(t.Lesen("Tagesweiser.dat")), std::vector<std::string>{"1 01.01.2027-01.01.2027 a []"});
     EXPECT_TRUE(t.meldungen.nachrichten.empty());
