@@ -4,12 +4,14 @@
 #include "cli/DienstBefehl.h"
 #include "cli/MarkierenBefehl.h"
 #include "cli/NachweisBefehl.h"
+#include "cli/RueckgaengigBefehl.h"
 #include "cli/SpeichernBefehl.h"
 #include "cli/TageslisteBefehl.h"
 #include "cli/ZuruecklesenBefehl.h"
 #ifdef TW_DRUCKBEFEHL
 #include "cli/ArchivBefehl.h"
 #include "cli/DruckBefehl.h"
+#include "cli/NachweisdruckBefehl.h"
 #endif
 
 const std::vector<Befehl>& AlleBefehle()
@@ -29,10 +31,12 @@ const std::vector<Befehl>& AlleBefehle()
         HistorieBefehl(),
         PruefenBefehl(),
         schreibend(DienstBefehl()),
+        schreibend(RueckgaengigBefehl()),
 #ifdef TW_DRUCKBEFEHL
         // Printing needs Qt Gui; a build without the views has no print and no archive command.
         DruckBefehl(),
         ArchivBefehl(),
+        NachweisdruckBefehl(),
 #endif
     };
     return befehle;

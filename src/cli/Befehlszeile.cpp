@@ -194,8 +194,10 @@ std::string Gebrauchsanweisung()
            "  history [--train N] [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
            "  verify\n"
            "  handover NAME (mit --namenszeichen)\n"
+           "  undo NR\n"
            "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n"
-           "  archive\n";
+           "  archive\n"
+           "  print-record [--from DD.MM.YYYY] [--to DD.MM.YYYY] --pdf FILE\n";
 }
 
 int FalscherAufruf(const std::string& fehler)

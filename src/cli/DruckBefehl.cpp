@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include <QFile>
 #include <QGuiApplication>
 
 #include "cli/QtAnwendung.h"
@@ -22,17 +21,6 @@ int falscherAufruf(const std::string& fehler)
 {
     std::cerr << "tagesweiser-cli: " << fehler << "\n" << Gebrauchsanweisung();
     return 2;
-}
-
-// The file name of the command line, UTF-8 on Windows (the companion reads its arguments as wide text), in the
-// file system's encoding elsewhere.
-QString dateiname(const std::string& text)
-{
-#ifdef _WIN32
-    return QString::fromStdString(text);
-#else
-    return QFile::decodeName(text.c_str());
-#endif
 }
 
 // The print dialog of the companion: always the PDF file of the command line.
@@ -68,7 +56,7 @@ int drucken(Umgebung& umgebung, const Befehlszeile& zeile)
     auswahl.zustand.gewaehlterTag = tag->Mitternacht();
     auswahl.TagGeaendert();
 
-    PdfWahl wahl(dateiname(pdfOption->second), zeile.optionen.count("--landscape") > 0,
+    PdfWahl wahl(Dateiname(pdfOption->second), zeile.optionen.count("--landscape") > 0,
                  zeile.optionen.count("--mono") == 0);
     Tagesblattdruck druck(umgebung, auswahl, wahl);
     const Druckergebnis ergebnis =

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include <QFile>
 #include <QGuiApplication>
 
 namespace {
@@ -34,4 +35,13 @@ std::unique_ptr<QGuiApplication> QtAnwendungStarten()
     if (QCoreApplication::instance())
         return nullptr;
     return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+QString Dateiname(const std::string& text)
+{
+#ifdef _WIN32
+    return QString::fromStdString(text);
+#else
+    return QFile::decodeName(text.c_str());
+#endif
 }

@@ -592,6 +592,8 @@ bool Nachweisschreiber::Aufzeichnen(const std::vector<Nachweisaenderung>& aender
         if (a.entfernt.empty() && a.hinzugefuegt.empty() && !(i + 1 == aenderungen.size() && wertGeaendert))
             continue;
         Nachweiseintrag e = neuerEintrag(a.vorgang, a.datei);
+        if (a.bezug != 0)
+            e.vorgang += " (Eintrag " + std::to_string(a.bezug) + ")";
         e.entfernt = a.entfernt;
         e.hinzugefuegt = a.hinzugefuegt;
         eintraege.push_back(std::move(e));
@@ -600,7 +602,10 @@ bool Nachweisschreiber::Aufzeichnen(const std::vector<Nachweisaenderung>& aender
         return true;
     // Only the update's last event carries the files' values: the state between its events never exists.
     eintraege.back().dateiwerte = m_werte;
-    return anhaengen(eintraege);
+    if (!anhaengen(eintraege))
+        return false;
+    m_eintrag = eintraege.back().nr;
+    return true;
 }
 
 bool Nachweisschreiber::Vermerken(const std::string& vorgang)

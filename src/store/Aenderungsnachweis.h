@@ -42,6 +42,7 @@ struct Nachweisaenderung {
     std::string datei; // NachweisdateiEintraege or NachweisdateiBedarfszuege
     std::vector<std::string> entfernt;
     std::vector<std::string> hinzugefuegt;
+    std::uint64_t bezug = 0; // the event it takes back: the kind then reads "rückgängig gemacht (Eintrag N)"
 };
 
 // The lines removed and added between two contents of a data file, as multisets (blank lines are no record).
@@ -65,6 +66,9 @@ public:
     // Changes without lines are left out. False, with the user told and the record as it was, when the record
     // cannot be written (disk full, read-only): the caller must then not change the file.
     bool Aufzeichnen(const std::vector<Nachweisaenderung>& aenderungen, const std::string& neuerInhalt);
+    // The number of the event of the change the last Aufzeichnen appended (the last of its events), 0 for none:
+    // what a window remembers as its last change, to offer taking it back.
+    std::uint64_t Eintrag() const { return m_eintrag; }
 
     // Appends an event that changes no file (the shift handover): no Datei, no lines, the files' values as they
     // are, so that the record's tail stays as after a whole update. False, with the user told, as Aufzeichnen.
@@ -86,6 +90,7 @@ private:
     Nachweisstand m_stand;
     std::vector<Dateiwert> m_werte; // the data files now
     bool m_abgeglichen = false;
+    std::uint64_t m_eintrag = 0;
     std::vector<Nachweisbefund> m_befunde;
 };
 

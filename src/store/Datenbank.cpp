@@ -425,7 +425,7 @@ std::vector<Nachweisaenderung> aenderungen(const Zieldatei& ziel, const std::str
 // Write: the change goes into the record, the new content into the temporary file, which then replaces the data
 // file in one step.
 DatenbankErgebnis neuSchreiben(Umgebung& umgebung, const Zieldatei& ziel, const std::string& alt, const Einlegung& g,
-                               bool loeschen, std::optional<Vorgang> vorgang)
+                               bool loeschen, std::optional<Vorgang> vorgang, std::uint64_t& eintrag)
 {
     Nachweisschreiber nachweis(umgebung);
     if (!nachweis.Abgleichen(ziel.bedarf ? NachweisdateiBedarfszuege : NachweisdateiEintraege, &alt))
@@ -454,6 +454,7 @@ DatenbankErgebnis neuSchreiben(Umgebung& umgebung, const Zieldatei& ziel, const 
             Nachweisschreiber(umgebung).Abgleichen();
         return scheitern(umgebung, ziel, "gespeichert");
     }
+    eintrag = nachweis.Eintrag();
     return ziel.bedarf ? DatenbankErgebnis::BedarfszuegeGeschrieben : DatenbankErgebnis::EinlegungenGeschrieben;
 }
 
@@ -513,9 +514,12 @@ Einlegung GefahrenBereinigen(const Einlegung& e)
 }
 
 DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, Aktualisierung art, Einlegung g, Gefahrenquelle quelle,
-                                         std::optional<Vorgang> vorgang)
+                                         std::optional<Vorgang> vorgang, std::uint64_t* eintrag)
 {
     const bool loeschen = art == Aktualisierung::Loeschen;
+    std::uint64_t geschrieben = 0;
+    if (eintrag)
+        *eintrag = 0;
     const Zieldatei ziel(umgebung, g);
     if (const std::optional<std::string> grund = ablehnung(g, loeschen)) {
         umgebung.meldungen.Nachricht(*grund, Programmname);
@@ -536,5 +540,8 @@ DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, Aktualisierung art,
         return DatenbankErgebnis::NichtsGeaendert;
     if (quelle == Gefahrenquelle::Register && !ziel.bedarf && !loeschen)
         g.Gefahren = registerGefahren(alt, g);
-    return neuSchreiben(umgebung, ziel, alt, g, loeschen, vorgang);
+    const DatenbankErgebnis ergebnis = neuSchreiben(umgebung, ziel, alt, g, loeschen, vorgang, geschrieben);
+    if (eintrag)
+        *eintrag = geschrieben;
+    return ergebnis;
 }

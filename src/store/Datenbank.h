@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -45,10 +46,12 @@ enum class Gefahrenquelle {
 // one it overlaps. Before the file is replaced the change is appended to the change record (Nachweisschreiber) as the
 // kind vorgang; without one it is "gelöscht", "Bedarfszug eingelegt" (a train taken from its template), "geändert" (a
 // record of the same entry over the same days was replaced) or "gespeichert". Records dropped for the retention
-// period go in an event "ausgeschieden (Aufbewahrung)" before it. No change without its event.
+// period go in an event "ausgeschieden (Aufbewahrung)" before it. No change without its event. eintrag, when given,
+// receives the number of the change's event (0 when nothing was recorded): a window's last change, to take back.
 DatenbankErgebnis DatenbankAktualisieren(Umgebung& umgebung, Aktualisierung art, Einlegung g,
                                          Gefahrenquelle quelle = Gefahrenquelle::Satz,
-                                         std::optional<Vorgang> vorgang = std::nullopt);
+                                         std::optional<Vorgang> vorgang = std::nullopt,
+                                         std::uint64_t* eintrag = nullptr);
 
 // A copy whose run marks hold, in ascending order and once each, exactly the days from Am to Bis whose date
 // occurs in the old marks; empty when Am or Bis is not valid or Am is after Bis.

@@ -208,6 +208,8 @@ std::string VorgangText(Vorgang vorgang)
         return "Beginn";
     case Vorgang::NichtAusgefuehrt:
         return L1("nicht ausgeführt");
+    case Vorgang::RueckgaengigGemacht:
+        return L1("rückgängig gemacht");
     }
     return std::string();
 }

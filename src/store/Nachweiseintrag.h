@@ -25,6 +25,7 @@ enum class Vorgang {
     AusserhalbGeaendert,
     Beginn,
     NichtAusgefuehrt, // the change of the update before it never reached the file
+    RueckgaengigGemacht, // an earlier event taken back ("Rückgängig"); its lines are that event's, inverted
 };
 std::string VorgangText(Vorgang vorgang);
 
