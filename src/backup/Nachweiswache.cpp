@@ -18,8 +18,10 @@ class Rueckblick : public Nachweiszeuge {
 public:
     void Pruefen(const Umgebung&, const Nachweiskette& kette, std::vector<Nachweisbefund>&) const override
     {
-        letzte = LetzteAusserhalbAenderung(kette.inhalt);
+        if (!kette.ausserhalbZeit.empty())
+            letzte = COleDateTime::Parse(kette.ausserhalbZeit);
     }
+    bool BrauchtBytes(const Umgebung&) const override { return false; }
     mutable COleDateTime letzte{0, COleDateTime::invalid};
 };
 
@@ -32,25 +34,6 @@ std::uint64_t ersterFehlerIn(const fs::path& datei)
 }
 
 } // namespace
-
-COleDateTime LetzteAusserhalbAenderung(const std::string& nachweis)
-{
-    // Record lines start with "- " or "+ ", so a line "Vorgang ..." is always an event's own.
-    // Searched forwards with skips (Boyer-Moore-Horspool): rfind compares at every byte of a long record.
-    const std::string vorgang = "\r\nVorgang " + VorgangText(Vorgang::AusserhalbGeaendert) + "\r\n";
-    const std::boyer_moore_horspool_searcher sucher(vorgang.begin(), vorgang.end());
-    std::size_t stelle = std::string::npos;
-    for (auto it = std::search(nachweis.begin(), nachweis.end(), sucher); it != nachweis.end();
-         it = std::search(it + 1, nachweis.end(), sucher))
-        stelle = static_cast<std::size_t>(it - nachweis.begin());
-    if (stelle == std::string::npos)
-        return COleDateTime(0, COleDateTime::invalid);
-    const std::size_t zeit = nachweis.rfind("\r\nZeit ", stelle);
-    if (zeit == std::string::npos)
-        return COleDateTime(0, COleDateTime::invalid);
-    const std::size_t ende = nachweis.find("\r\n", zeit + 7);
-    return COleDateTime::Parse(nachweis.substr(zeit + 7, ende - (zeit + 7)));
-}
 
 std::string AusserhalbGeaendertText(const COleDateTime& am)
 {

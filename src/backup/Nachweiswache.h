@@ -52,5 +52,3 @@ std::string AusserhalbGeaendertText(const COleDateTime& am);
 // "Änderungsnachweis ab Eintrag N verändert", with where the damaged record is kept.
 std::string KetteVeraendertText(std::uint64_t eintrag, const std::filesystem::path& aufbewahrt);
 
-// The time of the last "außerhalb geändert" event in a record's bytes; invalid when there is none.
-COleDateTime LetzteAusserhalbAenderung(const std::string& nachweis);

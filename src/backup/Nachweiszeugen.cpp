@@ -71,13 +71,19 @@ private:
 
 } // namespace
 
-void Zweitkopiezeuge::Pruefen(const Umgebung& umgebung, const Nachweiskette& kette,
-                              std::vector<Nachweisbefund>& befunde) const
+bool Zweitkopiezeuge::BrauchtBytes(const Umgebung& umgebung) const
 {
     const fs::path pfad = NachweisZweitpfad(umgebung);
     std::error_code fehler;
     // A stick that is not plugged in is checked when it is; a stick without a copy gets one with the next backup.
-    if (pfad.empty() || !fs::is_directory(pfad.parent_path(), fehler) || !fs::exists(pfad, fehler))
+    return !pfad.empty() && fs::is_directory(pfad.parent_path(), fehler) && fs::exists(pfad, fehler);
+}
+
+void Zweitkopiezeuge::Pruefen(const Umgebung& umgebung, const Nachweiskette& kette,
+                              std::vector<Nachweisbefund>& befunde) const
+{
+    const fs::path pfad = NachweisZweitpfad(umgebung);
+    if (!BrauchtBytes(umgebung))
         return;
     std::string kopie;
     if (const Dateiergebnis gelesen = DateiLesen(pfad, kopie); !gelesen) {

@@ -13,6 +13,8 @@ class Zweitkopiezeuge : public Nachweiszeuge {
 public:
     void Pruefen(const Umgebung& umgebung, const Nachweiskette& kette,
                  std::vector<Nachweisbefund>& befunde) const override;
+    // Only when there is a copy to compare.
+    bool BrauchtBytes(const Umgebung& umgebung) const override;
 };
 
 // The archived day sheets of the signal box in the program folder: each names in its metadata the last event of
@@ -22,6 +24,7 @@ class Tagesblattzeuge : public Nachweiszeuge {
 public:
     void Pruefen(const Umgebung& umgebung, const Nachweiskette& kette,
                  std::vector<Nachweisbefund>& befunde) const override;
+    bool BrauchtBytes(const Umgebung&) const override { return false; }
 };
 
 // Both, as the window's start and the companion's verify hand them to the check.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <string_view>
 
 #include "common/Datei.h"
@@ -83,6 +85,28 @@ void anwenden(Bestand& b, const Nachweiseintrag& e)
             b.erase(z);
     for (const std::string& z : e.hinzugefuegt)
         ++b[z];
+}
+
+// The SHA-256 of a data file's content. The content a save hands in is most often the one this process wrote or
+// checked last; the bytes of that one are kept and compared (a tenth of the cost of hashing 1.66 MB), so that a save
+// hashes only the new content. Nothing is trusted but equal bytes: any other content is hashed.
+Sha256Wert dateiwertVon(const std::filesystem::path& pfad, const std::string& inhalt)
+{
+    struct Zuletzt {
+        std::string inhalt;
+        Sha256Wert wert{};
+        bool bekannt = false;
+    };
+    static std::mutex sperre;
+    static std::map<std::filesystem::path, Zuletzt> zuletzt;
+    const std::lock_guard<std::mutex> halten(sperre);
+    Zuletzt& z = zuletzt[pfad];
+    if (!z.bekannt || z.inhalt != inhalt) {
+        z.wert = Sha256::Von(inhalt);
+        z.inhalt = inhalt;
+        z.bekannt = true;
+    }
+    return z.wert;
 }
 
 const Dateiwert* wertVon(const std::vector<Dateiwert>& werte, const std::string& datei)
@@ -247,36 +271,57 @@ bool DatendateiLesen(const Umgebung& umgebung, const std::string& datei, std::st
     return gelesen.Ist(Dateifehler::NichtGefunden);
 }
 
+// How many bytes a and b have in common, at most n: from the front, or (rueckwaerts) backwards from a and b (their
+// ends). Compared in blocks first, so that a long common part costs one memcmp pass.
+static size_t gleicheBytes(const char* a, const char* b, size_t n, bool rueckwaerts)
+{
+    constexpr size_t block = 4096;
+    size_t gleich = 0;
+    auto stelle = [&](const char* p, size_t i, size_t laenge) { return rueckwaerts ? p - i - laenge : p + i; };
+    while (n - gleich >= block && std::memcmp(stelle(a, gleich, block), stelle(b, gleich, block), block) == 0)
+        gleich += block;
+    while (gleich < n && *stelle(a, gleich, rueckwaerts ? 1 : 0) == *stelle(b, gleich, rueckwaerts ? 1 : 0))
+        ++gleich;
+    return gleich;
+}
+
 void Zeilenunterschied(const std::string& alt, const std::string& neu, std::vector<std::string>& entfernt,
                        std::vector<std::string>& hinzugefuegt)
 {
-    // A save changes a few lines of a long file: the common beginning and end are passed over line by line first.
-    std::vector<std::string_view> a, n;
-    zeilenDurchgehen(alt, [&](std::string_view z) { a.push_back(z); });
-    zeilenDurchgehen(neu, [&](std::string_view z) { n.push_back(z); });
-    size_t vorn = 0;
-    while (vorn < a.size() && vorn < n.size() && a[vorn] == n[vorn])
-        ++vorn;
-    size_t hinten = 0;
-    while (hinten < a.size() - vorn && hinten < n.size() - vorn && a[a.size() - 1 - hinten] == n[n.size() - 1 - hinten])
-        ++hinten;
+    // A save changes a few lines of a long file: the common beginning and end are passed over byte by byte first,
+    // to whole lines, and only the lines between are counted. Equal lines passed over change no multiset.
+    const size_t kuerzer = std::min(alt.size(), neu.size());
+    const size_t gleichVorn = gleicheBytes(alt.data(), neu.data(), kuerzer, false);
+    const size_t lfVorn = gleichVorn == 0 ? std::string::npos : alt.rfind('\n', gleichVorn - 1);
+    const size_t vorn = lfVorn == std::string::npos ? 0 : lfVorn + 1;
+    const size_t gleichHinten =
+        gleicheBytes(alt.data() + alt.size(), neu.data() + neu.size(), kuerzer - vorn, true);
+    // The common end from the first line that begins within it.
+    const size_t lfHinten = alt.find('\n', alt.size() - gleichHinten);
+    const size_t hinten = lfHinten == std::string::npos ? 0 : alt.size() - lfHinten - 1;
+    auto mitte = [&](const std::string& inhalt, auto&& f) {
+        size_t anfang = vorn;
+        std::string_view zeile;
+        while (anfang < inhalt.size() - hinten && NaechsteZeile(inhalt, anfang, zeile))
+            if (!zeile.empty())
+                f(zeile);
+    };
     std::unordered_map<std::string_view, long> zaehler;
-    for (size_t i = vorn; i < a.size() - hinten; ++i)
-        ++zaehler[a[i]];
-    for (size_t i = vorn; i < n.size() - hinten; ++i) {
-        auto it = zaehler.find(n[i]);
+    mitte(alt, [&](std::string_view z) { ++zaehler[z]; });
+    mitte(neu, [&](std::string_view z) {
+        auto it = zaehler.find(z);
         if (it != zaehler.end() && it->second > 0)
             --it->second;
         else
-            hinzugefuegt.emplace_back(n[i]);
-    }
-    for (size_t i = vorn; i < a.size() - hinten; ++i) {
-        auto it = zaehler.find(a[i]);
+            hinzugefuegt.emplace_back(z);
+    });
+    mitte(alt, [&](std::string_view z) {
+        auto it = zaehler.find(z);
         if (it->second > 0) {
             --it->second;
-            entfernt.emplace_back(a[i]);
+            entfernt.emplace_back(z);
         }
-    }
+    });
 }
 
 Nachweisstaende NachweisNachspielen(const Nachweisinhalt& inhalt)
@@ -550,7 +595,7 @@ bool Nachweisschreiber::Abgleichen(const std::string& datei, const std::string* 
             inhalte.push_back(std::string());
             continue;
         }
-        m_werte.push_back(Dateiwert{name, Sha256::Von(text)});
+        m_werte.push_back(Dateiwert{name, dateiwertVon(NachweisDatenpfad(m_umgebung, name), text)});
         inhalte.push_back(std::move(text));
     }
     if (!m_stand.vorhanden || (m_stand.nr == 0 && !m_stand.abgebrochen)) {
@@ -577,7 +622,7 @@ bool Nachweisschreiber::Aufzeichnen(const std::vector<Nachweisaenderung>& aender
         return aenderungen.empty();
     // An update changes one file.
     const std::string& datei = aenderungen.back().datei;
-    const Sha256Wert neuerWert = Sha256::Von(neuerInhalt);
+    const Sha256Wert neuerWert = dateiwertVon(NachweisDatenpfad(m_umgebung, datei), neuerInhalt);
     bool wertGeaendert = false;
     for (Dateiwert& w : m_werte)
         if (w.datei == datei) {

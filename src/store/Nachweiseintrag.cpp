@@ -1,7 +1,9 @@
 #include "store/Nachweiseintrag.h"
 
 #include <cstring>
+#include <algorithm>
 #include <functional>
+#include <thread>
 
 #include "common/Latin1.h"
 
@@ -109,9 +111,11 @@ template <typename F> bool zeilenDurchgehen(std::string_view text, F&& f)
 // Where in the grammar of an event a line stands: the header lines 0..6, then the changed lines, then the files'
 // values.
 struct Grammatik {
+    explicit Grammatik(std::uint64_t n) : nr(n) {}
     std::uint64_t nr;
     std::size_t stand = 0; // header lines read
     bool werte = false;    // SHA-256 lines begun
+    std::string_view zeit, vorgang;
 
     // A complete line, kept in e when there is one; false when it cannot stand here.
     bool Zeile(std::string_view z, Nachweiseintrag* e)
@@ -124,7 +128,12 @@ struct Grammatik {
                 std::uint64_t n = 0;
                 if (!zahl(wert, n) || n != nr)
                     return false;
-            } else if (e) {
+            }
+            if (stand == 1)
+                zeit = wert;
+            else if (stand == 5)
+                vorgang = wert;
+            if (stand > 0 && e) {
                 std::string* felder[] = {nullptr,           &e->zeit,    &e->rechner, &e->benutzer,
                                          &e->namenszeichen, &e->vorgang, &e->datei};
                 felder[stand]->assign(wert.data(), wert.size());
@@ -294,69 +303,173 @@ Nachweisinhalt NachweisZerlegen(std::string_view inhalt, bool zeilen)
     return n;
 }
 
+namespace {
+
+struct Siegelstelle {
+    std::size_t anfang, ende; // of the seal line
+    std::uint64_t nr;
+    Sha256Wert wert;
+};
+
+// The seal lines that begin in [von, bis) of bytes. Whether a line is a seal line depends on it alone, so the pieces
+// of a long text are searched apart.
+void siegelSuchen(std::string_view bytes, std::size_t von, std::size_t bis, std::vector<Siegelstelle>& stellen,
+                  bool nurErstes = false)
+{
+    std::size_t pos = von;
+    if (pos > 0 && bytes[pos - 1] != '\n') {
+        pos = bytes.find('\n', pos);
+        pos = pos == std::string_view::npos ? bis : pos + 1;
+    }
+    while (pos < bis) {
+        const std::size_t lf = bytes.find('\n', pos);
+        if (lf == std::string_view::npos)
+            return;
+        Siegelstelle s{pos, lf + 1, 0, {}};
+        if (lf > pos && bytes[lf - 1] == '\r' && bytes[pos] == 'S' &&
+            siegelzeile(bytes.substr(pos, lf - 1 - pos), s.nr, s.wert)) {
+            stellen.push_back(s);
+            if (nurErstes)
+                return;
+        }
+        pos = lf + 1;
+    }
+}
+
+// One event's text checked: its place in the chain, its value from the one before, its lines.
+struct Ereignispruefung {
+    bool gut = false;
+    bool ausserhalb = false; // its kind is "außerhalb geändert"
+    std::string_view zeit;
+};
+
+Ereignispruefung ereignisPruefen(std::string_view text, const Siegelstelle& s, std::uint64_t erwartet,
+                                 const Sha256Wert& vorher)
+{
+    Ereignispruefung p;
+    if (s.nr != erwartet || Kettenwert(vorher, text) != s.wert)
+        return p;
+    std::string_view teil = text;
+    if (ohneAbschluss(teil)) {
+        p.gut = AbgebrochenerAnfang(teil, s.nr);
+        return p;
+    }
+    static const std::string ausserhalb = VorgangText(Vorgang::AusserhalbGeaendert);
+    Grammatik g{s.nr};
+    p.gut = zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, nullptr); }) && g.stand == kopfzeilen;
+    p.ausserhalb = g.vorgang == ausserhalb;
+    p.zeit = g.zeit;
+    return p;
+}
+
+// Runs f(0..teile-1) on as many threads, the calling one among them.
+template <typename F> void nebeneinander(std::size_t teile, F&& f)
+{
+    std::vector<std::thread> faeden;
+    for (std::size_t i = 1; i < teile; ++i)
+        faeden.emplace_back([&f, i] { f(i); });
+    f(0);
+    for (std::thread& t : faeden)
+        t.join();
+}
+
+// Threads for a piece: one for a short one, where starting them would cost more than they save.
+std::size_t faedenFuer(std::size_t bytes)
+{
+    const std::size_t kerne = std::max(1u, std::thread::hardware_concurrency());
+    return bytes < (1u << 18) ? 1 : std::min<std::size_t>(kerne, 4);
+}
+
+} // namespace
+
+std::size_t Kettenpruefer::Pruefen(std::string_view bytes)
+{
+    if (Gescheitert())
+        return 0;
+    const std::size_t teile = faedenFuer(bytes.size());
+    std::vector<std::vector<Siegelstelle>> gefunden(teile);
+    nebeneinander(teile, [&](std::size_t i) {
+        siegelSuchen(bytes, bytes.size() * i / teile, bytes.size() * (i + 1) / teile, gefunden[i]);
+    });
+    std::vector<Siegelstelle> siegel;
+    for (std::vector<Siegelstelle>& g : gefunden)
+        siegel.insert(siegel.end(), g.begin(), g.end());
+    if (siegel.empty())
+        return 0;
+    // Each part of the events up to its first failure; the events after a failure count for nothing.
+    const std::uint64_t erster = m_inhalt.glieder.size() + 1;
+    std::vector<std::size_t> fehler(teile, siegel.size());
+    std::vector<std::size_t> ausserhalb(teile, siegel.size());
+    std::vector<std::string_view> zeiten(teile);
+    nebeneinander(teile, [&](std::size_t i) {
+        for (std::size_t k = siegel.size() * i / teile; k < siegel.size() * (i + 1) / teile; ++k) {
+            const std::size_t anfang = k == 0 ? 0 : siegel[k - 1].ende;
+            const Ereignispruefung p = ereignisPruefen(bytes.substr(anfang, siegel[k].anfang - anfang), siegel[k],
+                                                        erster + k, k == 0 ? m_inhalt.letzterWert : siegel[k - 1].wert);
+            if (!p.gut) {
+                fehler[i] = k;
+                return;
+            }
+            if (p.ausserhalb) {
+                ausserhalb[i] = k;
+                zeiten[i] = p.zeit;
+            }
+        }
+    });
+    const std::size_t gut = *std::min_element(fehler.begin(), fehler.end());
+    for (std::size_t i = teile; i-- > 0;)
+        if (ausserhalb[i] < gut) {
+            m_inhalt.ausserhalbZeit.assign(zeiten[i].data(), zeiten[i].size());
+            break;
+        }
+    for (std::size_t k = 0; k < gut; ++k)
+        m_inhalt.glieder.push_back({siegel[k].nr, siegel[k].wert});
+    if (gut > 0)
+        m_inhalt.letzterWert = siegel[gut - 1].wert;
+    if (gut < siegel.size())
+        m_inhalt.ersterFehler = erster + gut;
+    return gut > 0 ? siegel[gut - 1].ende : 0;
+}
+
+Nachweisinhalt Kettenpruefer::Abschliessen(std::string_view rest, std::size_t restAb)
+{
+    if (!Gescheitert() && !rest.empty()) {
+        if (AbgebrochenerAnfang(rest, m_inhalt.glieder.size() + 1)) {
+            m_inhalt.abgebrochen.assign(rest.data(), rest.size());
+            m_inhalt.abgebrochenAb = restAb;
+        } else {
+            m_inhalt.ersterFehler = m_inhalt.glieder.size() + 1;
+        }
+    }
+    return std::move(m_inhalt);
+}
+
 Nachweisinhalt NachweisDurchgehen(std::string_view inhalt, const std::function<void(Nachweiseintrag&)>& ereignis)
 {
-    Nachweisinhalt n;
-    std::uint64_t erwartet = 1;
+    Kettenpruefer pruefer;
+    const std::size_t gut = pruefer.Pruefen(inhalt);
+    Nachweisinhalt n = pruefer.Abschliessen(inhalt.substr(gut), gut);
+    if (!ereignis)
+        return n;
+    // The sound events' lines, in order.
     std::size_t pos = 0;
-    while (pos < inhalt.size()) {
-        // The event ends with the first seal line.
-        std::size_t zeilenanfang = pos;
-        std::size_t siegelAnfang = std::string_view::npos, siegelEnde = 0;
-        std::uint64_t nr = 0;
-        Sha256Wert siegel{};
-        while (zeilenanfang < inhalt.size()) {
-            const std::size_t lf = inhalt.find('\n', zeilenanfang);
-            if (lf == std::string_view::npos)
-                break;
-            if (lf > zeilenanfang && inhalt[lf - 1] == '\r' && inhalt[zeilenanfang] == 'S' &&
-                siegelzeile(inhalt.substr(zeilenanfang, lf - 1 - zeilenanfang), nr, siegel)) {
-                siegelAnfang = zeilenanfang;
-                siegelEnde = lf + 1;
-                break;
-            }
-            zeilenanfang = lf + 1;
-        }
-        if (siegelAnfang == std::string_view::npos) {
-            const std::string_view rest = inhalt.substr(pos);
-            if (AbgebrochenerAnfang(rest, erwartet)) {
-                n.abgebrochen.assign(rest.data(), rest.size());
-                n.abgebrochenAb = pos;
-            } else {
-                n.ersterFehler = erwartet;
-            }
-            return n;
-        }
-        const std::string_view text = inhalt.substr(pos, siegelAnfang - pos);
-        if (nr != erwartet || Kettenwert(n.letzterWert, text) != siegel) {
-            n.ersterFehler = erwartet;
-            return n;
-        }
+    std::vector<Siegelstelle> siegel;
+    for (const Kettenglied& glied : n.glieder) {
+        siegel.clear();
+        siegelSuchen(inhalt, pos, inhalt.size(), siegel, true);
+        const std::string_view text = inhalt.substr(pos, siegel.front().anfang - pos);
         Nachweiseintrag e;
-        e.nr = nr;
-        e.siegel = siegel;
+        e.nr = glied.nr;
+        e.siegel = glied.siegel;
         std::string_view teil = text;
         if (ohneAbschluss(teil)) {
             e.unvollstaendig = true;
-            if (!AbgebrochenerAnfang(teil, nr)) {
-                n.ersterFehler = erwartet;
-                return n;
-            }
         } else {
-            Grammatik g{nr};
-            Nachweiseintrag* ziel = ereignis ? &e : nullptr;
-            if (!zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, ziel); }) ||
-                g.stand < kopfzeilen) {
-                n.ersterFehler = erwartet;
-                return n;
-            }
+            Grammatik g{glied.nr};
+            zeilenDurchgehen(text, [&](std::string_view z) { return g.Zeile(z, &e); });
         }
-        n.letzterWert = siegel;
-        n.glieder.push_back({nr, siegel});
-        if (ereignis)
-            ereignis(e);
-        ++erwartet;
-        pos = siegelEnde;
+        ereignis(e);
+        pos = siegel.front().ende;
     }
     return n;
 }

@@ -82,6 +82,25 @@ struct Nachweisinhalt {
     std::string abgebrochen;
     std::size_t abgebrochenAb = 0; // its byte offset
     Sha256Wert letzterWert{};      // the chain value of the last sound event; all zero for none
+    std::string ausserhalbZeit;    // the time of the last sound event "außerhalb geändert"; empty for none
+};
+
+// The chain checked over the record's bytes piece by piece as they are read, so that a long record need not be held
+// whole: NachweisZerlegen(inhalt, false) is this over one piece. Each event is checked against the chain value the
+// event before it states, which holds exactly when the chain holds from the first event on; so a long piece's events
+// are checked on several threads.
+class Kettenpruefer {
+public:
+    // Checks the complete events at the front of bytes, which begin where the part taken by the calls before ended.
+    // Returns how many bytes those events take (0 for none: a longer piece is needed); nothing once one failed.
+    std::size_t Pruefen(std::string_view bytes);
+    bool Gescheitert() const { return m_inhalt.ersterFehler != 0; }
+    // After the last piece: rest, the bytes after the last complete event, at byte offset restAb, is a write
+    // broken off or a failure.
+    Nachweisinhalt Abschliessen(std::string_view rest, std::size_t restAb);
+
+private:
+    Nachweisinhalt m_inhalt;
 };
 
 // Reads the whole record. zeilen = false keeps the chain only (glieder, no eintraege: all the check needs), which is

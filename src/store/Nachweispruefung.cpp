@@ -1,6 +1,9 @@
 #include "store/Nachweispruefung.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "common/Datei.h"
 #include "common/Dateinamen.h"
@@ -49,6 +52,61 @@ void beschaedigtAufbewahren(Umgebung& umgebung, Nachweispruefung& p)
     p.befunde.push_back(b);
 }
 
+// The record read in pieces into one buffer used again and again and its chain checked as it comes: a long record
+// read whole into fresh memory costs more than its check (71 MB: 42 ms). bytes, when given, gets the whole record.
+Dateiergebnis stueckweisePruefen(const std::filesystem::path& pfad, std::string* bytes, Nachweisinhalt& n)
+{
+    std::FILE* datei = DateiOeffnen(pfad, "rb");
+    if (!datei) {
+        // The reason as the whole read gives it; a file that can be read after all is checked so.
+        std::string inhalt;
+        const Dateiergebnis gelesen = DateiLesen(pfad, inhalt);
+        n = NachweisZerlegen(inhalt, false);
+        if (bytes)
+            *bytes = std::move(inhalt);
+        return gelesen;
+    }
+    if (bytes) {
+        bytes->clear();
+        std::error_code fehler;
+        bytes->reserve(static_cast<std::size_t>(std::filesystem::file_size(pfad, fehler)) + 1);
+    }
+    Kettenpruefer pruefer;
+    std::string puffer(std::size_t(1) << 23, '\0');
+    std::size_t belegt = 0, geprueftBis = 0;
+    bool fehler = false;
+    for (;;) {
+        if (belegt == puffer.size())
+            puffer.resize(puffer.size() * 2); // an event longer than the buffer (the first holds the whole register)
+        const std::size_t gelesen = std::fread(puffer.data() + belegt, 1, puffer.size() - belegt, datei);
+        if (gelesen == 0) {
+            fehler = std::ferror(datei) != 0;
+            break;
+        }
+        if (bytes)
+            bytes->append(puffer.data() + belegt, gelesen);
+        belegt += gelesen;
+        const std::size_t gut = pruefer.Pruefen(std::string_view(puffer.data(), belegt));
+        if (pruefer.Gescheitert()) {
+            // Nothing after the first failure counts; the bytes are read on only for a witness.
+            belegt = 0;
+            if (!bytes)
+                break;
+            continue;
+        }
+        std::memmove(puffer.data(), puffer.data() + gut, belegt - gut);
+        belegt -= gut;
+        geprueftBis += gut;
+    }
+    std::fclose(datei);
+    if (fehler) {
+        n = Nachweisinhalt{};
+        return Dateiergebnis::Fehler(EIO);
+    }
+    n = pruefer.Abschliessen(std::string_view(puffer.data(), belegt), geprueftBis);
+    return Dateiergebnis();
+}
+
 } // namespace
 
 bool Nachweispruefung::InOrdnung() const
@@ -68,13 +126,16 @@ std::string BeschaedigtName(const Umgebung& umgebung)
 Nachweispruefung NachweisPruefen(Umgebung& umgebung, Pruefart art, const std::vector<const Nachweiszeuge*>& zeugen)
 {
     Nachweispruefung p;
+    Nachweisinhalt n;
     const Schreibsperre sperre(umgebung, Sperrmeldung::Still);
     if (!sperre.Erhalten()) {
         p.befunde.push_back(befund(Befundart::Unlesbar, SchreibsperreText(), true));
         return p;
     }
+    const bool bytes = std::any_of(zeugen.begin(), zeugen.end(),
+                                   [&](const Nachweiszeuge* z) { return z && z->BrauchtBytes(umgebung); });
     std::string inhalt;
-    const Dateiergebnis gelesen = DateiLesen(NachweisPfad(umgebung), inhalt);
+    const Dateiergebnis gelesen = stueckweisePruefen(NachweisPfad(umgebung), bytes ? &inhalt : nullptr, n);
     if (!gelesen && !gelesen.Ist(Dateifehler::NichtGefunden)) {
         p.befunde.push_back(befund(Befundart::Unlesbar,
                                    L1("Der Änderungsnachweis ") + PfadText(NachweisPfad(umgebung)) +
@@ -82,7 +143,6 @@ Nachweispruefung NachweisPruefen(Umgebung& umgebung, Pruefart art, const std::ve
                                    true));
         return p;
     }
-    Nachweisinhalt n = NachweisZerlegen(inhalt, false);
     p.geprueft = n.glieder.size();
     if (n.ersterFehler != 0) {
         p.befunde.push_back(befund(Befundart::Kette,
@@ -95,10 +155,10 @@ Nachweispruefung NachweisPruefen(Umgebung& umgebung, Pruefart art, const std::ve
         schreiber.Abgleichen();
         for (const Nachweisbefund& b : schreiber.Befunde())
             p.befunde.push_back(b);
-        if (!schreiber.Befunde().empty() && DateiLesen(NachweisPfad(umgebung), inhalt))
-            n = NachweisZerlegen(inhalt, false);
+        if (!schreiber.Befunde().empty())
+            stueckweisePruefen(NachweisPfad(umgebung), bytes ? &inhalt : nullptr, n);
     }
-    const Nachweiskette kette{std::move(inhalt), std::move(n.glieder)};
+    const Nachweiskette kette{std::move(inhalt), std::move(n.glieder), std::move(n.ausserhalbZeit)};
     for (const Nachweiszeuge* zeuge : zeugen)
         if (zeuge)
             zeuge->Pruefen(umgebung, kette, p.befunde);

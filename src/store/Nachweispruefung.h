@@ -14,9 +14,10 @@ class Umgebung;
 
 // What a check saw, handed to the further witnesses: the record's bytes and its chain.
 struct Nachweiskette {
-    std::string inhalt; // the record's bytes as checked
+    std::string inhalt; // the record's bytes as checked; empty when no witness asked for them (BrauchtBytes)
     using Glied = Kettenglied;
     std::vector<Glied> glieder; // every sound event's number and chain value, in order
+    std::string ausserhalbZeit; // the time of the last sound event "außerhalb geändert"; empty for none
 };
 
 // A further check beside the record's own: the copy on the second backup folder, the archived day sheets. It adds
@@ -26,6 +27,8 @@ public:
     virtual ~Nachweiszeuge() = default;
     virtual void Pruefen(const Umgebung& umgebung, const Nachweiskette& kette,
                          std::vector<Nachweisbefund>& befunde) const = 0;
+    // Whether it needs kette.inhalt. Without, the check reads the record piece by piece and never holds it whole.
+    virtual bool BrauchtBytes(const Umgebung&) const { return true; }
 };
 
 enum class Pruefart {
