@@ -249,12 +249,18 @@ std::string EintragText(const Nachweiseintrag& e)
     return text;
 }
 
-Sha256Wert Kettenwert(const Sha256Wert& vorher, std::string_view text)
+Sha256Wert Kettenwert(Sha256& sha, const Sha256Wert& vorher, std::string_view text)
 {
-    thread_local Sha256 sha;
+    sha.Beginnen();
     sha.Hinzufuegen(vorher.data(), vorher.size());
     sha.Hinzufuegen(text);
     return sha.Wert();
+}
+
+Sha256Wert Kettenwert(const Sha256Wert& vorher, std::string_view text)
+{
+    Sha256 sha;
+    return Kettenwert(sha, vorher, text);
 }
 
 bool SiegelzeileLesen(std::string_view zeile, std::uint64_t& nr, Sha256Wert& wert)
@@ -343,11 +349,11 @@ struct Ereignispruefung {
     std::string_view zeit;
 };
 
-Ereignispruefung ereignisPruefen(std::string_view text, const Siegelstelle& s, std::uint64_t erwartet,
+Ereignispruefung ereignisPruefen(Sha256& sha, std::string_view text, const Siegelstelle& s, std::uint64_t erwartet,
                                  const Sha256Wert& vorher)
 {
     Ereignispruefung p;
-    if (s.nr != erwartet || Kettenwert(vorher, text) != s.wert)
+    if (s.nr != erwartet || Kettenwert(sha, vorher, text) != s.wert)
         return p;
     std::string_view teil = text;
     if (ohneAbschluss(teil)) {
@@ -402,10 +408,14 @@ std::size_t Kettenpruefer::Pruefen(std::string_view bytes)
     std::vector<std::size_t> ausserhalb(teile, siegel.size());
     std::vector<std::string_view> zeiten(teile);
     nebeneinander(teile, [&](std::size_t i) {
+        // One hash object a thread, reused for its events; no thread_local, whose destructors MinGW runs unsafely at
+        // a thread's end.
+        Sha256 sha;
         for (std::size_t k = siegel.size() * i / teile; k < siegel.size() * (i + 1) / teile; ++k) {
             const std::size_t anfang = k == 0 ? 0 : siegel[k - 1].ende;
-            const Ereignispruefung p = ereignisPruefen(bytes.substr(anfang, siegel[k].anfang - anfang), siegel[k],
-                                                        erster + k, k == 0 ? m_inhalt.letzterWert : siegel[k - 1].wert);
+            const Ereignispruefung p =
+                ereignisPruefen(sha, bytes.substr(anfang, siegel[k].anfang - anfang), siegel[k], erster + k,
+                                k == 0 ? m_inhalt.letzterWert : siegel[k - 1].wert);
             if (!p.gut) {
                 fehler[i] = k;
                 return;

@@ -57,6 +57,8 @@ struct Nachweiseintrag {
 std::string EintragText(const Nachweiseintrag& e);
 // The chain value: SHA-256 over the previous event's value (32 bytes; all zero before the first) and the text.
 Sha256Wert Kettenwert(const Sha256Wert& vorher, std::string_view text);
+// The same with a hash object of the caller's, reused for many values.
+Sha256Wert Kettenwert(Sha256& sha, const Sha256Wert& vorher, std::string_view text);
 // A seal line without its CR LF: "Siegel <nr> <64 hex>"; false for any other line.
 bool SiegelzeileLesen(std::string_view zeile, std::uint64_t& nr, Sha256Wert& wert);
 // The seal line "Siegel <nr> <hex>" with CR LF.
