@@ -1,14 +1,12 @@
 #include "app/CTagesweiserDlg.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QIcon>
@@ -16,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -24,7 +21,11 @@
 #include <QTimer>
 
 #include "app/DatendateiWaechterView.h"
+#include "app/Farbmuster.h"
 #include "app/Fensteraufteilung.h"
+#include "app/Fensterelemente.h"
+#include "app/FensterflaecheView.h"
+#include "app/KopfbereichView.h"
 #include "app/TexteinpassungView.h"
 #include "backup/Registerumbenennung.h"
 #include "common/Programmversion.h"
@@ -38,6 +39,7 @@
 #include "config/Zugnummernfarben.h"
 #include "daylist/TageslisteModel.h"
 #include "daylist/TageslisteView.h"
+#include "form/Ereignissperre.h"
 #include "form/FormularView.h"
 #include "form/ListenmenueView.h"
 #include "help/AboutDlg.h"
@@ -50,6 +52,7 @@
 #include "print/Tagesblattdruck.h"
 #include "store/Registerpruefung.h"
 #include "widgets/DatumsfeldView.h"
+#include "widgets/Steuerelementbau.h"
 #include "widgets/Kaestchengruppe.h"
 #include "widgets/Umwandlung.h"
 #include "widgets/Zugriffstasten.h"
@@ -66,83 +69,31 @@ QString U(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-QString Id(const char* id)
-{
-    return QString::fromLatin1(id);
-}
-
-// A control of the client area with its id as object name and the name screen readers and tests find it by.
+// The form's controls are made as the top area's are.
 template <class T> T* neu(QWidget* flaeche, const char* id, const QString& zugaenglicherName)
 {
-    auto* w = new T(flaeche);
-    w->setObjectName(Id(id));
-    w->setAccessibleName(zugaenglicherName);
-    return w;
+    return NeuesElement<T>(flaeche, id, zugaenglicherName);
 }
 
-// A caption may mark its access key with "&"; the accessible name is the caption as shown.
 QCheckBox* kaestchen(QWidget* flaeche, const char* id, const QString& beschriftung)
 {
-    auto* box = neu<QCheckBox>(flaeche, id, OhneZugriffstaste(beschriftung));
-    box->setText(beschriftung);
-    return box;
+    return NeuesKaestchen(flaeche, id, beschriftung);
 }
 
 QPushButton* knopf(QWidget* flaeche, const char* id, const QString& beschriftung)
 {
-    auto* k = neu<QPushButton>(flaeche, id, OhneZugriffstaste(beschriftung));
-    k->setText(beschriftung);
-    k->setAutoDefault(false);
-    return k;
+    return NeuerKnopf(flaeche, id, beschriftung);
 }
 
 DatumsfeldView* datumsfeld(QWidget* flaeche, const char* id, const QString& name)
 {
-    return neu<DatumsfeldView>(flaeche, id, name);
+    return NeuesElement<DatumsfeldView>(flaeche, id, name);
 }
 
-// An editable drop-down box as the form has them: it keeps exactly what is typed (no completion, no insertion
-// into the list).
 QComboBox* auswahlfeld(QWidget* flaeche, const char* id, const QString& name)
 {
-    auto* feld = neu<QComboBox>(flaeche, id, name);
-    feld->setEditable(true);
-    feld->setInsertPolicy(QComboBox::NoInsert);
-    feld->setCompleter(nullptr);
-    feld->setMaxVisibleItems(20);
-    return feld;
+    return NeuesAuswahlfeld(flaeche, id, name);
 }
-
-void datumZeigen(QDateTimeEdit* feld, const COleDateTime& wert, const COleDateTime& ersatz)
-{
-    const QDateTime zeit = QDatumZeit(wert.IstGueltig() ? wert : ersatz);
-    if (zeit.isValid())
-        feld->setDateTime(zeit);
-}
-
-// Runs `tun` for every event of the given kinds that reaches its target, before the target handles it. Each job of
-// the window that hangs on an event of a control has a hook of its own; the hooks belong to `besitzer`, and go with
-// it.
-class Ereignishaken : public QObject {
-public:
-    Ereignishaken(QObject* besitzer, QObject* ziel, std::initializer_list<QEvent::Type> arten,
-                  std::function<void()> tun)
-        : QObject(besitzer), m_arten(arten), m_tun(std::move(tun))
-    {
-        ziel->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* ereignis) override
-    {
-        if (std::find(m_arten.begin(), m_arten.end(), ereignis->type()) != m_arten.end())
-            m_tun();
-        return false;
-    }
-
-private:
-    std::vector<QEvent::Type> m_arten;
-    std::function<void()> m_tun;
-};
 
 // A dialog made at its first use and kept.
 template <class D, class... Argumente> D& beiBedarf(std::unique_ptr<D>& dialog, Argumente&&... argumente)
@@ -165,13 +116,13 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
         m_dienste.fensterSteht(*this, m_umgebung);
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;
 
-    setObjectName(QStringLiteral("102"));
+    setObjectName(QString::fromLatin1(Elementname(Fensterelement::Fenster)));
     setWindowIcon(QIcon(QStringLiteral(":/Tagesweiser.png")));
     setWindowTitle(QStringLiteral("digitaler Tagesweiser ") + QString::fromLatin1(Version));
 
     menueAnlegen();
     flaecheAnlegen();
-    kopfbereichAnlegen();
+    m_kopf = std::make_unique<KopfbereichView>(m_flaeche);
     listeAnlegen();
     formularAnlegen();
     for (QWidget* w : m_flaeche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -193,13 +144,8 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
     Initialisieren();
 }
 
-CTagesweiserDlg::~CTagesweiserDlg()
-{
-    // The event hooks and the form go first: destroying the controls moves the focus, and no handler may run on a
-    // window that is half torn down.
-    delete m_ereignishaken;
-    delete m_formularAnsicht;
-}
+// The event hooks and the form go first, by the order of their members.
+CTagesweiserDlg::~CTagesweiserDlg() = default;
 
 // ---- Construction -------------------------------------------------------------------------------------------------
 
@@ -218,7 +164,7 @@ QAction* CTagesweiserDlg::befehl(QMenu* menue, Menuebefehl id, const QString& te
 void CTagesweiserDlg::menueAnlegen()
 {
     auto* leiste = new QMenuBar(this);
-    leiste->setObjectName(QStringLiteral("133"));
+    leiste->setObjectName(QString::fromLatin1(Elementname(Fensterelement::Menueleiste)));
     setMenuBar(leiste);
     // Alt and the underlined letter open a menu from the keyboard; the arrow keys reach every command in it.
     using B = Menuebefehl;
@@ -267,81 +213,20 @@ void CTagesweiserDlg::menueAnlegen()
 
 void CTagesweiserDlg::flaecheAnlegen()
 {
-    m_flaeche = new QWidget(this);
-    m_flaeche->setObjectName(QStringLiteral("Flaeche"));
-    m_flaeche->setAutoFillBackground(true);
-    QPalette farben = m_flaeche->palette();
-    farben.setColor(QPalette::Window, QColor(Fensterfarbe.rot, Fensterfarbe.gruen, Fensterfarbe.blau));
-    m_flaeche->setPalette(farben);
+    m_flaeche = new FensterflaecheView(this);
     setCentralWidget(m_flaeche);
 }
 
 QLabel* CTagesweiserDlg::beschriftung(const char* id, const QString& text, QWidget* fuer)
 {
-    auto* label = new QLabel(text, m_flaeche);
-    label->setObjectName(Id(id));
-    if (fuer)
-        label->setBuddy(fuer);
-    return label;
-}
-
-void CTagesweiserDlg::kopfbereichAnlegen()
-{
-    Kopfbereich& k = m_kopf;
-    k.tag = datumsfeld(m_flaeche, "1035", QStringLiteral("Datum"));
-    // Access keys: every letter once in the window, the menu bar's E, D, B and H included.
-    k.heute = knopf(m_flaeche, "1043", QStringLiteral("heu&te"));
-    k.wochentag = beschriftung("1127", QStringLiteral("Wochentag"));
-    k.wochentag->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    k.vorschau = kaestchen(m_flaeche, "1041", QStringLiteral("&Vorschau ="));
-    k.vorschautage = neu<QLineEdit>(m_flaeche, "1074", QStringLiteral("Tage"));
-    beschriftung("Tage", QStringLiteral("Tage"), k.vorschautage);
-    k.offene = kaestchen(m_flaeche, "1126", QStringLiteral("&Offene Z von gestern"));
-    k.verspaetungen = kaestchen(m_flaeche, "1103", U("Vers&pätungen >20h anzeigen"));
-    k.betren = kaestchen(m_flaeche, "1104", QStringLiteral("Betren zusa&mmenfassen"));
-
-    k.stellwerk = beschriftung("1051", QString());
-    k.stellwerk->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The place ends 2 pixels higher to make room for the warning line; the name stays centred where it was.
-    k.stellwerk->setContentsMargins(0, 2, 0, 0);
-    k.titel = beschriftung("1061", U("Anordnungen über den Zugverkehr"));
-    k.titel->setAlignment(Qt::AlignCenter);
-    k.warnzeile = beschriftung("1062", QString());
-    k.warnzeile->setAlignment(Qt::AlignCenter);
-    k.warnzeile->setWordWrap(true);
-    k.warnzeile->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    k.warnzeile->hide();
-
-    k.tagZahl = beschriftung("1065", QStringLiteral("00"));
-    k.tagZahl->setAlignment(Qt::AlignCenter);
-    beschriftung("1063", QStringLiteral("(Tag)"))->setAlignment(Qt::AlignCenter);
-    k.monatZahl = beschriftung("1066", QStringLiteral("00"));
-    k.monatZahl->setAlignment(Qt::AlignCenter);
-    beschriftung("1064", QStringLiteral("(Monat)"))->setAlignment(Qt::AlignCenter);
-
-    const char* const viaIds[] = {"1134", "1135", "1136", "1137"};
-    for (int i = 0; i < 4; ++i) {
-        QLabel* muster = beschriftung(viaIds[i], QStringLiteral("Via%1").arg(i + 1));
-        muster->setAlignment(Qt::AlignCenter);
-        muster->setFrameShape(QFrame::Box);
-        muster->setAutoFillBackground(true);
-        k.viaMuster[static_cast<std::size_t>(i)] = muster;
-    }
-    k.kopfMuster = beschriftung("1138", QStringLiteral("Kopf"));
-    k.kopfMuster->setAlignment(Qt::AlignCenter);
-    k.kopfMuster->setFrameShape(QFrame::Box);
-    k.kopfMuster->setAutoFillBackground(true);
-
-    k.drucken = knopf(m_flaeche, "1076", QStringLiteral("Dru&cken"));
-    k.leeresBlatt = knopf(m_flaeche, "1100", QStringLiteral("Leeres Blatt druc&ken"));
+    return NeueBeschriftung(m_flaeche, id, text, fuer);
 }
 
 void CTagesweiserDlg::listeAnlegen()
 {
     m_modell = new TageslisteModel(m_auswahl.Zeilen(), this);
     m_liste = new TageslisteView(m_auswahl.Zeilen(), m_umgebung.einstellungen, m_flaeche);
-    m_liste->setObjectName(QStringLiteral("1034"));
+    m_liste->setObjectName(QString::fromLatin1(Elementname(Fensterelement::Tagesliste)));
     m_liste->setAccessibleName(QStringLiteral("Tagesliste"));
     m_liste->setModel(m_modell);
     m_liste->verticalHeader()->setDefaultSectionSize(m_liste->fontMetrics().height() + 4);
@@ -350,6 +235,7 @@ void CTagesweiserDlg::listeAnlegen()
         m_liste->setColumnWidth(spalte, Spaltengrundbreiten[static_cast<std::size_t>(spalte)]);
     m_liste->setColumnHidden(SpalteZustand, true);
     m_liste->setColumnHidden(SpalteDatum, true);
+    m_flaeche->FormkopfZeigen(*m_liste, m_umgebung.einstellungen);
 }
 
 void CTagesweiserDlg::formularAnlegen()
@@ -465,17 +351,18 @@ void CTagesweiserDlg::menueVerbinden()
 void CTagesweiserDlg::kopfbereichVerbinden()
 {
     Tagesauswahl::Zustand& z = m_auswahl.zustand;
-    connect(m_kopf.tag, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_zeigt)
+    const KopfbereichView::Elemente& k = m_kopf->Steuerelemente();
+    connect(k.tag, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (m_zeigt == 0)
             auswahlEreignis([this] { return m_auswahl.TagGeaendert(); });
     });
-    connect(m_kopf.heute, &QPushButton::clicked, this,
+    connect(k.heute, &QPushButton::clicked, this,
             [this] { auswahlEreignis([this] { return m_auswahl.HeuteGedrueckt(); }); });
-    connect(m_kopf.vorschau, &QCheckBox::clicked, this,
+    connect(k.vorschau, &QCheckBox::clicked, this,
             [this] { auswahlEreignis([this] { return m_auswahl.VorschauGeklickt(); }); });
-    connect(m_kopf.vorschautage, &QLineEdit::editingFinished, this,
+    connect(k.vorschautage, &QLineEdit::editingFinished, this,
             [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); });
-    connect(m_kopf.offene, &QCheckBox::clicked, this, &CTagesweiserDlg::TageslisteAufbauen);
+    connect(k.offene, &QCheckBox::clicked, this, &CTagesweiserDlg::TageslisteAufbauen);
     // These two flip the stored value and show the whole stored state before the rebuild: text typed into the
     // form that was not taken over yet is replaced by the stored value.
     auto umschalten = [this](bool& wert) {
@@ -483,28 +370,26 @@ void CTagesweiserDlg::kopfbereichVerbinden()
         DatenZeigen();
         listeNeuAufbauen([this] { m_auswahl.TageslisteAufbauen(); }, [this] { DatenZeigen(); });
     };
-    connect(m_kopf.verspaetungen, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
-    connect(m_kopf.betren, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.betrenZusammenfassen); });
+    connect(k.verspaetungen, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
+    connect(k.betren, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.betrenZusammenfassen); });
     connect(m_fahrplanende, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_zeigt)
+        if (m_zeigt == 0)
             fahrplanendeGeaendert();
     });
-    connect(m_kopf.drucken, &QPushButton::clicked, this, [this] { tagesblattDrucken(false); });
-    connect(m_kopf.leeresBlatt, &QPushButton::clicked, this, [this] { tagesblattDrucken(true); });
+    connect(k.drucken, &QPushButton::clicked, this, [this] { tagesblattDrucken(false); });
+    connect(k.leeresBlatt, &QPushButton::clicked, this, [this] { tagesblattDrucken(true); });
 }
 
 void CTagesweiserDlg::formularVerbinden()
 {
-    m_fe.vorschautage = m_kopf.vorschautage;
+    m_fe.vorschautage = m_kopf->Steuerelemente().vorschautage;
     m_fe.tagesliste = m_liste;
 
     Fensteranbindung a;
     a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
     a.gewaehltenTagZeigen = [this](const COleDateTime& tag) {
-        const bool vorher = m_zeigt;
-        m_zeigt = true;
-        datumZeigen(m_kopf.tag, tag, m_heute);
-        m_zeigt = vorher;
+        const Ereignissperre zeigt(m_zeigt);
+        m_kopf->TagZeigen(tag, m_heute);
     };
     a.zeileAuswaehlen = [this](std::size_t zeile) {
         const QModelIndex index = m_modell->index(static_cast<int>(zeile), 0);
@@ -519,8 +404,8 @@ void CTagesweiserDlg::formularVerbinden()
     };
     a.vorschautageUebernehmen = [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); };
     a.fokusWeiter = [this] { focusNextChild(); };
-    m_formularAnsicht =
-        new FormularView(this, m_fe, std::move(a), m_umgebung, m_auswahl, m_dienste.warnton, m_zugnummernhaken);
+    m_formularAnsicht = std::make_unique<FormularView>(this, m_fe, std::move(a), m_umgebung, m_auswahl,
+                                                       m_dienste.warnton, m_zugnummernhaken);
 
     // The list's own menu marks trains run or not run.
     new ListenmenueView(
@@ -564,33 +449,23 @@ void CTagesweiserDlg::sicherungVerbinden()
 
 void CTagesweiserDlg::ereignisseVerbinden()
 {
-    m_ereignishaken = new QObject(this);
-    auto beiEreignis = [this](QObject* ziel, std::initializer_list<QEvent::Type> arten, std::function<void()> tun) {
-        new Ereignishaken(m_ereignishaken, ziel, arten, std::move(tun));
-    };
+    m_ereignishaken = std::make_unique<QObject>();
     // Escape closes the window as the close box and "Ende" do; Enter never does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_ende, &QPushButton::clicked, this, &QWidget::close);
     // The client area: its controls are placed at every size, and placed anew with new system fonts.
-    beiEreignis(m_flaeche, {QEvent::Resize}, [this] { anordnen(); });
-    beiEreignis(m_flaeche, {QEvent::FontChange, QEvent::ApplicationFontChange}, [this] {
+    connect(m_flaeche, &FensterflaecheView::Vergroessert, m_ereignishaken.get(), [this] { anordnen(); });
+    connect(m_flaeche, &FensterflaecheView::SchriftGeaendert, m_ereignishaken.get(), [this] {
         anordnen();
         m_liste->viewport()->update();
     });
     // A label of the client area got a new text (status line, warning line, day, via names): it is fitted anew.
-    beiEreignis(m_flaeche, {QEvent::LayoutRequest}, [this] { kopfschriftenSetzen(); });
-    beiEreignis(m_flaeche, {QEvent::Paint}, [this] {
-        if (!isMinimized())
-            formkopfMalen();
-    });
+    connect(m_flaeche, &FensterflaecheView::LayoutVerlangt, m_ereignishaken.get(), [this] { kopfschriftenSetzen(); });
     // The painted heading above the list follows its columns.
     connect(m_liste->horizontalScrollBar(), &QScrollBar::valueChanged, m_flaeche, qOverload<>(&QWidget::update));
     connect(m_liste->horizontalHeader(), &QHeaderView::sectionResized, m_flaeche, qOverload<>(&QWidget::update));
-    for (QLabel* muster : m_kopf.viaMuster)
-        beiEreignis(muster, {QEvent::Paint}, [this, muster] { musterMalen(muster); });
-    beiEreignis(m_kopf.kopfMuster, {QEvent::Paint}, [this] { musterMalen(m_kopf.kopfMuster); });
-    beiEreignis(m_kopf.tag, {QEvent::FocusOut}, [this] { tagVerlassen(); });
+    connect(m_kopf->Steuerelemente().tag, &DatumsfeldView::Verlassen, m_ereignishaken.get(), [this] { tagVerlassen(); });
 }
 
 void CTagesweiserDlg::beobachterAnlegen()
@@ -606,7 +481,7 @@ void CTagesweiserDlg::beobachterAnlegen()
     connect(m_waechter, &DatendateiWaechterView::Geaendert, this, &CTagesweiserDlg::datenVonAussenGeaendert);
 
     m_stundentakt = new QTimer(this);
-    m_stundentakt->setObjectName(QStringLiteral("Stundentakt"));
+    m_stundentakt->setObjectName(QString::fromLatin1(Elementname(Fensterelement::Stundentakt)));
     m_stundentakt->setInterval(Stundentakt);
     connect(m_stundentakt, &QTimer::timeout, this, &CTagesweiserDlg::TageslisteAufbauen);
 }
@@ -671,7 +546,7 @@ void CTagesweiserDlg::tagesauswahlStarten()
 
 void CTagesweiserDlg::kopfbereichEinrichten()
 {
-    m_kopf.stellwerk->setText(QText(m_umgebung.einstellungen.Stellwerk));
+    m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk);
     // The list's top follows the heading setting; the heading fonts follow the font size.
     anordnen();
     m_stundentakt->start();
@@ -724,11 +599,7 @@ void CTagesweiserDlg::listeNeuAufbauen(const std::function<void()>& aufbau, cons
 void CTagesweiserDlg::beschriftungZeigen()
 {
     const Listenbeschriftung& b = m_auswahl.Beschriftung();
-    m_kopf.wochentag->setText(QText(b.wochentag));
-    m_kopf.tagZahl->setText(QText(b.tag));
-    m_kopf.monatZahl->setText(QText(b.monat));
-    for (std::size_t i = 0; i < m_kopf.viaMuster.size(); ++i)
-        m_kopf.viaMuster[i]->setText(QText(b.via[i]));
+    m_kopf->BeschriftungZeigen(b);
     QFont schrift = m_liste->font();
     schrift.setPixelSize(PixelgroesseFuerZellenhoehe(schrift, b.schrifthoehe));
     if (schrift != m_liste->font()) {
@@ -767,35 +638,22 @@ void CTagesweiserDlg::DatenLesen()
 
 void CTagesweiserDlg::DatenZeigen()
 {
-    const bool vorher = m_zeigt;
-    m_zeigt = true;
+    const Ereignissperre zeigt(m_zeigt);
     kopfZeigen();
     m_formularAnsicht->Logik().Zeigen();
-    m_zeigt = vorher;
 }
 
 void CTagesweiserDlg::kopfLesen()
 {
-    Tagesauswahl::Zustand& z = m_auswahl.zustand;
-    z.gewaehlterTag = OleDatumZeit(m_kopf.tag->dateTime());
-    z.vorschau = m_kopf.vorschau->isChecked();
-    z.vorschautage = Latin1Text(m_kopf.vorschautage->text());
-    z.offeneVonGestern = m_kopf.offene->isChecked();
-    z.verspaetungenAnzeigen = m_kopf.verspaetungen->isChecked();
-    z.betrenZusammenfassen = m_kopf.betren->isChecked();
+    m_kopf->Lesen(m_auswahl.zustand);
     m_umgebung.einstellungen.Fahrplanperiode = OleDatumZeit(m_fahrplanende->dateTime());
 }
 
 void CTagesweiserDlg::kopfZeigen()
 {
-    const Tagesauswahl::Zustand& z = m_auswahl.zustand;
-    datumZeigen(m_kopf.tag, z.gewaehlterTag, m_heute);
-    m_kopf.vorschau->setChecked(z.vorschau);
-    m_kopf.vorschautage->setText(QText(z.vorschautage));
-    m_kopf.offene->setChecked(z.offeneVonGestern);
-    m_kopf.verspaetungen->setChecked(z.verspaetungenAnzeigen);
-    m_kopf.betren->setChecked(z.betrenZusammenfassen);
-    datumZeigen(m_fahrplanende, m_umgebung.einstellungen.Fahrplanperiode, m_heute);
+    m_kopf->Zeigen(m_auswahl.zustand, m_heute);
+    m_kopf->FarbenZeigen(m_umgebung.einstellungen);
+    m_fahrplanende->Zeigen(m_umgebung.einstellungen.Fahrplanperiode, m_heute);
 }
 
 const Einlegung& CTagesweiserDlg::Formular() const
@@ -815,10 +673,10 @@ void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)
 
 void CTagesweiserDlg::tagVerlassen()
 {
-    if (m_zeigt)
+    if (m_zeigt > 0)
         return;
     // A typed day is taken (and handled as a change) before the field is left.
-    m_kopf.tag->Uebernehmen(true);
+    m_kopf->Steuerelemente().tag->Uebernehmen(true);
     auswahlEreignis([this] { return m_auswahl.TagVerlassen(); });
 }
 
@@ -853,60 +711,10 @@ void CTagesweiserDlg::anordnen()
 
 void CTagesweiserDlg::kopfschriftenSetzen()
 {
-    const Kopfschrifthoehen hoehen = KopfschriftenBerechnen(m_umgebung.einstellungen.Schriftgroesse);
-    const QFont basis = m_liste->font();
-    auto schrift = [&basis](int zellenhoehe, bool sorgfaeltig) {
-        QFont f = basis;
-        f.setPixelSize(PixelgroesseFuerZellenhoehe(basis, zellenhoehe));
-        if (sorgfaeltig)
-            f.setStyleStrategy(QFont::PreferQuality);
-        return f;
-    };
-    // Each heading text shows whole: a text too large for its control is shown in a smaller font.
-    SchriftEinpassen(*m_kopf.warnzeile, schrift(hoehen.warnzeile, false));
-    const QFont stellwerk = schrift(hoehen.stellwerk, true);
-    SchriftEinpassen(*m_kopf.stellwerk, stellwerk);
-    SchriftEinpassen(*m_kopf.tagZahl, stellwerk);
-    SchriftEinpassen(*m_kopf.monatZahl, stellwerk);
-    SchriftEinpassen(*m_kopf.titel, schrift(hoehen.titel, true));
     const QFont systemschrift = m_flaeche->font();
-    for (QLabel* muster : m_kopf.viaMuster)
-        SchriftEinpassen(*muster, systemschrift, true);
-    SchriftEinpassen(*m_kopf.kopfMuster, systemschrift, true);
+    m_kopf->SchriftenSetzen(KopfschriftenBerechnen(m_umgebung.einstellungen.Schriftgroesse), m_liste->font(),
+                            systemschrift);
     StatuszeileAnordnen(*m_fe.status, systemschrift, m_flaeche->height());
-}
-
-void CTagesweiserDlg::formkopfMalen()
-{
-    // Only the list's width is painted on, so a scrolled heading does not run beside the list.
-    const QRect liste = m_liste->geometry();
-    QPainter maler(m_flaeche);
-    maler.setClipRect(QRect(liste.left(), 0, liste.width(), liste.top()));
-    QtZeichenflaeche flaeche(maler);
-    FormkopfZeichnen(flaeche, m_liste->Kopflage(m_flaeche), m_umgebung.einstellungen.mitKopf);
-}
-
-void CTagesweiserDlg::musterMalen(QLabel* muster)
-{
-    int regel = 0;
-    for (std::size_t k = 0; k < m_kopf.viaMuster.size(); ++k)
-        if (muster == m_kopf.viaMuster[k])
-            regel = static_cast<int>(k) + 1;
-    const auto [schrift, hintergrund] = Regelfarben(m_umgebung.einstellungen, regel);
-    const QColor textfarbe(schrift.rot, schrift.gruen, schrift.blau);
-    if (muster->palette().color(QPalette::WindowText) != textfarbe) {
-        QPalette farben = muster->palette();
-        farben.setColor(QPalette::WindowText, textfarbe);
-        muster->setPalette(farben);
-    }
-    // The label draws its frame and text after this; only the text's own extent gets the background colour.
-    if (muster->text().isEmpty())
-        return;
-    const QRect text = muster->fontMetrics()
-                           .boundingRect(muster->contentsRect(), static_cast<int>(muster->alignment()), muster->text())
-                           .intersected(muster->contentsRect());
-    QPainter maler(muster);
-    maler.fillRect(text, QColor(hintergrund.rot, hintergrund.gruen, hintergrund.blau));
 }
 
 void CTagesweiserDlg::nachweisPruefen()
@@ -920,12 +728,8 @@ void CTagesweiserDlg::warnzeileZeigen()
     const Warnzeile zeile = WarnzeileMitHinweis(
         WarnzeilenVereinen(m_nachweis.Anzeige(m_umgebung.uhr.Jetzt()), m_sicherung.Zweites().Anzeige()),
         m_dateihinweis);
-    if (m_kopf.warnzeile->text() == QText(zeile.text) && m_kopf.warnzeile->isVisibleTo(m_flaeche) == zeile.sichtbar)
-        return;
-    m_kopf.warnzeile->setText(QText(zeile.text));
-    m_kopf.warnzeile->setVisible(zeile.sichtbar);
-    m_kopf.titel->setVisible(!zeile.sichtbar);
-    kopfschriftenSetzen();
+    if (m_kopf->WarnzeileZeigen(zeile))
+        kopfschriftenSetzen();
 }
 
 // ---- Menu commands ------------------------------------------------------------------------------------------------
@@ -980,7 +784,7 @@ void CTagesweiserDlg::stellwerksbezeichnung()
     CEingabeStellwerk& dialog = beiBedarf(m_dialoge.stellwerk, this);
     Registerumbenennung uebernahme(m_umgebung);
     const Stellwerkergebnis ergebnis = StellwerkAendern(m_umgebung, dialog, uebernahme, [this] {
-        m_kopf.stellwerk->setText(QText(m_umgebung.einstellungen.Stellwerk));
+        m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk);
         DatenZeigen();
     });
     if (ergebnis == Stellwerkergebnis::neuinitialisieren)
@@ -1001,9 +805,7 @@ void CTagesweiserDlg::zugnummernfarben()
         m_dialoge.farben = std::make_unique<CHintergrundfarbe>(m_umgebung, this, m_dienste.farbwahl);
         // The colour samples and the list show every change (and its cancelling) at once.
         connect(m_dialoge.farben.get(), &CHintergrundfarbe::Geaendert, this, [this] {
-            for (QLabel* muster : m_kopf.viaMuster)
-                muster->update();
-            m_kopf.kopfMuster->update();
+            m_kopf->FarbenZeigen(m_umgebung.einstellungen);
             m_liste->viewport()->update();
         });
     }

@@ -2,6 +2,8 @@
 
 #include <QDateTimeEdit>
 
+#include "common/COleDateTime.h"
+
 // The date pickers of the program: "dd.MM.yyyy" with a calendar, wall-clock values in UTC (no daylight-saving gap
 // can shift a time of day), and typing that behaves as in a date field of the desktop:
 // - a typed date counts as the picker's value as soon as it is complete ("dd.mm.yyyy", a date that exists), so that
@@ -18,6 +20,8 @@ class DatumsfeldView : public QDateTimeEdit {
 public:
     explicit DatumsfeldView(QWidget* parent = nullptr);
 
+    // Shows `wert`, or `ersatz` when `wert` is invalid; a value Qt cannot hold leaves the picker as it is.
+    void Zeigen(const COleDateTime& wert, const COleDateTime& ersatz);
     // Takes what is typed into the value; without `melden` the change is not announced, so that only the handler
     // that follows runs.
     void Uebernehmen(bool melden = false);
@@ -34,6 +38,10 @@ public:
     // A typed date is announced the moment it is complete (a Tab into the next part ends nothing), not only when
     // the typing ends.
     void SofortMelden(bool an) { m_sofortMelden = an; }
+
+signals:
+    // The picker loses the focus; told before it takes what is typed.
+    void Verlassen();
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
