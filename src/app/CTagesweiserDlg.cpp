@@ -1,18 +1,14 @@
 #include "app/CTagesweiserDlg.h"
 
-#include <algorithm>
 #include <iterator>
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,44 +16,32 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "app/BeiBedarf.h"
 #include "app/DatendateiWaechterView.h"
-#include "app/Farbmuster.h"
 #include "app/Fensteraufteilung.h"
 #include "app/Fensterelemente.h"
 #include "app/FensterflaecheView.h"
 #include "app/KopfbereichView.h"
+#include "app/MenuebefehleView.h"
+#include "app/MenueleisteView.h"
 #include "app/TexteinpassungView.h"
-#include "backup/Registerumbenennung.h"
 #include "common/Programmversion.h"
-#include "config/AufbewahrungsdauerDialog.h"
-#include "config/CEingabeStellwerk.h"
-#include "config/CHintergrundfarbe.h"
-#include "config/CSchriftgroesse.h"
 #include "config/Einrichtung.h"
 #include "config/Einstellungsdialoge.h"
 #include "config/Konfiguration.h"
-#include "config/Zugnummernfarben.h"
 #include "daylist/TageslisteModel.h"
 #include "daylist/TageslisteView.h"
 #include "form/Ereignissperre.h"
 #include "form/FormularView.h"
 #include "form/ListenmenueView.h"
-#include "help/AboutDlg.h"
-#include "help/Hilfetexte.h"
-#include "masterlists/CZugmeldestellen.h"
-#include "ondemand/Bedarfszuegeanzeigen.h"
 #include "platform/LaufwerkswechselView.h"
-#include "platform/Texteditor.h"
 #include "print/DruckDialog.h"
 #include "print/Tagesblattdruck.h"
 #include "store/Registerpruefung.h"
 #include "widgets/DatumsfeldView.h"
-#include "widgets/Steuerelementbau.h"
 #include "widgets/Kaestchengruppe.h"
+#include "widgets/Steuerelementbau.h"
 #include "widgets/Umwandlung.h"
-#include "widgets/Zugriffstasten.h"
-#include "zeichnen/Formkopf.h"
-#include "zeichnen/QtZeichenflaeche.h"
 
 namespace {
 
@@ -95,22 +79,14 @@ QComboBox* auswahlfeld(QWidget* flaeche, const char* id, const QString& name)
     return NeuesAuswahlfeld(flaeche, id, name);
 }
 
-// A dialog made at its first use and kept.
-template <class D, class... Argumente> D& beiBedarf(std::unique_ptr<D>& dialog, Argumente&&... argumente)
-{
-    if (!dialog)
-        dialog = std::make_unique<D>(std::forward<Argumente>(argumente)...);
-    return *dialog;
-}
-
 } // namespace
 
 CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fensterdienste& dienste, QWidget* parent)
     : QMainWindow(parent), m_dienste(dienste),
       m_umgebung(ordner, m_dienste.uhr, m_dienste.meldungen, m_dienste.laufwerke),
       m_sicherung(m_umgebung, m_dienste.dateiauswahl), m_tagesblaetter(m_umgebung, m_sicherung, this),
-      m_nachweis(m_umgebung),
-      m_auswahl(m_umgebung, m_tagesblaetter, m_dienste.fahrplanperiode), m_heute(m_umgebung.uhr.Jetzt())
+      m_nachweis(m_umgebung), m_auswahl(m_umgebung, m_tagesblaetter, m_dienste.fahrplanperiode),
+      m_heute(m_umgebung.uhr.Jetzt())
 {
     if (m_dienste.fensterSteht)
         m_dienste.fensterSteht(*this, m_umgebung);
@@ -120,7 +96,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
     setWindowIcon(QIcon(QStringLiteral(":/Tagesweiser.png")));
     setWindowTitle(QStringLiteral("digitaler Tagesweiser ") + QString::fromLatin1(Version));
 
-    menueAnlegen();
+    m_menue = std::make_unique<MenueleisteView>(*this, m_umgebung.einstellungen);
     flaecheAnlegen();
     m_kopf = std::make_unique<KopfbereichView>(m_flaeche);
     listeAnlegen();
@@ -129,7 +105,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
         if (!w->objectName().isEmpty())
             m_platzierte[w->objectName()] = w;
 
-    menueVerbinden();
+    menuebefehleVerbinden();
     kopfbereichVerbinden();
     formularVerbinden();
     sicherungVerbinden();
@@ -148,68 +124,6 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
 CTagesweiserDlg::~CTagesweiserDlg() = default;
 
 // ---- Construction -------------------------------------------------------------------------------------------------
-
-QAction* CTagesweiserDlg::befehl(QMenu* menue, Menuebefehl id, const QString& text, bool abhakbar)
-{
-    QAction* aktion = menue->addAction(text);
-    aktion->setObjectName(QString::number(Befehlsnummer(id)));
-    aktion->setCheckable(abhakbar);
-    if (abhakbar)
-        // The check mark shows the setting; until its command is wired a click must not move it.
-        connect(aktion, &QAction::triggered, this, &CTagesweiserDlg::menuehakenSetzen);
-    m_befehle[id] = aktion;
-    return aktion;
-}
-
-void CTagesweiserDlg::menueAnlegen()
-{
-    auto* leiste = new QMenuBar(this);
-    leiste->setObjectName(QString::fromLatin1(Elementname(Fensterelement::Menueleiste)));
-    setMenuBar(leiste);
-    // Alt and the underlined letter open a menu from the keyboard; the arrow keys reach every command in it.
-    using B = Menuebefehl;
-
-    QMenu* einstellungen = leiste->addMenu(QStringLiteral("&Einstellungen"));
-    befehl(einstellungen, B::Stellwerksbezeichnung, QStringLiteral("Stellwerksbezeichnung"));
-    befehl(einstellungen, B::Aufbewahrungsdauer, QStringLiteral("Aufbewahrungsdauer"));
-    befehl(einstellungen, B::Zugmeldestellen, QStringLiteral("Zugmeldestellen bearbeiten"));
-    befehl(einstellungen, B::ViaStationen, QStringLiteral("Via Stationen bearbeiten"));
-    befehl(einstellungen, B::Fahrzeugliste, QStringLiteral("Fahrzeugliste bearbeiten"));
-    befehl(einstellungen, B::Firmen, QStringLiteral("Firmen bearbeiten"));
-    befehl(einstellungen, B::Bedarfszuege, U("Bedarfszüge bearbeiten"));
-    befehl(einstellungen, B::AkustischeMeldungen, QStringLiteral("Akkustische Meldungen"), true);
-
-    QMenu* darstellung = leiste->addMenu(QStringLiteral("&Darstellung"));
-    befehl(darstellung, B::KopfmacherUnterstreichen, QStringLiteral("Kopfmacher unterstreichen"), true);
-    befehl(darstellung, B::Zugnummernfarben, QStringLiteral("Zugnummer - Farben"));
-    befehl(darstellung, B::FahrzeugVorZugnummer, QStringLiteral("Fahrzeug vor Zugnummer"), true);
-    befehl(darstellung, B::AuSendSpalte2, QStringLiteral("auSend auch Spalte2"), true);
-    befehl(darstellung, B::UeberschriftAusblenden, U("Spaltenüberschrift ausblenden"), true);
-    befehl(darstellung, B::Schriftgroesse, U("Schriftgröße anpassen"));
-    QMenu* sortieren = darstellung->addMenu(QStringLiteral("&Sortieren nach"));
-    befehl(sortieren, B::NachZugnummer, QStringLiteral("Zugnummer"), true);
-    befehl(sortieren, B::NachAnkunft, U("Zeit (primär Ankunft)"), true);
-    befehl(sortieren, B::NachAbfahrt, U("Zeit (primär Abfahrt)"), true);
-
-    QMenu* backups = leiste->addMenu(QStringLiteral("&Backups"));
-    befehl(backups, B::KeinZweitesBackup, QStringLiteral("Kein zweites Backup"), true);
-    befehl(backups, B::TagesbackupGestern, QStringLiteral("Tagesbackup(gestern) erstellen"));
-    befehl(backups, B::BackupZuruecklesen, U("Backup zurücklesen"));
-    befehl(backups, B::BackupordnerFestlegen, QStringLiteral("Backupordner festlegen"));
-    befehl(backups, B::AufExternesKopieren, QStringLiteral("Backups auf Externes Laufwerk kopieren"));
-    befehl(backups, B::VomExternenKopieren, QStringLiteral("Backups vom Externen Laufwerk kopieren"));
-    befehl(backups, B::LogdateiAnsehen, QStringLiteral("Logdatei ansehen"));
-    befehl(backups, B::FehlerdateiAnsehen, QStringLiteral("Fehlerdatei ansehen"));
-    befehl(backups, B::TagesblaetterAnzeigen, U("Tagesblätter anzeigen"));
-
-    QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
-    befehl(hilfe, B::Anleitung, QStringLiteral("Anleitung und Hinweise"));
-    // Linux window managers have no system menu to extend, so the about box is reached from here.
-    befehl(hilfe, B::UeberTagesweiser, U("Über den Digitalen Tagesweiser"));
-    befehl(hilfe, B::FrageUndAntwort, QStringLiteral("Frage und Antwort"));
-    befehl(hilfe, B::Versionsverlauf, U("Version + Änderungsverlauf"));
-    befehl(hilfe, B::NachweisSicherheit, U("Wie sicher ist der Änderungsnachweis?"));
-}
 
 void CTagesweiserDlg::flaecheAnlegen()
 {
@@ -318,34 +232,22 @@ void CTagesweiserDlg::tabfolgeSetzen()
 
 // ---- Wiring -------------------------------------------------------------------------------------------------------
 
-void CTagesweiserDlg::menueVerbinden()
+void CTagesweiserDlg::menuebefehleVerbinden()
 {
-    using B = Menuebefehl;
-    auto bei = [this](Menuebefehl id, auto&& tun) { connect(m_befehle.at(id), &QAction::triggered, this, tun); };
-
-    bei(B::Stellwerksbezeichnung, [this] { stellwerksbezeichnung(); });
-    bei(B::Aufbewahrungsdauer, [this] { aufbewahrungsdauer(); });
-    bei(B::Zugmeldestellen, [this] { stammlisteBearbeiten(Stammliste::Zugmeldestellen); });
-    bei(B::ViaStationen, [this] { stammlisteBearbeiten(Stammliste::Via); });
-    bei(B::Fahrzeugliste, [this] { stammlisteBearbeiten(Stammliste::Fahrzeuge); });
-    bei(B::Firmen, [this] { stammlisteBearbeiten(Stammliste::Firma); });
-    bei(B::Bedarfszuege, [this] { bedarfszuegeBearbeiten(); });
-    bei(B::Zugnummernfarben, [this] { zugnummernfarben(); });
-    bei(B::Schriftgroesse, [this] { schriftgroesse(); });
-    for (const Menuebefehl id : Einstellungsbefehle)
-        bei(id, [this, id] { einstellungsbefehl(id); });
-
-    // Files of the menus "Backups" and "Hilfe" open in the desktop's text editor, the archive folder in its file
-    // manager.
-    bei(B::LogdateiAnsehen, [this] { dateiAnsehen(LogdateiPfad(m_umgebung)); });
-    bei(B::FehlerdateiAnsehen, [this] { dateiAnsehen(FehlerdateiPfad(m_umgebung)); });
-    bei(B::TagesblaetterAnzeigen, [this] { m_tagesblaetter.Archiv().OrdnerZeigen(m_dienste.texteditor); });
-
-    bei(B::Anleitung, [this] { hilfeZeigen(Anleitungstext()); });
-    bei(B::UeberTagesweiser, [this] { ueberTagesweiser(); });
-    bei(B::FrageUndAntwort, [this] { hilfeZeigen(FrageUndAntwortText()); });
-    bei(B::Versionsverlauf, [this] { dateiAnsehen(VersionsdateiPfad(m_umgebung)); });
-    bei(B::NachweisSicherheit, [this] { hilfeZeigen(NachweisSicherheitText()); });
+    Menueanbindung a;
+    a.neuStarten = [this] { Initialisieren(); };
+    a.zustandZeigen = [this] { DatenZeigen(); };
+    a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
+    a.anordnen = [this] { anordnen(); };
+    a.stellwerkZeigen = [this] { m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk); };
+    a.farbenZeigen = [this] {
+        m_kopf->FarbenZeigen(m_umgebung.einstellungen);
+        m_liste->viewport()->update();
+    };
+    a.melden = [this](const std::string& text) { Formularlogik().ErgebnisMelden(text); };
+    a.stammlisteNeuLaden = [this](Stammliste liste) { Formularlogik().StammlisteNeuLaden(liste); };
+    m_menuebefehle = std::make_unique<MenuebefehleView>(*this, m_umgebung, m_dienste, m_sicherung, m_tagesblaetter,
+                                                        *m_menue, std::move(a));
 }
 
 void CTagesweiserDlg::kopfbereichVerbinden()
@@ -423,30 +325,7 @@ void CTagesweiserDlg::formularVerbinden()
 void CTagesweiserDlg::sicherungVerbinden()
 {
     m_sicherung.Zweites().BeiAnzeige([this] { warnzeileZeigen(); });
-    using B = Menuebefehl;
-    auto bei = [this](Menuebefehl id, auto&& tun) { connect(m_befehle.at(id), &QAction::triggered, this, tun); };
-    bei(B::KeinZweitesBackup, [this] {
-        m_sicherung.Zweites().ZweitesBackupUmschalten();
-        menuehakenSetzen();
-    });
-    bei(B::TagesbackupGestern, [this] { m_sicherung.TagesbackupErstellen(); });
-    bei(B::BackupZuruecklesen, [this] {
-        const Zuruecklesebericht bericht = m_sicherung.Zuruecklesen();
-        if (bericht.eintraegeGeaendert)
-            TageslisteAufbauen();
-        Formularlogik().ErgebnisMelden(bericht.status);
-    });
-    bei(B::BackupordnerFestlegen, [this] {
-        // A folder taken switches the second backup on; the copies due go to it at once.
-        if (!m_sicherung.Zweites().BackupordnerFestlegen())
-            return;
-        menuehakenSetzen();
-        TageslisteAufbauen();
-    });
-    bei(B::AufExternesKopieren, [this] { m_sicherung.AufExternesKopieren(); });
-    bei(B::VomExternenKopieren, [this] { m_sicherung.VomExternenKopieren(); });
 }
-
 void CTagesweiserDlg::ereignisseVerbinden()
 {
     m_ereignishaken = std::make_unique<QObject>();
@@ -465,7 +344,8 @@ void CTagesweiserDlg::ereignisseVerbinden()
     // The painted heading above the list follows its columns.
     connect(m_liste->horizontalScrollBar(), &QScrollBar::valueChanged, m_flaeche, qOverload<>(&QWidget::update));
     connect(m_liste->horizontalHeader(), &QHeaderView::sectionResized, m_flaeche, qOverload<>(&QWidget::update));
-    connect(m_kopf->Steuerelemente().tag, &DatumsfeldView::Verlassen, m_ereignishaken.get(), [this] { tagVerlassen(); });
+    connect(m_kopf->Steuerelemente().tag, &DatumsfeldView::Verlassen, m_ereignishaken.get(),
+            [this] { tagVerlassen(); });
 }
 
 void CTagesweiserDlg::beobachterAnlegen()
@@ -511,7 +391,7 @@ void CTagesweiserDlg::Initialisieren()
     // Before the first rebuild, whose backups copy the record onto the stick.
     nachweisPruefen();
     TageslisteAufbauen();
-    m_befehle.at(Menuebefehl::Stellwerksbezeichnung)->setEnabled(true);
+    m_menue->Befehl(Menuebefehl::Stellwerksbezeichnung).setEnabled(true);
 }
 
 void CTagesweiserDlg::anfangszustandAbgleichen()
@@ -525,7 +405,7 @@ void CTagesweiserDlg::einstellungenLesen()
     m_umgebung.einstellungen.sortierung = Sortierung::keine;
     KonfigurationLesen(m_umgebung);
     // The retention dialog starts from the days read.
-    m_aufbewahrungstage = m_umgebung.einstellungen.Aufbewahrung;
+    m_menuebefehle->AufbewahrungstageLesen();
     // The backups themselves are made by the first rebuild.
     m_sicherung.RegisterLesen();
 }
@@ -566,7 +446,7 @@ void CTagesweiserDlg::datendateienPruefen()
 void CTagesweiserDlg::zweitesBackupPruefen()
 {
     m_sicherung.Zweites().Startpruefung();
-    menuehakenSetzen();
+    m_menue->HakenSetzen();
 }
 
 // ---- The day list -------------------------------------------------------------------------------------------------
@@ -734,103 +614,9 @@ void CTagesweiserDlg::warnzeileZeigen()
 
 // ---- Menu commands ------------------------------------------------------------------------------------------------
 
-void CTagesweiserDlg::menuehakenSetzen()
-{
-    for (const Menuehaken& haken : MenuehakenBestimmen(m_umgebung.einstellungen))
-        m_befehle.at(haken.befehl)->setChecked(haken.gesetzt);
-}
-
-void CTagesweiserDlg::einstellungsbefehl(Menuebefehl befehl)
-{
-    if (!EinstellungsbefehlAusfuehren(befehl, m_umgebung.einstellungen))
-        return;
-    menuehakenSetzen();
-    if (befehl == Menuebefehl::UeberschriftAusblenden)
-        // The list moves by the heading's band and the heading is painted anew.
-        anordnen();
-    TageslisteAufbauen();
-    KonfigurationSchreiben(m_umgebung);
-}
-
-void CTagesweiserDlg::ueberTagesweiser()
-{
-    CAboutDlg dialog(this);
-    dialog.exec();
-}
-
-void CTagesweiserDlg::stammlisteBearbeiten(Stammliste liste)
-{
-    CZugmeldestellen dialog(m_umgebung, liste, this);
-    dialog.exec();
-    // Saved or not, the boxes show the file as it is now.
-    Formularlogik().StammlisteNeuLaden(liste);
-}
-
-void CTagesweiserDlg::bedarfszuegeBearbeiten()
-{
-    // Templates are read anew at every lookup, so the window has nothing to reload.
-    Bedarfszuegeanzeigen dialog(m_umgebung, this);
-    dialog.exec();
-}
-
-void CTagesweiserDlg::aufbewahrungsdauer()
-{
-    AufbewahrungsdauerDialog& dialog = beiBedarf(m_dialoge.aufbewahrung, m_umgebung.meldungen, this);
-    AufbewahrungsdauerAendern(m_umgebung, dialog, m_aufbewahrungstage);
-}
-
-void CTagesweiserDlg::stellwerksbezeichnung()
-{
-    CEingabeStellwerk& dialog = beiBedarf(m_dialoge.stellwerk, this);
-    Registerumbenennung uebernahme(m_umgebung);
-    const Stellwerkergebnis ergebnis = StellwerkAendern(m_umgebung, dialog, uebernahme, [this] {
-        m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk);
-        DatenZeigen();
-    });
-    if (ergebnis == Stellwerkergebnis::neuinitialisieren)
-        Initialisieren();
-    if (const std::optional<std::string> meldung = Stellwerksmeldung(ergebnis, m_umgebung.einstellungen))
-        Formularlogik().ErgebnisMelden(*meldung);
-}
-
-void CTagesweiserDlg::schriftgroesse()
-{
-    if (SchriftgroesseAendern(m_umgebung, beiBedarf(m_dialoge.schrift, m_umgebung.meldungen, this)))
-        Initialisieren();
-}
-
-void CTagesweiserDlg::zugnummernfarben()
-{
-    if (!m_dialoge.farben) {
-        m_dialoge.farben = std::make_unique<CHintergrundfarbe>(m_umgebung, this, m_dienste.farbwahl);
-        // The colour samples and the list show every change (and its cancelling) at once.
-        connect(m_dialoge.farben.get(), &CHintergrundfarbe::Geaendert, this, [this] {
-            m_kopf->FarbenZeigen(m_umgebung.einstellungen);
-            m_liste->viewport()->update();
-        });
-    }
-    const bool ok = m_dialoge.farben->Oeffnen();
-    // The check mark of "Kopfmacher unterstreichen" follows the dialog's end, OK or cancelled.
-    menuehakenSetzen();
-    if (ok) {
-        KonfigurationSchreiben(m_umgebung);
-        TageslisteAufbauen();
-    }
-}
-
-void CTagesweiserDlg::dateiAnsehen(const std::filesystem::path& datei)
-{
-    DateiAnsehen(m_umgebung, m_dienste.texteditor, datei);
-}
-
-void CTagesweiserDlg::hilfeZeigen(const std::string& text)
-{
-    m_umgebung.meldungen.Nachricht(text, Programmname);
-}
-
 void CTagesweiserDlg::tagesblattDrucken(bool leeresBlatt)
 {
-    Tagesblattdruck druck(m_umgebung, m_auswahl, beiBedarf(m_dialoge.druck, this));
+    Tagesblattdruck druck(m_umgebung, m_auswahl, BeiBedarf(m_druckdialog, this));
     druck.Drucken(leeresBlatt, [this](const std::function<bool()>& ereignis) { auswahlEreignis(ereignis); });
 }
 
@@ -839,7 +625,7 @@ void CTagesweiserDlg::Laufwerkswechsel()
     // What was typed is taken first, so that showing the settings read anew does not replace it.
     DatenLesen();
     const bool wiederDa = m_sicherung.Zweites().Geraetewechsel();
-    menuehakenSetzen();
+    m_menue->HakenSetzen();
     DatenZeigen();
     // The stick of the second backup is back: the rebuild makes the copies left out while it was away.
     if (wiederDa)

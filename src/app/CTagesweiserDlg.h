@@ -34,6 +34,8 @@ class DatumsfeldView;
 class DruckDialog;
 class FensterflaecheView;
 class KopfbereichView;
+class MenuebefehleView;
+class MenueleisteView;
 class Formular;
 class QAction;
 class QCheckBox;
@@ -89,27 +91,15 @@ public:
     void Laufwerkswechsel();
 
 private:
-    // The dialogs of the menu and of printing, made at their first use and kept, as each keeps its value (and the
-    // print dialog its printer) between openings.
-    struct Dialoge {
-        std::unique_ptr<DruckDialog> druck;
-        std::unique_ptr<AufbewahrungsdauerDialog> aufbewahrung;
-        std::unique_ptr<CEingabeStellwerk> stellwerk;
-        std::unique_ptr<CSchriftgroesse> schrift;
-        std::unique_ptr<CHintergrundfarbe> farben;
-    };
-
     // Construction, once per window: the controls, the menu, the day list and the entry form, each with its id.
-    void menueAnlegen();
     void flaecheAnlegen();
     void listeAnlegen();
     void formularAnlegen();
     void tabfolgeSetzen();
-    QAction* befehl(QMenu* menue, Menuebefehl id, const QString& text, bool abhakbar = false);
     QLabel* beschriftung(const char* id, const QString& text, QWidget* fuer = nullptr);
 
     // The wiring of the controls and menu commands to their handlers, once per window.
-    void menueVerbinden();
+    void menuebefehleVerbinden();
     void kopfbereichVerbinden();
     void formularVerbinden();
     void sicherungVerbinden();
@@ -144,27 +134,11 @@ private:
     void kopfZeigen();
 
     void anordnen();
-    void menuehakenSetzen();
-    // A menu command that changes a display setting: check marks, list and configuration follow.
-    void einstellungsbefehl(Menuebefehl befehl);
     void kopfschriftenSetzen();
-    void ueberTagesweiser();
-    // The editors of the master lists and of the on-demand trains (menu "Einstellungen").
-    void stammlisteBearbeiten(Stammliste liste);
-    void bedarfszuegeBearbeiten();
-    // The settings dialogs of the menu; a new signal-box name or font size starts the window again.
-    void aufbewahrungsdauer();
-    void stellwerksbezeichnung();
-    void schriftgroesse();
-    void zugnummernfarben();
     // The picker "Ende der Fahrplanperiode" changed its date.
     void fahrplanendeGeaendert();
     // The day picker loses the focus: a typed day is taken as a change.
     void tagVerlassen();
-    // A file of the menus in the desktop's text editor; a missing one is told in a message box.
-    void dateiAnsehen(const std::filesystem::path& datei);
-    // "Anleitung und Hinweise", "Frage und Antwort": a text in a message box.
-    void hilfeZeigen(const std::string& text);
     // "Drucken" and "Leeres Blatt drucken": the day sheet on the printer chosen in the print dialog.
     void tagesblattDrucken(bool leeresBlatt);
     // The warning line: the record of changes' warning and the backups' together (WarnzeilenVereinen).
@@ -187,17 +161,17 @@ private:
     // State of the window, exchanged with the controls. The chosen day, the preview and the list options live in
     // the day selection.
     COleDateTime m_heute;
-    int m_aufbewahrungstage = 0;
     int m_zeigt = 0; // the state is being shown (Ereignissperre): change notices of the controls are ignored
     // The notice of lines cut short in the data files, and the signal-box name whose files were checked for them.
     std::string m_dateihinweis;
     std::optional<std::string> m_dateienGeprueft;
     bool m_gestartet = false; // the first initialisation ran: a later one is a re-initialisation
 
-    Dialoge m_dialoge;
+    std::unique_ptr<DruckDialog> m_druckdialog; // made at the first print, kept with its printer
 
     // The parts of the window.
-    std::map<Menuebefehl, QAction*> m_befehle;
+    std::unique_ptr<MenueleisteView> m_menue;
+    std::unique_ptr<MenuebefehleView> m_menuebefehle;
     FensterflaecheView* m_flaeche = nullptr; // the client area below the menu bar
     std::map<QString, QWidget*> m_platzierte;
     std::unique_ptr<KopfbereichView> m_kopf;

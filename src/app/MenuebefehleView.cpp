@@ -8,6 +8,7 @@
 #include "backup/Datensicherung.h"
 #include "backup/Registerumbenennung.h"
 #include "backup/TagesblattarchivView.h"
+#include "common/Umgebung.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
 #include "config/CHintergrundfarbe.h"

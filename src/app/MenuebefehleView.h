@@ -17,7 +17,6 @@ class Datensicherung;
 class MenueleisteView;
 class QWidget;
 class TagesblattarchivView;
-struct Umgebung;
 
 // What the menu commands ask of the main window.
 struct Menueanbindung {
