@@ -17,7 +17,7 @@ namespace {
 // Counts the rebuilds of the day list: every one runs the backup check first.
 class ZaehlSicherung : public Sicherungspruefung {
 public:
-    bool SicherungenPruefen(Umgebung&) override
+    bool SicherungenPruefen() override
     {
         ++aufbauten;
         return true;
