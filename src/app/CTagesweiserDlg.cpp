@@ -278,8 +278,8 @@ void CTagesweiserDlg::kopfbereichVerbinden()
         if (m_zeigt == 0)
             fahrplanendeGeaendert();
     });
-    connect(k.drucken, &QPushButton::clicked, this, [this] { tagesblattDrucken(false); });
-    connect(k.leeresBlatt, &QPushButton::clicked, this, [this] { tagesblattDrucken(true); });
+    connect(k.drucken, &QPushButton::clicked, this, [this] { tagesblattDrucken(Blatt::Tagesblatt); });
+    connect(k.leeresBlatt, &QPushButton::clicked, this, [this] { tagesblattDrucken(Blatt::Leer); });
 }
 
 void CTagesweiserDlg::formularVerbinden()
@@ -556,7 +556,7 @@ void CTagesweiserDlg::tagVerlassen()
     if (m_zeigt > 0)
         return;
     // A typed day is taken (and handled as a change) before the field is left.
-    m_kopf->Steuerelemente().tag->Uebernehmen(true);
+    m_kopf->Steuerelemente().tag->Uebernehmen(DatumsfeldView::Ankuendigung::Melden);
     auswahlEreignis([this] { return m_auswahl.TagVerlassen(); });
 }
 
@@ -614,10 +614,10 @@ void CTagesweiserDlg::warnzeileZeigen()
 
 // ---- Menu commands ------------------------------------------------------------------------------------------------
 
-void CTagesweiserDlg::tagesblattDrucken(bool leeresBlatt)
+void CTagesweiserDlg::tagesblattDrucken(Blatt blatt)
 {
     Tagesblattdruck druck(m_umgebung, m_auswahl, BeiBedarf(m_druckdialog, this));
-    druck.Drucken(leeresBlatt, [this](const std::function<bool()>& ereignis) { auswahlEreignis(ereignis); });
+    druck.Drucken(blatt, [this](const std::function<bool()>& ereignis) { auswahlEreignis(ereignis); });
 }
 
 void CTagesweiserDlg::Laufwerkswechsel()

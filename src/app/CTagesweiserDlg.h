@@ -23,6 +23,7 @@
 #include "form/FormularView.h"
 #include "masterlists/Stammlisten.h"
 #include "ondemand/Zugnummernpruefung.h"
+#include "print/Tagesblattdruck.h"
 #include "store/Einlegung.h"
 
 class AufbewahrungsdauerDialog;
@@ -140,7 +141,7 @@ private:
     // The day picker loses the focus: a typed day is taken as a change.
     void tagVerlassen();
     // "Drucken" and "Leeres Blatt drucken": the day sheet on the printer chosen in the print dialog.
-    void tagesblattDrucken(bool leeresBlatt);
+    void tagesblattDrucken(Blatt blatt);
     // The warning line: the record of changes' warning and the backups' together (WarnzeilenVereinen).
     void warnzeileZeigen();
     // The check of the record of changes, then its warning shown.

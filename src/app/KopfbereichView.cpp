@@ -148,6 +148,6 @@ void KopfbereichView::SchriftenSetzen(const Kopfschrifthoehen& hoehen, const QFo
     SchriftEinpassen(*m_e.monatZahl, stellwerk);
     SchriftEinpassen(*m_e.titel, schrift(hoehen.titel, Darstellung::Sorgfaeltig));
     for (QLabel* muster : m_e.viaMuster)
-        SchriftEinpassen(*muster, systemschrift, true);
-    SchriftEinpassen(*m_e.kopfMuster, systemschrift, true);
+        SchriftEinpassen(*muster, systemschrift, Schriftherkunft::Geerbt);
+    SchriftEinpassen(*m_e.kopfMuster, systemschrift, Schriftherkunft::Geerbt);
 }

@@ -116,8 +116,9 @@ bool DatumsfeldView::KurzesJahrUebernehmen()
     return true;
 }
 
-void DatumsfeldView::Uebernehmen(bool melden)
+void DatumsfeldView::Uebernehmen(Ankuendigung ankuendigung)
 {
+    const bool melden = ankuendigung == Ankuendigung::Melden;
     {
         const QSignalBlocker sperre(melden ? nullptr : this);
         if (!KurzesJahrUebernehmen())

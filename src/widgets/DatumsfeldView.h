@@ -22,9 +22,11 @@ public:
 
     // Shows `wert`, or `ersatz` when `wert` is invalid; a value Qt cannot hold leaves the picker as it is.
     void Zeigen(const COleDateTime& wert, const COleDateTime& ersatz);
-    // Takes what is typed into the value; without `melden` the change is not announced, so that only the handler
-    // that follows runs.
-    void Uebernehmen(bool melden = false);
+    // Whether taking what is typed announces a change (dateTimeChanged).
+    enum class Ankuendigung { Still, Melden };
+    // Takes what is typed into the value; a Still change is not announced, so that only the handler that follows
+    // runs.
+    void Uebernehmen(Ankuendigung ankuendigung = Ankuendigung::Still);
     // Takes a typed date with a two-digit year; false when the text is not one.
     bool KurzesJahrUebernehmen();
     // Ends the typing as leaving the field does: a typed date (also with a one-digit day or month, or a two-digit

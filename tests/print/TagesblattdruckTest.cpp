@@ -51,7 +51,7 @@ protected:
     Druckergebnis Drucken(bool leer = false)
     {
         Tagesblattdruck druck(t.umgebung, auswahl, wahl);
-        return druck.Drucken(leer, [this](const std::function<bool()>& ereignis) {
+        return druck.Drucken(leer ? Blatt::Leer : Blatt::Tagesblatt, [this](const std::function<bool()>& ereignis) {
             ++ereignisse;
             ereignis();
         });
