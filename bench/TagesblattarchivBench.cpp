@@ -34,9 +34,9 @@ public:
     SicherungUndArchiv(Datensicherung& sicherung, Tagesblattarchiv& archiv) : m_sicherung(sicherung), m_archiv(archiv)
     {
     }
-    bool SicherungenPruefen(Umgebung& umgebung) override
+    bool SicherungenPruefen() override
     {
-        const bool weiter = m_sicherung.SicherungenPruefen(umgebung);
+        const bool weiter = m_sicherung.SicherungenPruefen();
         benchmark::DoNotOptimize(m_archiv.FaelligeTage().size());
         return weiter;
     }

@@ -1,60 +1,47 @@
 #include "app/CTagesweiserDlg.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <iterator>
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QEvent>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "app/BeiBedarf.h"
 #include "app/DatendateiWaechterView.h"
 #include "app/Fensteraufteilung.h"
+#include "app/Fensterelemente.h"
+#include "app/FensterflaecheView.h"
+#include "app/KopfbereichView.h"
+#include "app/MenuebefehleView.h"
+#include "app/MenueleisteView.h"
 #include "app/TexteinpassungView.h"
-#include "backup/Registerumbenennung.h"
 #include "common/Programmversion.h"
-#include "config/AufbewahrungsdauerDialog.h"
-#include "config/CEingabeStellwerk.h"
-#include "config/CHintergrundfarbe.h"
-#include "config/CSchriftgroesse.h"
 #include "config/Einrichtung.h"
 #include "config/Einstellungsdialoge.h"
 #include "config/Konfiguration.h"
-#include "config/Zugnummernfarben.h"
 #include "daylist/TageslisteModel.h"
 #include "daylist/TageslisteView.h"
+#include "form/Ereignissperre.h"
 #include "form/FormularView.h"
 #include "form/ListenmenueView.h"
-#include "help/AboutDlg.h"
-#include "help/Hilfetexte.h"
-#include "masterlists/CZugmeldestellen.h"
-#include "ondemand/Bedarfszuegeanzeigen.h"
 #include "platform/LaufwerkswechselView.h"
-#include "platform/Texteditor.h"
 #include "print/DruckDialog.h"
 #include "print/Tagesblattdruck.h"
 #include "store/Registerpruefung.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Kaestchengruppe.h"
+#include "widgets/Steuerelementbau.h"
 #include "widgets/Umwandlung.h"
-#include "widgets/Zugriffstasten.h"
-#include "zeichnen/Formkopf.h"
-#include "zeichnen/QtZeichenflaeche.h"
 
 namespace {
 
@@ -66,90 +53,30 @@ QString U(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-QString Id(const char* id)
-{
-    return QString::fromLatin1(id);
-}
-
-// A control of the client area with its id as object name and the name screen readers and tests find it by.
+// The form's controls are made as the top area's are.
 template <class T> T* neu(QWidget* flaeche, const char* id, const QString& zugaenglicherName)
 {
-    auto* w = new T(flaeche);
-    w->setObjectName(Id(id));
-    w->setAccessibleName(zugaenglicherName);
-    return w;
+    return NeuesElement<T>(flaeche, id, zugaenglicherName);
 }
 
-// A caption may mark its access key with "&"; the accessible name is the caption as shown.
 QCheckBox* kaestchen(QWidget* flaeche, const char* id, const QString& beschriftung)
 {
-    auto* box = neu<QCheckBox>(flaeche, id, OhneZugriffstaste(beschriftung));
-    box->setText(beschriftung);
-    return box;
+    return NeuesKaestchen(flaeche, id, beschriftung);
 }
 
 QPushButton* knopf(QWidget* flaeche, const char* id, const QString& beschriftung)
 {
-    auto* k = neu<QPushButton>(flaeche, id, OhneZugriffstaste(beschriftung));
-    k->setText(beschriftung);
-    k->setAutoDefault(false);
-    return k;
+    return NeuerKnopf(flaeche, id, beschriftung);
 }
 
 DatumsfeldView* datumsfeld(QWidget* flaeche, const char* id, const QString& name)
 {
-    return neu<DatumsfeldView>(flaeche, id, name);
+    return NeuesElement<DatumsfeldView>(flaeche, id, name);
 }
 
-// An editable drop-down box as the form has them: it keeps exactly what is typed (no completion, no insertion
-// into the list).
 QComboBox* auswahlfeld(QWidget* flaeche, const char* id, const QString& name)
 {
-    auto* feld = neu<QComboBox>(flaeche, id, name);
-    feld->setEditable(true);
-    feld->setInsertPolicy(QComboBox::NoInsert);
-    feld->setCompleter(nullptr);
-    feld->setMaxVisibleItems(20);
-    return feld;
-}
-
-void datumZeigen(QDateTimeEdit* feld, const COleDateTime& wert, const COleDateTime& ersatz)
-{
-    const QDateTime zeit = QDatumZeit(wert.IstGueltig() ? wert : ersatz);
-    if (zeit.isValid())
-        feld->setDateTime(zeit);
-}
-
-// Runs `tun` for every event of the given kinds that reaches its target, before the target handles it. Each job of
-// the window that hangs on an event of a control has a hook of its own; the hooks belong to `besitzer`, and go with
-// it.
-class Ereignishaken : public QObject {
-public:
-    Ereignishaken(QObject* besitzer, QObject* ziel, std::initializer_list<QEvent::Type> arten,
-                  std::function<void()> tun)
-        : QObject(besitzer), m_arten(arten), m_tun(std::move(tun))
-    {
-        ziel->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* ereignis) override
-    {
-        if (std::find(m_arten.begin(), m_arten.end(), ereignis->type()) != m_arten.end())
-            m_tun();
-        return false;
-    }
-
-private:
-    std::vector<QEvent::Type> m_arten;
-    std::function<void()> m_tun;
-};
-
-// A dialog made at its first use and kept.
-template <class D, class... Argumente> D& beiBedarf(std::unique_ptr<D>& dialog, Argumente&&... argumente)
-{
-    if (!dialog)
-        dialog = std::make_unique<D>(std::forward<Argumente>(argumente)...);
-    return *dialog;
+    return NeuesAuswahlfeld(flaeche, id, name);
 }
 
 } // namespace
@@ -158,27 +85,27 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
     : QMainWindow(parent), m_dienste(dienste),
       m_umgebung(ordner, m_dienste.uhr, m_dienste.meldungen, m_dienste.laufwerke),
       m_sicherung(m_umgebung, m_dienste.dateiauswahl), m_tagesblaetter(m_umgebung, m_sicherung, this),
-      m_nachweis(m_umgebung),
-      m_auswahl(m_umgebung, m_tagesblaetter, m_dienste.fahrplanperiode), m_heute(m_umgebung.uhr.Jetzt())
+      m_nachweis(m_umgebung), m_auswahl(m_umgebung, m_tagesblaetter, m_dienste.fahrplanperiode),
+      m_heute(m_umgebung.uhr.Jetzt())
 {
     if (m_dienste.fensterSteht)
         m_dienste.fensterSteht(*this, m_umgebung);
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;
 
-    setObjectName(QStringLiteral("102"));
+    setObjectName(QString::fromLatin1(Elementname(Fensterelement::Fenster)));
     setWindowIcon(QIcon(QStringLiteral(":/Tagesweiser.png")));
     setWindowTitle(QStringLiteral("digitaler Tagesweiser ") + QString::fromLatin1(Version));
 
-    menueAnlegen();
+    m_menue = std::make_unique<MenueleisteView>(*this, m_umgebung.einstellungen);
     flaecheAnlegen();
-    kopfbereichAnlegen();
+    m_kopf = std::make_unique<KopfbereichView>(m_flaeche);
     listeAnlegen();
     formularAnlegen();
     for (QWidget* w : m_flaeche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (!w->objectName().isEmpty())
             m_platzierte[w->objectName()] = w;
 
-    menueVerbinden();
+    menuebefehleVerbinden();
     kopfbereichVerbinden();
     formularVerbinden();
     sicherungVerbinden();
@@ -193,155 +120,27 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
     Initialisieren();
 }
 
-CTagesweiserDlg::~CTagesweiserDlg()
-{
-    // The event hooks and the form go first: destroying the controls moves the focus, and no handler may run on a
-    // window that is half torn down.
-    delete m_ereignishaken;
-    delete m_formularAnsicht;
-}
+// The event hooks and the form go first, by the order of their members.
+CTagesweiserDlg::~CTagesweiserDlg() = default;
 
 // ---- Construction -------------------------------------------------------------------------------------------------
 
-QAction* CTagesweiserDlg::befehl(QMenu* menue, Menuebefehl id, const QString& text, bool abhakbar)
-{
-    QAction* aktion = menue->addAction(text);
-    aktion->setObjectName(QString::number(Befehlsnummer(id)));
-    aktion->setCheckable(abhakbar);
-    if (abhakbar)
-        // The check mark shows the setting; until its command is wired a click must not move it.
-        connect(aktion, &QAction::triggered, this, &CTagesweiserDlg::menuehakenSetzen);
-    m_befehle[id] = aktion;
-    return aktion;
-}
-
-void CTagesweiserDlg::menueAnlegen()
-{
-    auto* leiste = new QMenuBar(this);
-    leiste->setObjectName(QStringLiteral("133"));
-    setMenuBar(leiste);
-    // Alt and the underlined letter open a menu from the keyboard; the arrow keys reach every command in it.
-    using B = Menuebefehl;
-
-    QMenu* einstellungen = leiste->addMenu(QStringLiteral("&Einstellungen"));
-    befehl(einstellungen, B::Stellwerksbezeichnung, QStringLiteral("Stellwerksbezeichnung"));
-    befehl(einstellungen, B::Aufbewahrungsdauer, QStringLiteral("Aufbewahrungsdauer"));
-    befehl(einstellungen, B::Zugmeldestellen, QStringLiteral("Zugmeldestellen bearbeiten"));
-    befehl(einstellungen, B::ViaStationen, QStringLiteral("Via Stationen bearbeiten"));
-    befehl(einstellungen, B::Fahrzeugliste, QStringLiteral("Fahrzeugliste bearbeiten"));
-    befehl(einstellungen, B::Firmen, QStringLiteral("Firmen bearbeiten"));
-    befehl(einstellungen, B::Bedarfszuege, U("Bedarfszüge bearbeiten"));
-    befehl(einstellungen, B::AkustischeMeldungen, QStringLiteral("Akkustische Meldungen"), true);
-
-    QMenu* darstellung = leiste->addMenu(QStringLiteral("&Darstellung"));
-    befehl(darstellung, B::KopfmacherUnterstreichen, QStringLiteral("Kopfmacher unterstreichen"), true);
-    befehl(darstellung, B::Zugnummernfarben, QStringLiteral("Zugnummer - Farben"));
-    befehl(darstellung, B::FahrzeugVorZugnummer, QStringLiteral("Fahrzeug vor Zugnummer"), true);
-    befehl(darstellung, B::AuSendSpalte2, QStringLiteral("auSend auch Spalte2"), true);
-    befehl(darstellung, B::UeberschriftAusblenden, U("Spaltenüberschrift ausblenden"), true);
-    befehl(darstellung, B::Schriftgroesse, U("Schriftgröße anpassen"));
-    QMenu* sortieren = darstellung->addMenu(QStringLiteral("&Sortieren nach"));
-    befehl(sortieren, B::NachZugnummer, QStringLiteral("Zugnummer"), true);
-    befehl(sortieren, B::NachAnkunft, U("Zeit (primär Ankunft)"), true);
-    befehl(sortieren, B::NachAbfahrt, U("Zeit (primär Abfahrt)"), true);
-
-    QMenu* backups = leiste->addMenu(QStringLiteral("&Backups"));
-    befehl(backups, B::KeinZweitesBackup, QStringLiteral("Kein zweites Backup"), true);
-    befehl(backups, B::TagesbackupGestern, QStringLiteral("Tagesbackup(gestern) erstellen"));
-    befehl(backups, B::BackupZuruecklesen, U("Backup zurücklesen"));
-    befehl(backups, B::BackupordnerFestlegen, QStringLiteral("Backupordner festlegen"));
-    befehl(backups, B::AufExternesKopieren, QStringLiteral("Backups auf Externes Laufwerk kopieren"));
-    befehl(backups, B::VomExternenKopieren, QStringLiteral("Backups vom Externen Laufwerk kopieren"));
-    befehl(backups, B::LogdateiAnsehen, QStringLiteral("Logdatei ansehen"));
-    befehl(backups, B::FehlerdateiAnsehen, QStringLiteral("Fehlerdatei ansehen"));
-    befehl(backups, B::TagesblaetterAnzeigen, U("Tagesblätter anzeigen"));
-
-    QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
-    befehl(hilfe, B::Anleitung, QStringLiteral("Anleitung und Hinweise"));
-    // Linux window managers have no system menu to extend, so the about box is reached from here.
-    befehl(hilfe, B::UeberTagesweiser, U("Über den Digitalen Tagesweiser"));
-    befehl(hilfe, B::FrageUndAntwort, QStringLiteral("Frage und Antwort"));
-    befehl(hilfe, B::Versionsverlauf, U("Version + Änderungsverlauf"));
-    befehl(hilfe, B::NachweisSicherheit, U("Wie sicher ist der Änderungsnachweis?"));
-}
-
 void CTagesweiserDlg::flaecheAnlegen()
 {
-    m_flaeche = new QWidget(this);
-    m_flaeche->setObjectName(QStringLiteral("Flaeche"));
-    m_flaeche->setAutoFillBackground(true);
-    QPalette farben = m_flaeche->palette();
-    farben.setColor(QPalette::Window, QColor(Fensterfarbe.rot, Fensterfarbe.gruen, Fensterfarbe.blau));
-    m_flaeche->setPalette(farben);
+    m_flaeche = new FensterflaecheView(this);
     setCentralWidget(m_flaeche);
 }
 
 QLabel* CTagesweiserDlg::beschriftung(const char* id, const QString& text, QWidget* fuer)
 {
-    auto* label = new QLabel(text, m_flaeche);
-    label->setObjectName(Id(id));
-    if (fuer)
-        label->setBuddy(fuer);
-    return label;
-}
-
-void CTagesweiserDlg::kopfbereichAnlegen()
-{
-    Kopfbereich& k = m_kopf;
-    k.tag = datumsfeld(m_flaeche, "1035", QStringLiteral("Datum"));
-    // Access keys: every letter once in the window, the menu bar's E, D, B and H included.
-    k.heute = knopf(m_flaeche, "1043", QStringLiteral("heu&te"));
-    k.wochentag = beschriftung("1127", QStringLiteral("Wochentag"));
-    k.wochentag->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    k.vorschau = kaestchen(m_flaeche, "1041", QStringLiteral("&Vorschau ="));
-    k.vorschautage = neu<QLineEdit>(m_flaeche, "1074", QStringLiteral("Tage"));
-    beschriftung("Tage", QStringLiteral("Tage"), k.vorschautage);
-    k.offene = kaestchen(m_flaeche, "1126", QStringLiteral("&Offene Z von gestern"));
-    k.verspaetungen = kaestchen(m_flaeche, "1103", U("Vers&pätungen >20h anzeigen"));
-    k.betren = kaestchen(m_flaeche, "1104", QStringLiteral("Betren zusa&mmenfassen"));
-
-    k.stellwerk = beschriftung("1051", QString());
-    k.stellwerk->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The place ends 2 pixels higher to make room for the warning line; the name stays centred where it was.
-    k.stellwerk->setContentsMargins(0, 2, 0, 0);
-    k.titel = beschriftung("1061", U("Anordnungen über den Zugverkehr"));
-    k.titel->setAlignment(Qt::AlignCenter);
-    k.warnzeile = beschriftung("1062", QString());
-    k.warnzeile->setAlignment(Qt::AlignCenter);
-    k.warnzeile->setWordWrap(true);
-    k.warnzeile->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    k.warnzeile->hide();
-
-    k.tagZahl = beschriftung("1065", QStringLiteral("00"));
-    k.tagZahl->setAlignment(Qt::AlignCenter);
-    beschriftung("1063", QStringLiteral("(Tag)"))->setAlignment(Qt::AlignCenter);
-    k.monatZahl = beschriftung("1066", QStringLiteral("00"));
-    k.monatZahl->setAlignment(Qt::AlignCenter);
-    beschriftung("1064", QStringLiteral("(Monat)"))->setAlignment(Qt::AlignCenter);
-
-    const char* const viaIds[] = {"1134", "1135", "1136", "1137"};
-    for (int i = 0; i < 4; ++i) {
-        QLabel* muster = beschriftung(viaIds[i], QStringLiteral("Via%1").arg(i + 1));
-        muster->setAlignment(Qt::AlignCenter);
-        muster->setFrameShape(QFrame::Box);
-        muster->setAutoFillBackground(true);
-        k.viaMuster[static_cast<std::size_t>(i)] = muster;
-    }
-    k.kopfMuster = beschriftung("1138", QStringLiteral("Kopf"));
-    k.kopfMuster->setAlignment(Qt::AlignCenter);
-    k.kopfMuster->setFrameShape(QFrame::Box);
-    k.kopfMuster->setAutoFillBackground(true);
-
-    k.drucken = knopf(m_flaeche, "1076", QStringLiteral("Dru&cken"));
-    k.leeresBlatt = knopf(m_flaeche, "1100", QStringLiteral("Leeres Blatt druc&ken"));
+    return NeueBeschriftung(m_flaeche, id, text, fuer);
 }
 
 void CTagesweiserDlg::listeAnlegen()
 {
     m_modell = new TageslisteModel(m_auswahl.Zeilen(), this);
     m_liste = new TageslisteView(m_auswahl.Zeilen(), m_umgebung.einstellungen, m_flaeche);
-    m_liste->setObjectName(QStringLiteral("1034"));
+    m_liste->setObjectName(QString::fromLatin1(Elementname(Fensterelement::Tagesliste)));
     m_liste->setAccessibleName(QStringLiteral("Tagesliste"));
     m_liste->setModel(m_modell);
     m_liste->verticalHeader()->setDefaultSectionSize(m_liste->fontMetrics().height() + 4);
@@ -350,6 +149,7 @@ void CTagesweiserDlg::listeAnlegen()
         m_liste->setColumnWidth(spalte, Spaltengrundbreiten[static_cast<std::size_t>(spalte)]);
     m_liste->setColumnHidden(SpalteZustand, true);
     m_liste->setColumnHidden(SpalteDatum, true);
+    m_flaeche->FormkopfZeigen(*m_liste, m_umgebung.einstellungen);
 }
 
 void CTagesweiserDlg::formularAnlegen()
@@ -432,50 +232,39 @@ void CTagesweiserDlg::tabfolgeSetzen()
 
 // ---- Wiring -------------------------------------------------------------------------------------------------------
 
-void CTagesweiserDlg::menueVerbinden()
+void CTagesweiserDlg::menuebefehleVerbinden()
 {
-    using B = Menuebefehl;
-    auto bei = [this](Menuebefehl id, auto&& tun) { connect(m_befehle.at(id), &QAction::triggered, this, tun); };
-
-    bei(B::Stellwerksbezeichnung, [this] { stellwerksbezeichnung(); });
-    bei(B::Aufbewahrungsdauer, [this] { aufbewahrungsdauer(); });
-    bei(B::Zugmeldestellen, [this] { stammlisteBearbeiten(Stammliste::Zugmeldestellen); });
-    bei(B::ViaStationen, [this] { stammlisteBearbeiten(Stammliste::Via); });
-    bei(B::Fahrzeugliste, [this] { stammlisteBearbeiten(Stammliste::Fahrzeuge); });
-    bei(B::Firmen, [this] { stammlisteBearbeiten(Stammliste::Firma); });
-    bei(B::Bedarfszuege, [this] { bedarfszuegeBearbeiten(); });
-    bei(B::Zugnummernfarben, [this] { zugnummernfarben(); });
-    bei(B::Schriftgroesse, [this] { schriftgroesse(); });
-    for (const Menuebefehl id : Einstellungsbefehle)
-        bei(id, [this, id] { einstellungsbefehl(id); });
-
-    // Files of the menus "Backups" and "Hilfe" open in the desktop's text editor, the archive folder in its file
-    // manager.
-    bei(B::LogdateiAnsehen, [this] { dateiAnsehen(LogdateiPfad(m_umgebung)); });
-    bei(B::FehlerdateiAnsehen, [this] { dateiAnsehen(FehlerdateiPfad(m_umgebung)); });
-    bei(B::TagesblaetterAnzeigen, [this] { m_tagesblaetter.Archiv().OrdnerZeigen(m_dienste.texteditor); });
-
-    bei(B::Anleitung, [this] { hilfeZeigen(Anleitungstext()); });
-    bei(B::UeberTagesweiser, [this] { ueberTagesweiser(); });
-    bei(B::FrageUndAntwort, [this] { hilfeZeigen(FrageUndAntwortText()); });
-    bei(B::Versionsverlauf, [this] { dateiAnsehen(VersionsdateiPfad(m_umgebung)); });
-    bei(B::NachweisSicherheit, [this] { hilfeZeigen(NachweisSicherheitText()); });
+    Menueanbindung a;
+    a.neuStarten = [this] { Initialisieren(); };
+    a.zustandZeigen = [this] { DatenZeigen(); };
+    a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
+    a.anordnen = [this] { anordnen(); };
+    a.stellwerkZeigen = [this] { m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk); };
+    a.farbenZeigen = [this] {
+        m_kopf->FarbenZeigen(m_umgebung.einstellungen);
+        m_liste->viewport()->update();
+    };
+    a.melden = [this](const std::string& text) { Formularlogik().ErgebnisMelden(text); };
+    a.stammlisteNeuLaden = [this](Stammliste liste) { Formularlogik().StammlisteNeuLaden(liste); };
+    m_menuebefehle = std::make_unique<MenuebefehleView>(*this, m_umgebung, m_dienste, m_sicherung, m_tagesblaetter,
+                                                        *m_menue, std::move(a));
 }
 
 void CTagesweiserDlg::kopfbereichVerbinden()
 {
     Tagesauswahl::Zustand& z = m_auswahl.zustand;
-    connect(m_kopf.tag, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_zeigt)
+    const KopfbereichView::Elemente& k = m_kopf->Steuerelemente();
+    connect(k.tag, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (m_zeigt == 0)
             auswahlEreignis([this] { return m_auswahl.TagGeaendert(); });
     });
-    connect(m_kopf.heute, &QPushButton::clicked, this,
+    connect(k.heute, &QPushButton::clicked, this,
             [this] { auswahlEreignis([this] { return m_auswahl.HeuteGedrueckt(); }); });
-    connect(m_kopf.vorschau, &QCheckBox::clicked, this,
+    connect(k.vorschau, &QCheckBox::clicked, this,
             [this] { auswahlEreignis([this] { return m_auswahl.VorschauGeklickt(); }); });
-    connect(m_kopf.vorschautage, &QLineEdit::editingFinished, this,
+    connect(k.vorschautage, &QLineEdit::editingFinished, this,
             [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); });
-    connect(m_kopf.offene, &QCheckBox::clicked, this, &CTagesweiserDlg::TageslisteAufbauen);
+    connect(k.offene, &QCheckBox::clicked, this, &CTagesweiserDlg::TageslisteAufbauen);
     // These two flip the stored value and show the whole stored state before the rebuild: text typed into the
     // form that was not taken over yet is replaced by the stored value.
     auto umschalten = [this](bool& wert) {
@@ -483,28 +272,26 @@ void CTagesweiserDlg::kopfbereichVerbinden()
         DatenZeigen();
         listeNeuAufbauen([this] { m_auswahl.TageslisteAufbauen(); }, [this] { DatenZeigen(); });
     };
-    connect(m_kopf.verspaetungen, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
-    connect(m_kopf.betren, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.betrenZusammenfassen); });
+    connect(k.verspaetungen, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.verspaetungenAnzeigen); });
+    connect(k.betren, &QCheckBox::clicked, this, [umschalten, &z] { umschalten(z.betrenZusammenfassen); });
     connect(m_fahrplanende, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_zeigt)
+        if (m_zeigt == 0)
             fahrplanendeGeaendert();
     });
-    connect(m_kopf.drucken, &QPushButton::clicked, this, [this] { tagesblattDrucken(false); });
-    connect(m_kopf.leeresBlatt, &QPushButton::clicked, this, [this] { tagesblattDrucken(true); });
+    connect(k.drucken, &QPushButton::clicked, this, [this] { tagesblattDrucken(Blatt::Tagesblatt); });
+    connect(k.leeresBlatt, &QPushButton::clicked, this, [this] { tagesblattDrucken(Blatt::Leer); });
 }
 
 void CTagesweiserDlg::formularVerbinden()
 {
-    m_fe.vorschautage = m_kopf.vorschautage;
+    m_fe.vorschautage = m_kopf->Steuerelemente().vorschautage;
     m_fe.tagesliste = m_liste;
 
     Fensteranbindung a;
     a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
     a.gewaehltenTagZeigen = [this](const COleDateTime& tag) {
-        const bool vorher = m_zeigt;
-        m_zeigt = true;
-        datumZeigen(m_kopf.tag, tag, m_heute);
-        m_zeigt = vorher;
+        const Ereignissperre zeigt(m_zeigt);
+        m_kopf->TagZeigen(tag, m_heute);
     };
     a.zeileAuswaehlen = [this](std::size_t zeile) {
         const QModelIndex index = m_modell->index(static_cast<int>(zeile), 0);
@@ -519,8 +306,8 @@ void CTagesweiserDlg::formularVerbinden()
     };
     a.vorschautageUebernehmen = [this] { auswahlEreignis([this] { return m_auswahl.VorschautageVerlassen(); }); };
     a.fokusWeiter = [this] { focusNextChild(); };
-    m_formularAnsicht =
-        new FormularView(this, m_fe, std::move(a), m_umgebung, m_auswahl, m_dienste.warnton, m_zugnummernhaken);
+    m_formularAnsicht = std::make_unique<FormularView>(this, m_fe, std::move(a), m_umgebung, m_auswahl,
+                                                       m_dienste.warnton, m_zugnummernhaken);
 
     // The list's own menu marks trains run or not run.
     new ListenmenueView(
@@ -538,59 +325,27 @@ void CTagesweiserDlg::formularVerbinden()
 void CTagesweiserDlg::sicherungVerbinden()
 {
     m_sicherung.Zweites().BeiAnzeige([this] { warnzeileZeigen(); });
-    using B = Menuebefehl;
-    auto bei = [this](Menuebefehl id, auto&& tun) { connect(m_befehle.at(id), &QAction::triggered, this, tun); };
-    bei(B::KeinZweitesBackup, [this] {
-        m_sicherung.Zweites().ZweitesBackupUmschalten();
-        menuehakenSetzen();
-    });
-    bei(B::TagesbackupGestern, [this] { m_sicherung.TagesbackupErstellen(); });
-    bei(B::BackupZuruecklesen, [this] {
-        const Zuruecklesebericht bericht = m_sicherung.Zuruecklesen();
-        if (bericht.eintraegeGeaendert)
-            TageslisteAufbauen();
-        Formularlogik().ErgebnisMelden(bericht.status);
-    });
-    bei(B::BackupordnerFestlegen, [this] {
-        // A folder taken switches the second backup on; the copies due go to it at once.
-        if (!m_sicherung.Zweites().BackupordnerFestlegen())
-            return;
-        menuehakenSetzen();
-        TageslisteAufbauen();
-    });
-    bei(B::AufExternesKopieren, [this] { m_sicherung.AufExternesKopieren(); });
-    bei(B::VomExternenKopieren, [this] { m_sicherung.VomExternenKopieren(); });
 }
-
 void CTagesweiserDlg::ereignisseVerbinden()
 {
-    m_ereignishaken = new QObject(this);
-    auto beiEreignis = [this](QObject* ziel, std::initializer_list<QEvent::Type> arten, std::function<void()> tun) {
-        new Ereignishaken(m_ereignishaken, ziel, arten, std::move(tun));
-    };
+    m_ereignishaken = std::make_unique<QObject>();
     // Escape closes the window as the close box and "Ende" do; Enter never does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_ende, &QPushButton::clicked, this, &QWidget::close);
     // The client area: its controls are placed at every size, and placed anew with new system fonts.
-    beiEreignis(m_flaeche, {QEvent::Resize}, [this] { anordnen(); });
-    beiEreignis(m_flaeche, {QEvent::FontChange, QEvent::ApplicationFontChange}, [this] {
+    connect(m_flaeche, &FensterflaecheView::Vergroessert, m_ereignishaken.get(), [this] { anordnen(); });
+    connect(m_flaeche, &FensterflaecheView::SchriftGeaendert, m_ereignishaken.get(), [this] {
         anordnen();
         m_liste->viewport()->update();
     });
     // A label of the client area got a new text (status line, warning line, day, via names): it is fitted anew.
-    beiEreignis(m_flaeche, {QEvent::LayoutRequest}, [this] { kopfschriftenSetzen(); });
-    beiEreignis(m_flaeche, {QEvent::Paint}, [this] {
-        if (!isMinimized())
-            formkopfMalen();
-    });
+    connect(m_flaeche, &FensterflaecheView::LayoutVerlangt, m_ereignishaken.get(), [this] { kopfschriftenSetzen(); });
     // The painted heading above the list follows its columns.
     connect(m_liste->horizontalScrollBar(), &QScrollBar::valueChanged, m_flaeche, qOverload<>(&QWidget::update));
     connect(m_liste->horizontalHeader(), &QHeaderView::sectionResized, m_flaeche, qOverload<>(&QWidget::update));
-    for (QLabel* muster : m_kopf.viaMuster)
-        beiEreignis(muster, {QEvent::Paint}, [this, muster] { musterMalen(muster); });
-    beiEreignis(m_kopf.kopfMuster, {QEvent::Paint}, [this] { musterMalen(m_kopf.kopfMuster); });
-    beiEreignis(m_kopf.tag, {QEvent::FocusOut}, [this] { tagVerlassen(); });
+    connect(m_kopf->Steuerelemente().tag, &DatumsfeldView::Verlassen, m_ereignishaken.get(),
+            [this] { tagVerlassen(); });
 }
 
 void CTagesweiserDlg::beobachterAnlegen()
@@ -606,7 +361,7 @@ void CTagesweiserDlg::beobachterAnlegen()
     connect(m_waechter, &DatendateiWaechterView::Geaendert, this, &CTagesweiserDlg::datenVonAussenGeaendert);
 
     m_stundentakt = new QTimer(this);
-    m_stundentakt->setObjectName(QStringLiteral("Stundentakt"));
+    m_stundentakt->setObjectName(QString::fromLatin1(Elementname(Fensterelement::Stundentakt)));
     m_stundentakt->setInterval(Stundentakt);
     connect(m_stundentakt, &QTimer::timeout, this, &CTagesweiserDlg::TageslisteAufbauen);
 }
@@ -636,7 +391,7 @@ void CTagesweiserDlg::Initialisieren()
     // Before the first rebuild, whose backups copy the record onto the stick.
     nachweisPruefen();
     TageslisteAufbauen();
-    m_befehle.at(Menuebefehl::Stellwerksbezeichnung)->setEnabled(true);
+    m_menue->Befehl(Menuebefehl::Stellwerksbezeichnung).setEnabled(true);
 }
 
 void CTagesweiserDlg::anfangszustandAbgleichen()
@@ -650,7 +405,7 @@ void CTagesweiserDlg::einstellungenLesen()
     m_umgebung.einstellungen.sortierung = Sortierung::keine;
     KonfigurationLesen(m_umgebung);
     // The retention dialog starts from the days read.
-    m_aufbewahrungstage = m_umgebung.einstellungen.Aufbewahrung;
+    m_menuebefehle->AufbewahrungstageLesen();
     // The backups themselves are made by the first rebuild.
     m_sicherung.RegisterLesen();
 }
@@ -671,7 +426,7 @@ void CTagesweiserDlg::tagesauswahlStarten()
 
 void CTagesweiserDlg::kopfbereichEinrichten()
 {
-    m_kopf.stellwerk->setText(QText(m_umgebung.einstellungen.Stellwerk));
+    m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk);
     // The list's top follows the heading setting; the heading fonts follow the font size.
     anordnen();
     m_stundentakt->start();
@@ -691,7 +446,7 @@ void CTagesweiserDlg::datendateienPruefen()
 void CTagesweiserDlg::zweitesBackupPruefen()
 {
     m_sicherung.Zweites().Startpruefung();
-    menuehakenSetzen();
+    m_menue->HakenSetzen();
 }
 
 // ---- The day list -------------------------------------------------------------------------------------------------
@@ -724,11 +479,7 @@ void CTagesweiserDlg::listeNeuAufbauen(const std::function<void()>& aufbau, cons
 void CTagesweiserDlg::beschriftungZeigen()
 {
     const Listenbeschriftung& b = m_auswahl.Beschriftung();
-    m_kopf.wochentag->setText(QText(b.wochentag));
-    m_kopf.tagZahl->setText(QText(b.tag));
-    m_kopf.monatZahl->setText(QText(b.monat));
-    for (std::size_t i = 0; i < m_kopf.viaMuster.size(); ++i)
-        m_kopf.viaMuster[i]->setText(QText(b.via[i]));
+    m_kopf->BeschriftungZeigen(b);
     QFont schrift = m_liste->font();
     schrift.setPixelSize(PixelgroesseFuerZellenhoehe(schrift, b.schrifthoehe));
     if (schrift != m_liste->font()) {
@@ -767,35 +518,22 @@ void CTagesweiserDlg::DatenLesen()
 
 void CTagesweiserDlg::DatenZeigen()
 {
-    const bool vorher = m_zeigt;
-    m_zeigt = true;
+    const Ereignissperre zeigt(m_zeigt);
     kopfZeigen();
     m_formularAnsicht->Logik().Zeigen();
-    m_zeigt = vorher;
 }
 
 void CTagesweiserDlg::kopfLesen()
 {
-    Tagesauswahl::Zustand& z = m_auswahl.zustand;
-    z.gewaehlterTag = OleDatumZeit(m_kopf.tag->dateTime());
-    z.vorschau = m_kopf.vorschau->isChecked();
-    z.vorschautage = Latin1Text(m_kopf.vorschautage->text());
-    z.offeneVonGestern = m_kopf.offene->isChecked();
-    z.verspaetungenAnzeigen = m_kopf.verspaetungen->isChecked();
-    z.betrenZusammenfassen = m_kopf.betren->isChecked();
+    m_kopf->Lesen(m_auswahl.zustand);
     m_umgebung.einstellungen.Fahrplanperiode = OleDatumZeit(m_fahrplanende->dateTime());
 }
 
 void CTagesweiserDlg::kopfZeigen()
 {
-    const Tagesauswahl::Zustand& z = m_auswahl.zustand;
-    datumZeigen(m_kopf.tag, z.gewaehlterTag, m_heute);
-    m_kopf.vorschau->setChecked(z.vorschau);
-    m_kopf.vorschautage->setText(QText(z.vorschautage));
-    m_kopf.offene->setChecked(z.offeneVonGestern);
-    m_kopf.verspaetungen->setChecked(z.verspaetungenAnzeigen);
-    m_kopf.betren->setChecked(z.betrenZusammenfassen);
-    datumZeigen(m_fahrplanende, m_umgebung.einstellungen.Fahrplanperiode, m_heute);
+    m_kopf->Zeigen(m_auswahl.zustand, m_heute);
+    m_kopf->FarbenZeigen(m_umgebung.einstellungen);
+    m_fahrplanende->Zeigen(m_umgebung.einstellungen.Fahrplanperiode, m_heute);
 }
 
 const Einlegung& CTagesweiserDlg::Formular() const
@@ -815,10 +553,10 @@ void CTagesweiserDlg::SpeichernBeschriftungSetzen(const QString& text)
 
 void CTagesweiserDlg::tagVerlassen()
 {
-    if (m_zeigt)
+    if (m_zeigt > 0)
         return;
     // A typed day is taken (and handled as a change) before the field is left.
-    m_kopf.tag->Uebernehmen(true);
+    m_kopf->Steuerelemente().tag->Uebernehmen(DatumsfeldView::Ankuendigung::Melden);
     auswahlEreignis([this] { return m_auswahl.TagVerlassen(); });
 }
 
@@ -853,60 +591,10 @@ void CTagesweiserDlg::anordnen()
 
 void CTagesweiserDlg::kopfschriftenSetzen()
 {
-    const Kopfschrifthoehen hoehen = KopfschriftenBerechnen(m_umgebung.einstellungen.Schriftgroesse);
-    const QFont basis = m_liste->font();
-    auto schrift = [&basis](int zellenhoehe, bool sorgfaeltig) {
-        QFont f = basis;
-        f.setPixelSize(PixelgroesseFuerZellenhoehe(basis, zellenhoehe));
-        if (sorgfaeltig)
-            f.setStyleStrategy(QFont::PreferQuality);
-        return f;
-    };
-    // Each heading text shows whole: a text too large for its control is shown in a smaller font.
-    SchriftEinpassen(*m_kopf.warnzeile, schrift(hoehen.warnzeile, false));
-    const QFont stellwerk = schrift(hoehen.stellwerk, true);
-    SchriftEinpassen(*m_kopf.stellwerk, stellwerk);
-    SchriftEinpassen(*m_kopf.tagZahl, stellwerk);
-    SchriftEinpassen(*m_kopf.monatZahl, stellwerk);
-    SchriftEinpassen(*m_kopf.titel, schrift(hoehen.titel, true));
     const QFont systemschrift = m_flaeche->font();
-    for (QLabel* muster : m_kopf.viaMuster)
-        SchriftEinpassen(*muster, systemschrift, true);
-    SchriftEinpassen(*m_kopf.kopfMuster, systemschrift, true);
+    m_kopf->SchriftenSetzen(KopfschriftenBerechnen(m_umgebung.einstellungen.Schriftgroesse), m_liste->font(),
+                            systemschrift);
     StatuszeileAnordnen(*m_fe.status, systemschrift, m_flaeche->height());
-}
-
-void CTagesweiserDlg::formkopfMalen()
-{
-    // Only the list's width is painted on, so a scrolled heading does not run beside the list.
-    const QRect liste = m_liste->geometry();
-    QPainter maler(m_flaeche);
-    maler.setClipRect(QRect(liste.left(), 0, liste.width(), liste.top()));
-    QtZeichenflaeche flaeche(maler);
-    FormkopfZeichnen(flaeche, m_liste->Kopflage(m_flaeche), m_umgebung.einstellungen.mitKopf);
-}
-
-void CTagesweiserDlg::musterMalen(QLabel* muster)
-{
-    int regel = 0;
-    for (std::size_t k = 0; k < m_kopf.viaMuster.size(); ++k)
-        if (muster == m_kopf.viaMuster[k])
-            regel = static_cast<int>(k) + 1;
-    const auto [schrift, hintergrund] = Regelfarben(m_umgebung.einstellungen, regel);
-    const QColor textfarbe(schrift.rot, schrift.gruen, schrift.blau);
-    if (muster->palette().color(QPalette::WindowText) != textfarbe) {
-        QPalette farben = muster->palette();
-        farben.setColor(QPalette::WindowText, textfarbe);
-        muster->setPalette(farben);
-    }
-    // The label draws its frame and text after this; only the text's own extent gets the background colour.
-    if (muster->text().isEmpty())
-        return;
-    const QRect text = muster->fontMetrics()
-                           .boundingRect(muster->contentsRect(), static_cast<int>(muster->alignment()), muster->text())
-                           .intersected(muster->contentsRect());
-    QPainter maler(muster);
-    maler.fillRect(text, QColor(hintergrund.rot, hintergrund.gruen, hintergrund.blau));
 }
 
 void CTagesweiserDlg::nachweisPruefen()
@@ -920,116 +608,16 @@ void CTagesweiserDlg::warnzeileZeigen()
     const Warnzeile zeile = WarnzeileMitHinweis(
         WarnzeilenVereinen(m_nachweis.Anzeige(m_umgebung.uhr.Jetzt()), m_sicherung.Zweites().Anzeige()),
         m_dateihinweis);
-    if (m_kopf.warnzeile->text() == QText(zeile.text) && m_kopf.warnzeile->isVisibleTo(m_flaeche) == zeile.sichtbar)
-        return;
-    m_kopf.warnzeile->setText(QText(zeile.text));
-    m_kopf.warnzeile->setVisible(zeile.sichtbar);
-    m_kopf.titel->setVisible(!zeile.sichtbar);
-    kopfschriftenSetzen();
+    if (m_kopf->WarnzeileZeigen(zeile))
+        kopfschriftenSetzen();
 }
 
 // ---- Menu commands ------------------------------------------------------------------------------------------------
 
-void CTagesweiserDlg::menuehakenSetzen()
+void CTagesweiserDlg::tagesblattDrucken(Blatt blatt)
 {
-    for (const Menuehaken& haken : MenuehakenBestimmen(m_umgebung.einstellungen))
-        m_befehle.at(haken.befehl)->setChecked(haken.gesetzt);
-}
-
-void CTagesweiserDlg::einstellungsbefehl(Menuebefehl befehl)
-{
-    if (!EinstellungsbefehlAusfuehren(befehl, m_umgebung.einstellungen))
-        return;
-    menuehakenSetzen();
-    if (befehl == Menuebefehl::UeberschriftAusblenden)
-        // The list moves by the heading's band and the heading is painted anew.
-        anordnen();
-    TageslisteAufbauen();
-    KonfigurationSchreiben(m_umgebung);
-}
-
-void CTagesweiserDlg::ueberTagesweiser()
-{
-    CAboutDlg dialog(this);
-    dialog.exec();
-}
-
-void CTagesweiserDlg::stammlisteBearbeiten(Stammliste liste)
-{
-    CZugmeldestellen dialog(m_umgebung, liste, this);
-    dialog.exec();
-    // Saved or not, the boxes show the file as it is now.
-    Formularlogik().StammlisteNeuLaden(liste);
-}
-
-void CTagesweiserDlg::bedarfszuegeBearbeiten()
-{
-    // Templates are read anew at every lookup, so the window has nothing to reload.
-    Bedarfszuegeanzeigen dialog(m_umgebung, this);
-    dialog.exec();
-}
-
-void CTagesweiserDlg::aufbewahrungsdauer()
-{
-    AufbewahrungsdauerDialog& dialog = beiBedarf(m_dialoge.aufbewahrung, m_umgebung.meldungen, this);
-    AufbewahrungsdauerAendern(m_umgebung, dialog, m_aufbewahrungstage);
-}
-
-void CTagesweiserDlg::stellwerksbezeichnung()
-{
-    CEingabeStellwerk& dialog = beiBedarf(m_dialoge.stellwerk, this);
-    Registerumbenennung uebernahme(m_umgebung);
-    const Stellwerkergebnis ergebnis = StellwerkAendern(m_umgebung, dialog, uebernahme, [this] {
-        m_kopf.stellwerk->setText(QText(m_umgebung.einstellungen.Stellwerk));
-        DatenZeigen();
-    });
-    if (ergebnis == Stellwerkergebnis::neuinitialisieren)
-        Initialisieren();
-    if (const std::optional<std::string> meldung = Stellwerksmeldung(ergebnis, m_umgebung.einstellungen))
-        Formularlogik().ErgebnisMelden(*meldung);
-}
-
-void CTagesweiserDlg::schriftgroesse()
-{
-    if (SchriftgroesseAendern(m_umgebung, beiBedarf(m_dialoge.schrift, m_umgebung.meldungen, this)))
-        Initialisieren();
-}
-
-void CTagesweiserDlg::zugnummernfarben()
-{
-    if (!m_dialoge.farben) {
-        m_dialoge.farben = std::make_unique<CHintergrundfarbe>(m_umgebung, this, m_dienste.farbwahl);
-        // The colour samples and the list show every change (and its cancelling) at once.
-        connect(m_dialoge.farben.get(), &CHintergrundfarbe::Geaendert, this, [this] {
-            for (QLabel* muster : m_kopf.viaMuster)
-                muster->update();
-            m_kopf.kopfMuster->update();
-            m_liste->viewport()->update();
-        });
-    }
-    const bool ok = m_dialoge.farben->Oeffnen();
-    // The check mark of "Kopfmacher unterstreichen" follows the dialog's end, OK or cancelled.
-    menuehakenSetzen();
-    if (ok) {
-        KonfigurationSchreiben(m_umgebung);
-        TageslisteAufbauen();
-    }
-}
-
-void CTagesweiserDlg::dateiAnsehen(const std::filesystem::path& datei)
-{
-    DateiAnsehen(m_umgebung, m_dienste.texteditor, datei);
-}
-
-void CTagesweiserDlg::hilfeZeigen(const std::string& text)
-{
-    m_umgebung.meldungen.Nachricht(text, Programmname);
-}
-
-void CTagesweiserDlg::tagesblattDrucken(bool leeresBlatt)
-{
-    Tagesblattdruck druck(m_umgebung, m_auswahl, beiBedarf(m_dialoge.druck, this));
-    druck.Drucken(leeresBlatt, [this](const std::function<bool()>& ereignis) { auswahlEreignis(ereignis); });
+    Tagesblattdruck druck(m_umgebung, m_auswahl, BeiBedarf(m_druckdialog, this));
+    druck.Drucken(blatt, [this](const std::function<bool()>& ereignis) { auswahlEreignis(ereignis); });
 }
 
 void CTagesweiserDlg::Laufwerkswechsel()
@@ -1037,7 +625,7 @@ void CTagesweiserDlg::Laufwerkswechsel()
     // What was typed is taken first, so that showing the settings read anew does not replace it.
     DatenLesen();
     const bool wiederDa = m_sicherung.Zweites().Geraetewechsel();
-    menuehakenSetzen();
+    m_menue->HakenSetzen();
     DatenZeigen();
     // The stick of the second backup is back: the rebuild makes the copies left out while it was away.
     if (wiederDa)

@@ -23,6 +23,7 @@
 #include "form/FormularView.h"
 #include "masterlists/Stammlisten.h"
 #include "ondemand/Zugnummernpruefung.h"
+#include "print/Tagesblattdruck.h"
 #include "store/Einlegung.h"
 
 class AufbewahrungsdauerDialog;
@@ -32,6 +33,10 @@ class CSchriftgroesse;
 class DatendateiWaechterView;
 class DatumsfeldView;
 class DruckDialog;
+class FensterflaecheView;
+class KopfbereichView;
+class MenuebefehleView;
+class MenueleisteView;
 class Formular;
 class QAction;
 class QCheckBox;
@@ -87,50 +92,15 @@ public:
     void Laufwerkswechsel();
 
 private:
-    // The controls of the top area: the chosen day, the preview and list options, the print buttons, and the labels
-    // of the heading (signal-box name, title, warning line, day and month, colour samples).
-    struct Kopfbereich {
-        DatumsfeldView* tag = nullptr;
-        QPushButton* heute = nullptr;
-        QLabel* wochentag = nullptr;
-        QCheckBox* vorschau = nullptr;
-        QLineEdit* vorschautage = nullptr;
-        QCheckBox* offene = nullptr;
-        QCheckBox* verspaetungen = nullptr;
-        QCheckBox* betren = nullptr;
-        QPushButton* drucken = nullptr;
-        QPushButton* leeresBlatt = nullptr;
-        QLabel* stellwerk = nullptr;
-        QLabel* titel = nullptr;
-        QLabel* warnzeile = nullptr;
-        QLabel* tagZahl = nullptr;
-        QLabel* monatZahl = nullptr;
-        std::array<QLabel*, 4> viaMuster{};
-        QLabel* kopfMuster = nullptr;
-    };
-
-    // The dialogs of the menu and of printing, made at their first use and kept, as each keeps its value (and the
-    // print dialog its printer) between openings.
-    struct Dialoge {
-        std::unique_ptr<DruckDialog> druck;
-        std::unique_ptr<AufbewahrungsdauerDialog> aufbewahrung;
-        std::unique_ptr<CEingabeStellwerk> stellwerk;
-        std::unique_ptr<CSchriftgroesse> schrift;
-        std::unique_ptr<CHintergrundfarbe> farben;
-    };
-
     // Construction, once per window: the controls, the menu, the day list and the entry form, each with its id.
-    void menueAnlegen();
     void flaecheAnlegen();
-    void kopfbereichAnlegen();
     void listeAnlegen();
     void formularAnlegen();
     void tabfolgeSetzen();
-    QAction* befehl(QMenu* menue, Menuebefehl id, const QString& text, bool abhakbar = false);
     QLabel* beschriftung(const char* id, const QString& text, QWidget* fuer = nullptr);
 
     // The wiring of the controls and menu commands to their handlers, once per window.
-    void menueVerbinden();
+    void menuebefehleVerbinden();
     void kopfbereichVerbinden();
     void formularVerbinden();
     void sicherungVerbinden();
@@ -165,33 +135,13 @@ private:
     void kopfZeigen();
 
     void anordnen();
-    void menuehakenSetzen();
-    // A menu command that changes a display setting: check marks, list and configuration follow.
-    void einstellungsbefehl(Menuebefehl befehl);
-    // The paper form's column headings painted above the list.
-    void formkopfMalen();
-    // The colour samples of the via stations and the Kopfmacher: the text and its background in their colours.
-    void musterMalen(QLabel* muster);
     void kopfschriftenSetzen();
-    void ueberTagesweiser();
-    // The editors of the master lists and of the on-demand trains (menu "Einstellungen").
-    void stammlisteBearbeiten(Stammliste liste);
-    void bedarfszuegeBearbeiten();
-    // The settings dialogs of the menu; a new signal-box name or font size starts the window again.
-    void aufbewahrungsdauer();
-    void stellwerksbezeichnung();
-    void schriftgroesse();
-    void zugnummernfarben();
     // The picker "Ende der Fahrplanperiode" changed its date.
     void fahrplanendeGeaendert();
     // The day picker loses the focus: a typed day is taken as a change.
     void tagVerlassen();
-    // A file of the menus in the desktop's text editor; a missing one is told in a message box.
-    void dateiAnsehen(const std::filesystem::path& datei);
-    // "Anleitung und Hinweise", "Frage und Antwort": a text in a message box.
-    void hilfeZeigen(const std::string& text);
     // "Drucken" and "Leeres Blatt drucken": the day sheet on the printer chosen in the print dialog.
-    void tagesblattDrucken(bool leeresBlatt);
+    void tagesblattDrucken(Blatt blatt);
     // The warning line: the record of changes' warning and the backups' together (WarnzeilenVereinen).
     void warnzeileZeigen();
     // The check of the record of changes, then its warning shown.
@@ -212,28 +162,31 @@ private:
     // State of the window, exchanged with the controls. The chosen day, the preview and the list options live in
     // the day selection.
     COleDateTime m_heute;
-    int m_aufbewahrungstage = 0;
-    bool m_zeigt = false; // the state is being shown: change notices of the controls are ignored
+    int m_zeigt = 0; // the state is being shown (Ereignissperre): change notices of the controls are ignored
     // The notice of lines cut short in the data files, and the signal-box name whose files were checked for them.
     std::string m_dateihinweis;
     std::optional<std::string> m_dateienGeprueft;
     bool m_gestartet = false; // the first initialisation ran: a later one is a re-initialisation
 
-    Dialoge m_dialoge;
+    std::unique_ptr<DruckDialog> m_druckdialog; // made at the first print, kept with its printer
 
     // The parts of the window.
-    std::map<Menuebefehl, QAction*> m_befehle;
-    QWidget* m_flaeche = nullptr; // the client area below the menu bar
+    std::unique_ptr<MenueleisteView> m_menue;
+    std::unique_ptr<MenuebefehleView> m_menuebefehle;
+    FensterflaecheView* m_flaeche = nullptr; // the client area below the menu bar
     std::map<QString, QWidget*> m_platzierte;
-    Kopfbereich m_kopf;
+    std::unique_ptr<KopfbereichView> m_kopf;
     TageslisteModel* m_modell = nullptr;
     TageslisteView* m_liste = nullptr;
     Formularsteuerelemente m_fe;
     QPushButton* m_ende = nullptr;
     DatumsfeldView* m_fahrplanende = nullptr;
-    FormularView* m_formularAnsicht = nullptr; // owns the form record
     QTimer* m_stundentakt = nullptr;
     DatendateiWaechterView* m_waechter = nullptr;
     QObject* m_laufwerkswechsel = nullptr; // the mount notices; only the program's own window has them
-    QObject* m_ereignishaken = nullptr;    // the jobs that hang on events of the controls
+
+    // These go first when the window closes, before the controls: destroying them moves the focus, and no handler
+    // may run on a window that is half torn down. The event hooks go before the form.
+    std::unique_ptr<FormularView> m_formularAnsicht; // owns the form record
+    std::unique_ptr<QObject> m_ereignishaken; // the context of the handlers of the client area's and the day's events
 };

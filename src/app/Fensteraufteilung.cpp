@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/Fensterelemente.h"
+
 int Spaltenbreite(int spalte, int fensterbreite)
 {
     if (spalte < 0 || spalte >= static_cast<int>(Spaltengrundbreiten.size()))
@@ -39,30 +41,32 @@ const std::vector<Platz>& Fensterplaetze()
 {
     // Top area: chosen day and list options on the left, the form head in the middle, day, month, colour samples
     // and printing on the right. Everything ends above the painted heading (from y = 78).
+    using E = Fensterelement;
     static const std::vector<Platz> plaetze{
-        {"1035", 8, 110, false, 4, 26},      // chosen day
-        {"1043", 114, 164, false, 4, 26},    // "heute"
-        {"1127", 170, 262, false, 4, 26},    // weekday of the chosen day
-        {"1041", 8, 90, false, 29, 51},      // "Vorschau ="
-        {"1074", 92, 126, false, 29, 51},    // preview days
-        {"Tage", 130, 162, false, 29, 51},   // label "Tage"
-        {"1126", 170, 340, false, 29, 51},   // "Offene Z von gestern"
-        {"1103", 8, 192, false, 54, 76},     // "Verspätungen >20h anzeigen"
-        {"1104", 196, 350, false, 54, 76},   // "Betren zusammenfassen"
-        {"1051", 360, 832, false, 2, 32},    // signal-box name
-        {"1061", 360, 832, false, 36, 74},   // form title
-        {"1062", 360, 832, false, 32, 78},   // warning line over the title, down to the painted heading
-        {"1065", 842, 880, false, 34, 62},   // day of the chosen day
-        {"1063", 836, 886, false, 62, 76},   // "(Tag)"
-        {"1066", 892, 930, false, 34, 62},   // month of the chosen day
-        {"1064", 886, 940, false, 62, 76},   // "(Monat)"
-        {"1134", 946, 1060, false, 4, 22},   // via colour samples with the via names
-        {"1135", 1062, 1176, false, 4, 22},  //
-        {"1136", 946, 1060, false, 54, 72},  //
-        {"1137", 1062, 1138, false, 54, 72}, //
-        {"1138", 1140, 1176, false, 54, 72}, // Kopfmacher colour sample
-        {"1076", 946, 1024, false, 29, 51},  // "Drucken"
-        {"1100", 1030, 1176, false, 29, 51}, // "Leeres Blatt drucken"
+        {Elementname(E::Datum), 8, 110, false, 4, 26},                       // chosen day
+        {Elementname(E::Heute), 114, 164, false, 4, 26},                     // "heute"
+        {Elementname(E::Wochentag), 170, 262, false, 4, 26},                 // weekday of the chosen day
+        {Elementname(E::Vorschau), 8, 90, false, 29, 51},                    // "Vorschau ="
+        {Elementname(E::Vorschautage), 92, 126, false, 29, 51},              // preview days
+        {Elementname(E::VorschautageBeschriftung), 130, 162, false, 29, 51}, // label "Tage"
+        {Elementname(E::OffeneVonGestern), 170, 340, false, 29, 51},         // "Offene Z von gestern"
+        {Elementname(E::Verspaetungen), 8, 192, false, 54, 76},              // "Verspätungen >20h anzeigen"
+        {Elementname(E::BetrenZusammenfassen), 196, 350, false, 54, 76},     // "Betren zusammenfassen"
+        {Elementname(E::Stellwerk), 360, 832, false, 2, 32},                 // signal-box name
+        {Elementname(E::Titel), 360, 832, false, 36, 74},                    // form title
+        {Elementname(E::Warnzeile), 360, 832, false, 32,
+         78},                                               // warning line over the title, down to the painted heading
+        {Elementname(E::TagZahl), 842, 880, false, 34, 62}, // day of the chosen day
+        {Elementname(E::TagBeschriftung), 836, 886, false, 62, 76},   // "(Tag)"
+        {Elementname(E::MonatZahl), 892, 930, false, 34, 62},         // month of the chosen day
+        {Elementname(E::MonatBeschriftung), 886, 940, false, 62, 76}, // "(Monat)"
+        {Elementname(E::Via1), 946, 1060, false, 4, 22},              // via colour samples with the via names
+        {Elementname(E::Via2), 1062, 1176, false, 4, 22},             //
+        {Elementname(E::Via3), 946, 1060, false, 54, 72},             //
+        {Elementname(E::Via4), 1062, 1138, false, 54, 72},            //
+        {Elementname(E::Kopfmuster), 1140, 1176, false, 54, 72},      // Kopfmacher colour sample
+        {Elementname(E::Drucken), 946, 1024, false, 29, 51},          // "Drucken"
+        {Elementname(E::LeeresBlatt), 1030, 1176, false, 29, 51},     // "Leeres Blatt drucken"
 
         // Entry form: field titles, fields, the lines under the fields, flags and buttons. The button "speichern"
         // is wide enough for its longest caption, "Bedarfszug einlegen"; "Zugnummer:" gets the room its text needs

@@ -65,12 +65,12 @@ void schriftSetzen(QLabel& label, const Schriftwahl& wahl, int zellenhoehe, bool
 
 } // namespace
 
-void SchriftEinpassen(QLabel& label, const QFont& gewuenscht, bool geerbt)
+void SchriftEinpassen(QLabel& label, const QFont& gewuenscht, Schriftherkunft herkunft)
 {
     const Schriftwahl wahl(gewuenscht);
     const QRect raum = label.contentsRect();
     const int hoehe = ZellenhoeheEinpassen(wahl.Hoehe(), raum.width(), raum.height(), Messung(label, wahl));
-    schriftSetzen(label, wahl, hoehe, geerbt);
+    schriftSetzen(label, wahl, hoehe, herkunft == Schriftherkunft::Geerbt);
 }
 
 void StatuszeileAnordnen(QLabel& status, const QFont& basis, int fensterhoehe)

@@ -11,9 +11,10 @@ class QLabel;
 int PixelgroesseFuerZellenhoehe(const QFont& basis, int zellenhoehe);
 
 // Gives `label` the font `gewuenscht`, or the same font at the largest smaller cell height at which its whole text
-// (wrapped where the label wraps) fits its contents rectangle. With `geerbt` the label keeps inheriting its font
-// while `gewuenscht` (the inherited font) fits.
-void SchriftEinpassen(QLabel& label, const QFont& gewuenscht, bool geerbt = false);
+// (wrapped where the label wraps) fits its contents rectangle. A Geerbt font is the one the label inherits: the label
+// keeps inheriting it while it fits.
+enum class Schriftherkunft { Eigen, Geerbt };
+void SchriftEinpassen(QLabel& label, const QFont& gewuenscht, Schriftherkunft herkunft = Schriftherkunft::Eigen);
 
 // Places the status line in the client area of height `fensterhoehe` and chooses its font (the inherited `basis`
 // or a smaller one) so that its whole text shows.

@@ -36,7 +36,7 @@ void Datensicherung::RegisterLesen()
     m_register = ::RegisterLesen(m_umgebung);
 }
 
-bool Datensicherung::SicherungenPruefen(Umgebung&)
+bool Datensicherung::SicherungenPruefen()
 {
     m_kopien.clear();
     const COleDateTime heute = m_umgebung.uhr.Heute();

@@ -35,7 +35,7 @@ public:
     // next check; the rebuild always goes on. A recorded date after today counts as due (logged once). A new program
     // folder without an entries file has nothing to back up yet: that is no failure, and the register keeps its
     // dates, so the first check after the first save makes the backups.
-    bool SicherungenPruefen(Umgebung& umgebung) override;
+    bool SicherungenPruefen() override;
     // The backups of the day and of the month, and the weekly mark; the result is that of the last copy made.
     Kopierergebnis Tagesbackup();
     Kopierergebnis Monatsbackup();

@@ -26,9 +26,9 @@ TagesblattarchivView::TagesblattarchivView(Umgebung& umgebung, Datensicherung& s
 
 TagesblattarchivView::~TagesblattarchivView() = default;
 
-bool TagesblattarchivView::SicherungenPruefen(Umgebung& umgebung)
+bool TagesblattarchivView::SicherungenPruefen()
 {
-    const bool weiter = m_sicherung.SicherungenPruefen(umgebung);
+    const bool weiter = m_sicherung.SicherungenPruefen();
     if (!m_geplant && !m_laeuft) {
         m_geplant = true;
         QTimer::singleShot(0, this, &TagesblattarchivView::pruefen);

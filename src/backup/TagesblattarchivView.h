@@ -22,7 +22,7 @@ public:
     TagesblattarchivView(Umgebung& umgebung, Datensicherung& sicherung, QWidget* fenster);
     ~TagesblattarchivView() override;
 
-    bool SicherungenPruefen(Umgebung& umgebung) override;
+    bool SicherungenPruefen() override;
 
     // An archive check is queued or its sheets are being made.
     bool Beschaeftigt() const { return m_geplant || m_laeuft; }

@@ -15,7 +15,7 @@ int sichern(Umgebung& umgebung, const Befehlszeile&)
     KeineDateiauswahl keineAuswahl;
     Datensicherung sicherung(umgebung, keineAuswahl);
     sicherung.RegisterLesen();
-    sicherung.SicherungenPruefen(umgebung);
+    sicherung.SicherungenPruefen();
     bool fehlerfrei = true;
     for (const Datensicherung::Kopie& kopie : sicherung.Kopien()) {
         if (kopie.ergebnis == Kopierergebnis::Gleich) {

@@ -59,8 +59,8 @@ int drucken(Umgebung& umgebung, const Befehlszeile& zeile)
     PdfWahl wahl(Dateiname(pdfOption->second), zeile.optionen.count("--landscape") > 0,
                  zeile.optionen.count("--mono") == 0);
     Tagesblattdruck druck(umgebung, auswahl, wahl);
-    const Druckergebnis ergebnis =
-        druck.Drucken(zeile.optionen.count("--empty") > 0, [](const std::function<bool()>& ereignis) { ereignis(); });
+    const Druckergebnis ergebnis = druck.Drucken(zeile.optionen.count("--empty") > 0 ? Blatt::Leer : Blatt::Tagesblatt,
+                                                 [](const std::function<bool()>& ereignis) { ereignis(); });
     return ergebnis == Druckergebnis::gedruckt ? 0 : 1;
 }
 

@@ -3,30 +3,33 @@
 #include "common/Umgebung.h"
 #include "masterlists/Stammlisten.h"
 
+namespace {
+
+// Each setting of the dialog with its control, written once for both directions: `kopieren(setting, control)`.
+template <class E, class S, class Kopieren> void Farbpaare(E& e, S& s, Kopieren kopieren)
+{
+    for (std::size_t i = 0; i < s.via.size(); ++i)
+        kopieren(e.KeyVia[i], s.via[i]);
+    kopieren(e.KopfueberschreibtVia, s.kopfUeberschreibtVia);
+    kopieren(e.AuSendueberschreibtVia, s.auSendUeberschreibtVia);
+    kopieren(e.AuSendueberschreibtKopfmacher, s.auSendUeberschreibtKopf);
+    kopieren(e.ViaFarbenDrucken, s.viaFarbenDrucken);
+    kopieren(e.Kopfmacherunterstreichen, s.kopfUnterstreichen);
+    kopieren(e.auSendZugnummerrot, s.auSendRot);
+}
+
+} // namespace
+
 Farbsteuerung FarbsteuerungZeigen(const Einstellungen& e)
 {
     Farbsteuerung s;
-    for (std::size_t i = 0; i < s.via.size(); ++i)
-        s.via[i] = e.KeyVia[i];
-    s.kopfUeberschreibtVia = e.KopfueberschreibtVia;
-    s.auSendUeberschreibtVia = e.AuSendueberschreibtVia;
-    s.auSendUeberschreibtKopf = e.AuSendueberschreibtKopfmacher;
-    s.viaFarbenDrucken = e.ViaFarbenDrucken;
-    s.kopfUnterstreichen = e.Kopfmacherunterstreichen;
-    s.auSendRot = e.auSendZugnummerrot;
+    Farbpaare(e, s, [](const auto& einstellung, auto& steuerung) { steuerung = einstellung; });
     return s;
 }
 
 void FarbsteuerungUebernehmen(const Farbsteuerung& s, Einstellungen& e)
 {
-    for (std::size_t i = 0; i < s.via.size(); ++i)
-        e.KeyVia[i] = s.via[i];
-    e.KopfueberschreibtVia = s.kopfUeberschreibtVia;
-    e.AuSendueberschreibtVia = s.auSendUeberschreibtVia;
-    e.AuSendueberschreibtKopfmacher = s.auSendUeberschreibtKopf;
-    e.ViaFarbenDrucken = s.viaFarbenDrucken;
-    e.Kopfmacherunterstreichen = s.kopfUnterstreichen;
-    e.auSendZugnummerrot = s.auSendRot;
+    Farbpaare(e, s, [](auto& einstellung, const auto& steuerung) { einstellung = steuerung; });
 }
 
 bool UebernimmtSofort(int steuerelement)

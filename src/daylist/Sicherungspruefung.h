@@ -1,11 +1,9 @@
 #pragma once
 
-class Umgebung;
-
 // The backup check that every rebuild of the day list runs first. The default makes no backup.
 class Sicherungspruefung {
 public:
     virtual ~Sicherungspruefung() = default;
     // Makes the backups that are due. False abandons the rebuild (the list stays as it was).
-    virtual bool SicherungenPruefen(Umgebung& /*umgebung*/) { return true; }
+    virtual bool SicherungenPruefen() { return true; }
 };

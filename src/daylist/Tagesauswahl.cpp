@@ -134,7 +134,7 @@ bool Tagesauswahl::VorschautageVerlassen()
 
 bool Tagesauswahl::TageslisteAufbauen()
 {
-    if (!m_sicherung.SicherungenPruefen(m_umgebung))
+    if (!m_sicherung.SicherungenPruefen())
         return false;
     Einstellungen& e = m_umgebung.einstellungen;
     m_beschriftung.wochentag = WochentagName(zustand.gewaehlterTag);

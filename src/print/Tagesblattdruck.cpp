@@ -89,8 +89,9 @@ std::unique_ptr<Drucker> Tagesblattdruck::druckerWaehlen(const COleDateTime& tag
     return m_wahl.PdfWaehlen("Tagesblatt " + tag.Format("%d.%m.%Y") + ".pdf");
 }
 
-Druckergebnis Tagesblattdruck::Drucken(bool leeresBlatt, const Auswahlereignis& ereignis)
+Druckergebnis Tagesblattdruck::Drucken(Blatt blatt, const Auswahlereignis& ereignis)
 {
+    const bool leeresBlatt = blatt == Blatt::Leer;
     Tagesauswahl::Zustand& z = m_auswahl.zustand;
     // The sheet shows every open train, late ones included, and each Betra on its own row.
     bool betrenVorher = false;

@@ -19,6 +19,9 @@ using Auswahlereignis = std::function<void(const std::function<bool()>&)>;
 
 enum class Druckergebnis { gedruckt, abgebrochen, nichtBegonnen, fehlgeschlagen };
 
+// "Drucken" prints the day's sheet, "Leeres Blatt drucken" the sheet without its trains.
+enum class Blatt { Tagesblatt, Leer };
+
 // The print of the day sheet, "Drucken" or "Leeres Blatt drucken": the list is rebuilt with late trains shown and
 // Betras not combined, the sheet printed on the printer chosen, and both check boxes are put back afterwards, also
 // when the print dialog was cancelled.
@@ -27,7 +30,7 @@ public:
     Tagesblattdruck(Umgebung& umgebung, Tagesauswahl& auswahl, Druckerwahl& wahl);
 
     // Failures and the warning about auSend marks printed in black go to the message boxes.
-    Druckergebnis Drucken(bool leeresBlatt, const Auswahlereignis& ereignis);
+    Druckergebnis Drucken(Blatt blatt, const Auswahlereignis& ereignis);
 
 private:
     std::unique_ptr<Drucker> druckerWaehlen(const COleDateTime& tag);

@@ -235,6 +235,18 @@ private:
     std::filesystem::path m_pfad;
 };
 
+// Appends `bytes` and makes them durable; what a failed write left is cut off again. The error number, 0 on success.
+int anhaengenUndSichern(Anhaengedatei& datei, const std::string& bytes)
+{
+    size_t geschrieben = 0;
+    int code = datei.Schreiben(bytes, geschrieben).Code();
+    if (code == 0)
+        code = datei.Sichern().Code();
+    if (code != 0 && geschrieben > 0)
+        datei.Kuerzen(datei.Groesse().value_or(-1));
+    return code;
+}
+
 } // namespace
 
 std::filesystem::path NachweisPfad(const Umgebung& umgebung)
@@ -396,16 +408,11 @@ bool Nachweisschreiber::anhaengen(std::vector<Nachweiseintrag>& eintraege)
     }
     Anhaengedatei datei;
     int code = datei.Oeffnen(NachweisPfad(m_umgebung), Anlage::Anlegen).Code();
-    size_t geschrieben = 0;
     if (code == 0 && !datei.Groesse())
         code = EIO;
     if (code == 0)
-        code = datei.Schreiben(bytes, geschrieben).Code();
-    if (code == 0)
-        code = datei.Sichern().Code();
+        code = anhaengenUndSichern(datei, bytes);
     if (code != 0) {
-        if (geschrieben > 0)
-            datei.Kuerzen(datei.Groesse().value_or(-1));
         datei.Schliessen();
         schreibfehler(code);
         return false;
@@ -497,15 +504,10 @@ bool Nachweisschreiber::abgebrochenAbschliessen()
         bytes += std::string(UnvollstaendigZeile) + "\r\n" + Siegelzeile(nr, wert);
     }
     Anhaengedatei datei;
-    size_t geschrieben = 0;
     code = datei.Oeffnen(NachweisPfad(m_umgebung), Anlage::NurVorhandene).Code();
     if (code == 0)
-        code = datei.Schreiben(bytes, geschrieben).Code();
-    if (code == 0)
-        code = datei.Sichern().Code();
+        code = anhaengenUndSichern(datei, bytes);
     if (code != 0) {
-        if (geschrieben > 0)
-            datei.Kuerzen(datei.Groesse().value_or(-1));
         schreibfehler(code);
         return false;
     }

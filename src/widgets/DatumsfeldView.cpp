@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include "widgets/Umwandlung.h"
+
 DatumsfeldView::DatumsfeldView(QWidget* parent) : QDateTimeEdit(parent)
 {
     setTimeSpec(Qt::UTC);
@@ -114,8 +116,9 @@ bool DatumsfeldView::KurzesJahrUebernehmen()
     return true;
 }
 
-void DatumsfeldView::Uebernehmen(bool melden)
+void DatumsfeldView::Uebernehmen(Ankuendigung ankuendigung)
 {
+    const bool melden = ankuendigung == Ankuendigung::Melden;
     {
         const QSignalBlocker sperre(melden ? nullptr : this);
         if (!KurzesJahrUebernehmen())
@@ -145,6 +148,7 @@ void DatumsfeldView::keyPressEvent(QKeyEvent* ereignis)
 
 void DatumsfeldView::focusOutEvent(QFocusEvent* ereignis)
 {
+    emit Verlassen();
     // The picker itself drops a date with a two-digit year; take it before it does.
     KurzesJahrUebernehmen();
     QDateTimeEdit::focusOutEvent(ereignis);
@@ -159,4 +163,11 @@ bool DatumsfeldView::eventFilter(QObject* objekt, QEvent* ereignis)
             setSelectedSection(teil);
     }
     return QDateTimeEdit::eventFilter(objekt, ereignis);
+}
+
+void DatumsfeldView::Zeigen(const COleDateTime& wert, const COleDateTime& ersatz)
+{
+    const QDateTime zeit = QDatumZeit(wert.IstGueltig() ? wert : ersatz);
+    if (zeit.isValid())
+        setDateTime(zeit);
 }

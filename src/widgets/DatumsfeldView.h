@@ -2,6 +2,8 @@
 
 #include <QDateTimeEdit>
 
+#include "common/COleDateTime.h"
+
 // The date pickers of the program: "dd.MM.yyyy" with a calendar, wall-clock values in UTC (no daylight-saving gap
 // can shift a time of day), and typing that behaves as in a date field of the desktop:
 // - a typed date counts as the picker's value as soon as it is complete ("dd.mm.yyyy", a date that exists), so that
@@ -18,9 +20,13 @@ class DatumsfeldView : public QDateTimeEdit {
 public:
     explicit DatumsfeldView(QWidget* parent = nullptr);
 
-    // Takes what is typed into the value; without `melden` the change is not announced, so that only the handler
-    // that follows runs.
-    void Uebernehmen(bool melden = false);
+    // Shows `wert`, or `ersatz` when `wert` is invalid; a value Qt cannot hold leaves the picker as it is.
+    void Zeigen(const COleDateTime& wert, const COleDateTime& ersatz);
+    // Whether taking what is typed announces a change (dateTimeChanged).
+    enum class Ankuendigung { Still, Melden };
+    // Takes what is typed into the value; a Still change is not announced, so that only the handler that follows
+    // runs.
+    void Uebernehmen(Ankuendigung ankuendigung = Ankuendigung::Still);
     // Takes a typed date with a two-digit year; false when the text is not one.
     bool KurzesJahrUebernehmen();
     // Ends the typing as leaving the field does: a typed date (also with a one-digit day or month, or a two-digit
@@ -34,6 +40,10 @@ public:
     // A typed date is announced the moment it is complete (a Tab into the next part ends nothing), not only when
     // the typing ends.
     void SofortMelden(bool an) { m_sofortMelden = an; }
+
+signals:
+    // The picker loses the focus; told before it takes what is typed.
+    void Verlassen();
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;

@@ -32,7 +32,7 @@ TEST(AnderesDateisystem, BackupsReachAnotherFileSystemAndAPulledStickIsAFailedBa
     s.sicherung.Zweites().Startpruefung();
     s.umgebung.einstellungen.Backupverzeichniss = PfadText(stickordner) + "/";
 
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     const std::string name = "Backup_Adorf Af_t1Montag15.12.2026.bak";
     EXPECT_EQ(Dateien(stickordner), std::vector<std::string>{name});
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "15.12.2026\r\n13.12.2026\r\n01.12.2026");

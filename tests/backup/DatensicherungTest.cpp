@@ -27,7 +27,7 @@ TEST(Datensicherung, FirstStartCreatesTheRegisterAndTheFirstCheckMakesEveryBacku
               (Namen{"Logfile angelegt", register_ + " Fehlercode: 0", register_ + " geschrieben "}));
 
     s.sicherung.Zweites().Startpruefung();
-    EXPECT_TRUE(s.sicherung.SicherungenPruefen(s.umgebung));
+    EXPECT_TRUE(s.sicherung.SicherungenPruefen());
     const Namen backups{"Backup_Adorf Af_m11November15.12.2026.bak", "Backup_Adorf Af_t1Montag15.12.2026.bak"};
     EXPECT_EQ(Backups(s.t.Ordner()), backups);
     EXPECT_EQ(Backups(s.zweiter.Ordner()), backups);
@@ -38,7 +38,7 @@ TEST(Datensicherung, FirstStartCreatesTheRegisterAndTheFirstCheckMakesEveryBacku
     EXPECT_FALSE(s.Anzeige().sichtbar);
 
     // A second rebuild on the same day makes no backup.
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     EXPECT_TRUE(s.sicherung.Kopien().empty());
 }
 
@@ -48,18 +48,18 @@ TEST(Datensicherung, WithoutSecondFolderTheDailyBackupIsMadeAgainAtEveryRebuild)
     s.umgebung.einstellungen.Backupverzeichniss.clear();
     s.Register("14.12.2026", "13.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     ASSERT_EQ(s.sicherung.Kopien().size(), 1u);
     EXPECT_EQ(s.sicherung.Kopien()[0].ergebnis, Kopierergebnis::Gleich);
 
     s.t.Schreiben("Adorf AfTagesweiser.dat", "neu\r\n");
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     EXPECT_EQ(s.sicherung.Kopien().size(), 1u);
     EXPECT_EQ(s.t.Lesen("Backup_Adorf Af_t1Montag15.12.2026.bak"), "neu\r\n");
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "14.12.2026\r\n13.12.2026\r\n01.12.2026");
     // Unchanged files are not copied again; a backup removed meanwhile is made anew.
     std::filesystem::remove(s.t.Ordner() / "Backup_Adorf Af_t1Montag15.12.2026.bak");
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     EXPECT_EQ(s.t.Lesen("Backup_Adorf Af_t1Montag15.12.2026.bak"), "neu\r\n");
     EXPECT_TRUE(Backups(s.zweiter.Ordner()).empty());
     EXPECT_FALSE(s.Anzeige().sichtbar);
@@ -73,7 +73,7 @@ TEST(Datensicherung, WithTheStickOutTheSecondCopiesWaitAndFollowWhenItIsBack)
     s.Register("14.12.2026", "13.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
     s.sicherung.Zweites().Startpruefung();
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     // Only the copy in the program folder: no error entry for the stick, the register keeps its date.
     ASSERT_EQ(s.sicherung.Kopien().size(), 1u);
     EXPECT_EQ(s.sicherung.Kopien()[0].ziel, s.t.Ordner() / "Backup_Adorf Af_t1Montag15.12.2026.bak");
@@ -83,7 +83,7 @@ TEST(Datensicherung, WithTheStickOutTheSecondCopiesWaitAndFollowWhenItIsBack)
 
     s.laufwerke.wechsel.push_back(s.ZweiterOrdner());
     EXPECT_TRUE(s.sicherung.Zweites().Geraetewechsel());
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     EXPECT_EQ(Backups(s.zweiter.Ordner()), (Namen{"Backup_Adorf Af_t1Montag15.12.2026.bak"}));
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "15.12.2026\r\n13.12.2026\r\n01.12.2026");
     EXPECT_FALSE(s.Anzeige().sichtbar);
@@ -96,14 +96,14 @@ TEST(Datensicherung, WeeklyMarkAndMonthlyBackupFollowTheCalendar)
     Sicherungsordner s("01.01.2027 06:00");
     s.Register("31.12.2026", "27.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     EXPECT_EQ(Backups(s.zweiter.Ordner()),
               (Namen{"Backup_Adorf Af_m12Dezember01.01.2027.bak", "Backup_Adorf Af_t4Donnerstag01.01.2027.bak"}));
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "01.01.2027\r\n27.12.2026\r\n01.01.2027");
 
     // On Sunday the weekly mark moves to that day.
     s.t.uhr.Stellen(COleDateTime::Parse("03.01.2027 06:00"));
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "03.01.2027\r\n03.01.2027\r\n01.01.2027");
 }
 
@@ -117,7 +117,7 @@ TEST(Datensicherung, OnSundayTheOlderBackupWithTheSameCodeIsReplaced)
     }
     s.Register("12.12.2026", "06.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     for (TestOrdner* o : {&s.t, &s.zweiter})
         EXPECT_EQ(Backups(o->Ordner()),
                   (Namen{"Backup_Adorf Af_t5Freitag11.12.2026.bak", "Backup_Adorf Af_t6Samstag13.12.2026.bak",
@@ -131,7 +131,7 @@ TEST(Datensicherung, AnInvalidRegisterDateStopsThatKindOfBackup)
     s.Register("32.13.2020", "13.12.2026", "01.11.2026");
     s.sicherung.RegisterLesen();
     EXPECT_FALSE(s.sicherung.Register().tagesbackup.IstGueltig());
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     EXPECT_EQ(Backups(s.zweiter.Ordner()), Namen{"Backup_Adorf Af_m11November15.12.2026.bak"});
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "Invalid DateTime\r\n13.12.2026\r\n15.12.2026");
 }
@@ -145,7 +145,7 @@ TEST(Datensicherung, AFailedCopyIsRecordedShownAndRetriedUntilItSucceeds)
     // The second folder cannot be written: its folder is gone.
     const std::string zweiter = s.ZweiterOrdner() + "fehlt/";
     s.umgebung.einstellungen.Backupverzeichniss = zweiter;
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     const std::string ziel = zweiter + "Backup_Adorf Af_t1Montag15.12.2026.bak";
     EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), PfadText(std::filesystem::path(ziel)) + " Fehlercode:0\r\n");
     EXPECT_EQ(s.Anzeige().text, warntext::TagesbackupZweitordner());
@@ -154,7 +154,7 @@ TEST(Datensicherung, AFailedCopyIsRecordedShownAndRetriedUntilItSucceeds)
 
     // The next rebuild tries again; the folder is back.
     std::filesystem::create_directory(TextPfad(zweiter));
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "");
     EXPECT_FALSE(s.Anzeige().sichtbar);
     EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"), "15.12.2026\r\n13.12.2026\r\n01.12.2026");
@@ -168,7 +168,7 @@ TEST(Datensicherung, AMissingEntriesFileFailsInTheProgramFolder)
     std::filesystem::remove(s.t.Ordner() / "Adorf AfTagesweiser.dat");
     s.Register("14.12.2026", "13.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
-    EXPECT_TRUE(s.sicherung.SicherungenPruefen(s.umgebung));
+    EXPECT_TRUE(s.sicherung.SicherungenPruefen());
     EXPECT_EQ(s.t.Lesen("Backupfehler.dat"),
               PfadText(s.t.Ordner() / "Backup_Adorf Af_t1Montag15.12.2026.bak") + " Fehlercode:-2\r\n");
     EXPECT_EQ(s.Anzeige().text, warntext::TagesbackupProgrammordner());
@@ -183,7 +183,7 @@ TEST(Datensicherung, ANewFolderWithoutEntriesHasNothingToBackUpUntilTheFirstSave
     s.sicherung.Zweites().Startpruefung(); // creates the error file: the warning of failed backups shows
     EXPECT_EQ(s.Anzeige().text, warntext::BackupFehler());
 
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     EXPECT_TRUE(s.sicherung.Kopien().empty());
     EXPECT_TRUE(Backups(s.t.Ordner()).empty());
     EXPECT_EQ(s.t.Lesen("Backupfehler.dat"), "");
@@ -198,7 +198,7 @@ TEST(Datensicherung, ANewFolderWithoutEntriesHasNothingToBackUpUntilTheFirstSave
     ASSERT_EQ(DatenbankAktualisieren(s.umgebung, Aktualisierung::Schreiben,
                                      datenbanktest::R("4711", "15.12.2026", "15.12.2026", "x")),
               DatenbankErgebnis::EinlegungenGeschrieben);
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     const Namen backups{"Backup_Adorf Af_m11November15.12.2026.bak", "Backup_Adorf Af_t1Montag15.12.2026.bak"};
     EXPECT_EQ(Backups(s.t.Ordner()), backups);
     EXPECT_EQ(Backups(s.zweiter.Ordner()), backups);
@@ -221,7 +221,7 @@ TEST(Datensicherung, ARegisterDateAfterTodayCountsAsDue)
             s.umgebung.einstellungen.Backupverzeichniss.clear();
         s.Register("01.01.2099", "01.01.2099", "01.01.2099");
         s.sicherung.RegisterLesen();
-        s.sicherung.SicherungenPruefen(s.umgebung);
+        s.sicherung.SicherungenPruefen();
         EXPECT_EQ(Backups(s.t.Ordner()),
                   (Namen{"Backup_Adorf Af_m11November15.12.2026.bak", "Backup_Adorf Af_t1Montag15.12.2026.bak"}));
         EXPECT_EQ(zukunftszeilen(s.t), 1);
@@ -229,7 +229,7 @@ TEST(Datensicherung, ARegisterDateAfterTodayCountsAsDue)
         // kind is due, so every rebuild copies again, as it always does without a second folder.
         EXPECT_EQ(s.t.Lesen("Adorf AfBackup.dat"),
                   mitZweitem ? "15.12.2026\r\n15.12.2026\r\n15.12.2026" : "14.12.2026\r\n15.12.2026\r\n30.11.2026");
-        s.sicherung.SicherungenPruefen(s.umgebung);
+        s.sicherung.SicherungenPruefen();
         EXPECT_EQ(s.sicherung.Kopien().size(), mitZweitem ? 0u : 2u);
         EXPECT_EQ(zukunftszeilen(s.t), 1);
     }

@@ -148,7 +148,7 @@ TEST_F(Zeugenpruefung, EveryBackupOnTheStickTakesTheRecordAlong)
     KeineDateiauswahl auswahl;
     Datensicherung sicherung(umgebung, auswahl);
     sicherung.RegisterLesen();
-    sicherung.SicherungenPruefen(umgebung);
+    sicherung.SicherungenPruefen();
     EXPECT_EQ(Stick(), t.Lesen(nachweis));
 
     // A stick with a longer record is no place for this one: recorded and shown as a failed backup.

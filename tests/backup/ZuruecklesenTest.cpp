@@ -46,7 +46,7 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
     s.t.Schreiben("Backup_Adorf Af_t5Freitag19.12.2026.bak", Datei({R("815", "01.12.2026", "31.12.2026", "alt")}));
     s.Register("26.12.2026", "20.12.2026", "01.12.2026");
     s.sicherung.RegisterLesen();
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     ASSERT_EQ(
         DatenbankAktualisieren(s.umgebung, Aktualisierung::Schreiben, R("4711", "27.12.2026", "27.12.2026", "neu")),
         DatenbankErgebnis::EinlegungenGeschrieben);
@@ -95,10 +95,10 @@ TEST(Zuruecklesen, TheReplacedRegisterIsKeptAndOutlivesTheRebuildAndAWeekOfRotat
 
     // The rebuild copies the restored register over today's backups, and a week of rotations follows (without a
     // second folder every rebuild makes the backups anew).
-    s.sicherung.SicherungenPruefen(s.umgebung);
+    s.sicherung.SicherungenPruefen();
     for (int tag = 0; tag < 8; ++tag) {
         s.t.uhr.Vorstellen(1);
-        s.sicherung.SicherungenPruefen(s.umgebung);
+        s.sicherung.SicherungenPruefen();
     }
     EXPECT_FALSE(s.t.Existiert("Backup_Adorf Af_t6Samstag27.12.2026.bak"));
     EXPECT_TRUE(s.t.Existiert("Backup_Adorf Af_t6Samstag03.01.2027.bak"));

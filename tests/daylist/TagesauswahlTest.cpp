@@ -18,7 +18,7 @@ namespace {
 
 class ZaehlendeSicherung : public Sicherungspruefung {
 public:
-    bool SicherungenPruefen(Umgebung&) override
+    bool SicherungenPruefen() override
     {
         ++aufrufe;
         return weiter;

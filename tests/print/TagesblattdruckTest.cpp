@@ -17,7 +17,7 @@ namespace {
 // Counts the rebuilds of the day list: every one runs the backup check first.
 class ZaehlSicherung : public Sicherungspruefung {
 public:
-    bool SicherungenPruefen(Umgebung&) override
+    bool SicherungenPruefen() override
     {
         ++aufbauten;
         return true;
@@ -51,7 +51,7 @@ protected:
     Druckergebnis Drucken(bool leer = false)
     {
         Tagesblattdruck druck(t.umgebung, auswahl, wahl);
-        return druck.Drucken(leer, [this](const std::function<bool()>& ereignis) {
+        return druck.Drucken(leer ? Blatt::Leer : Blatt::Tagesblatt, [this](const std::function<bool()>& ereignis) {
             ++ereignisse;
             ereignis();
         });

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Fensterdienste.h"
+#include "app/Menuebefehle.h"
+#include "masterlists/Stammlisten.h"
+
+class AufbewahrungsdauerDialog;
+class CEingabeStellwerk;
+class CHintergrundfarbe;
+class CSchriftgroesse;
+class Datensicherung;
+class MenueleisteView;
+class QWidget;
+class TagesblattarchivView;
+
+// What the menu commands ask of the main window.
+struct Menueanbindung {
+    std::function<void()> neuStarten;               // the start sequence again (new signal-box name, font size)
+    std::function<void()> zustandZeigen;            // the window's state into its controls
+    std::function<void()> tageslisteAufbauen;       // the day list built anew
+    std::function<void()> anordnen;                 // the controls placed anew (the heading shown or hidden)
+    std::function<void()> stellwerkZeigen;          // the signal-box name in the heading
+    std::function<void()> farbenZeigen;             // the colour samples and the list in the colours set now
+    std::function<void(const std::string&)> melden; // an outcome in the status line
+    std::function<void(Stammliste)> stammlisteNeuLaden;
+};
+
+// The commands of the menu bar carried out: the settings and their dialogs, the editors of the master lists and
+// of the on-demand trains, the backups, the files and the help texts. The dialogs are made at their first use and
+// kept, as each keeps its value between openings.
+class MenuebefehleView {
+public:
+    MenuebefehleView(QWidget& fenster, Umgebung& umgebung, const Fensterdienste& dienste, Datensicherung& sicherung,
+                     TagesblattarchivView& tagesblaetter, MenueleisteView& menue, Menueanbindung anbindung);
+    ~MenuebefehleView();
+
+    // The retention dialog starts from the days the configuration just read holds.
+    void AufbewahrungstageLesen();
+
+private:
+    void einstellungenVerbinden();
+    void sicherungVerbinden();
+    void dateienVerbinden();
+
+    // A menu command that changes a display setting: check marks, list and configuration follow.
+    void einstellungsbefehl(Menuebefehl befehl);
+    void stammlisteBearbeiten(Stammliste liste);
+    void bedarfszuegeBearbeiten();
+    void aufbewahrungsdauer();
+    void stellwerksbezeichnung();
+    void schriftgroesse();
+    void zugnummernfarben();
+    void ueberTagesweiser();
+    // A file of the menus in the desktop's text editor; a missing one is told in a message box.
+    void dateiAnsehen(const std::filesystem::path& datei);
+    // "Anleitung und Hinweise", "Frage und Antwort": a text in a message box.
+    void hilfeZeigen(const std::string& text);
+
+    QWidget& m_fenster;
+    Umgebung& m_umgebung;
+    const Fensterdienste& m_dienste;
+    Datensicherung& m_sicherung;
+    TagesblattarchivView& m_tagesblaetter;
+    MenueleisteView& m_menue;
+    Menueanbindung m_anbindung;
+    int m_aufbewahrungstage = 0;
+
+    std::unique_ptr<AufbewahrungsdauerDialog> m_aufbewahrung;
+    std::unique_ptr<CEingabeStellwerk> m_stellwerk;
+    std::unique_ptr<CSchriftgroesse> m_schrift;
+    std::unique_ptr<CHintergrundfarbe> m_farben;
+};
