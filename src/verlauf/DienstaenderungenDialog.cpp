@@ -32,6 +32,9 @@ DatumsfeldView* datumsfeld(QWidget* eltern, const char* name, const COleDateTime
     feld->setObjectName(QString::fromLatin1(name));
     feld->setAccessibleName(QString::fromLatin1(name));
     feld->setDateTime(alsFeldwert(tag));
+    // The whole date in the window's font, whatever the font size, beside the calendar's button.
+    const QFontMetrics m(eltern->font());
+    feld->setMinimumWidth(m.horizontalAdvance(QStringLiteral("00.00.00000")) + 2 * m.height());
     return feld;
 }
 

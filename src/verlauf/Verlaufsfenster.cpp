@@ -66,6 +66,8 @@ Verlaufsfenster::Verlaufsfenster(QWidget* eltern, Umgebung& umgebung, const QStr
     m_baum->setWordWrap(true);
     m_baum->setUniformRowHeights(false);
     m_baum->setAlternatingRowColors(true);
+    m_baum->header()->setStretchLastSection(false);
+    m_baum->setTextElideMode(Qt::ElideNone);
     m_baum->setRootIsDecorated(false);
     m_kopf->setBuddy(m_baum);
     spalte->addWidget(m_baum, 1);
@@ -98,7 +100,8 @@ QTreeWidgetItem* Verlaufsfenster::ereignisEinfuegen(const Verlaufszeile& z, QTre
 void Verlaufsfenster::einpassen()
 {
     m_baum->expandAll();
-    for (int s = 0; s < 3; ++s)
+    // Every text whole, the tree scrolled sideways when the window is too narrow for it: nothing is cut.
+    for (int s = 0; s < m_baum->columnCount(); ++s)
         m_baum->resizeColumnToContents(s);
     const QFontMetrics m(font());
     QSize groesse(m.averageCharWidth() * 120, m.height() * 30);
