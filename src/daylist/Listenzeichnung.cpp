@@ -136,3 +136,10 @@ std::vector<Listenlinie> ZeilenLinien(const std::vector<Listenzeile>& zeilen, in
     }
     return linien;
 }
+
+int Markenspalte(const Listenzeile& zeile)
+{
+    if (!zeile.geaendert || zeile.art != Zeilenart::Zug)
+        return -1;
+    return zeile[SpalteVerkehrt].empty() ? SpalteFaelltAus : SpalteVerkehrt;
+}

@@ -30,6 +30,12 @@ const std::string& Zelltext(const Listenzeile& zeile, int spalte);
 // Text and background colour of one cell; a text is never drawn in its own background colour.
 Zellfarben ZellfarbenBestimmen(const Listenzeile& zeile, int spalte, const Einstellungen& einstellungen);
 
+// The cell that carries the mark of an order changed since the current shift began: the one naming its train number
+// ("verkehrt", or "fällt aus" for a cancellation); -1 for a row without the mark. The list paints the mark in
+// Markenfarbe and names it to the screen reader; the printed sheet reads the cells and shows none.
+int Markenspalte(const Listenzeile& zeile);
+inline constexpr Farbe Markenfarbe{230, 120, 0};
+
 inline constexpr Farbe Rot{255, 0, 0};
 inline constexpr Farbe Gitterfarbe{200, 200, 200};
 inline constexpr Farbe Regelfarbe{0, 0, 255};

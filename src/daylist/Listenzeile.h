@@ -43,6 +43,7 @@ struct Listenzeile {
     bool auSendInSpalte2 = false; // the auSend mark stands in column 2 as well
     bool uebertragen = false;     // the train of the day before that departs after midnight (arrival in brackets)
     int betren = 0;               // a combined Betra row: the day's count; 0 for every other row
+    bool geaendert = false;       // a train whose order was changed since the current shift began (not printed)
     // The number the row names and loads into the form: the train number of a train, the number of a single Betra.
     // A heading and a combined Betra row name no order: theirs is the middle of the remarks text without its first 7
     // and last 9 characters, as for a Betra, which matches no entry.
@@ -61,7 +62,7 @@ struct Listenzeile {
 inline bool operator==(const Listenzeile& a, const Listenzeile& b)
 {
     return a.art == b.art && a.gefahren == b.gefahren && a.kopf == b.kopf && a.auSend == b.auSend &&
-           a.auSendInSpalte2 == b.auSendInSpalte2 && a.uebertragen == b.uebertragen && a.betren == b.betren &&
+           a.auSendInSpalte2 == b.auSendInSpalte2 && a.uebertragen == b.uebertragen && a.betren == b.betren && a.geaendert == b.geaendert &&
            a.tag.GetStatus() == b.tag.GetStatus() && a.tag.Tage() == b.tag.Tage() && a.zugnummer == b.zugnummer &&
            a.zellen == b.zellen;
 }

@@ -10,6 +10,7 @@
 #include "daylist/Einlegungsregister.h"
 #include "daylist/Listenaufbau.h"
 #include "daylist/Sicherungspruefung.h"
+#include "store/Dienstaenderungen.h"
 
 namespace {
 
@@ -165,5 +166,10 @@ bool Tagesauswahl::TageslisteAufbauen()
     Listenaufbau aufbau(Listenoptionen::Aus(e, zustand.betrenZusammenfassen, zustand.verspaetungenAnzeigen));
     reg.TageDurchlaufen(aufbau, tag, bereich, m_umgebung.uhr);
     aufbau.Zeilen(m_zeilen);
+    if (m_marken) {
+        m_marken->Aktualisieren(m_umgebung);
+        for (Listenzeile& z : m_zeilen)
+            z.geaendert = z.art == Zeilenart::Zug && m_marken->ZugGeaendert(z.zugnummer);
+    }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "common/COleDateTime.h"
 #include "daylist/Listenzeile.h"
 
+class Dienstmarken;
 class Einlegungsregister;
 class Fahrplanperiodenfrage;
 class Sicherungspruefung;
@@ -67,6 +68,10 @@ public:
     const COleDateTime& Vorschauende() const { return m_vorschauende; }
     void VorschauendeSetzen(const COleDateTime& ende) { m_vorschauende = ende; }
 
+    // The marks of the orders changed since the current shift began, brought up to date at each rebuild and set on
+    // the train rows; none (the default): no row is marked.
+    void DienstmarkenSetzen(Dienstmarken* marken) { m_marken = marken; }
+
     const std::vector<Listenzeile>& Zeilen() const { return m_zeilen; }
     const Listenbeschriftung& Beschriftung() const { return m_beschriftung; }
 
@@ -76,6 +81,7 @@ private:
     Umgebung& m_umgebung;
     Sicherungspruefung& m_sicherung;
     Fahrplanperiodenfrage& m_fahrplanperiode;
+    Dienstmarken* m_marken = nullptr;
     COleDateTime m_vorschauende;
     std::vector<Listenzeile> m_zeilen;
     Listenbeschriftung m_beschriftung;

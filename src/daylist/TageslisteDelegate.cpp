@@ -1,8 +1,12 @@
 #include "daylist/TageslisteDelegate.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QColor>
 #include <QHelpEvent>
+#include <QPainter>
+#include <QPolygon>
 #include <QToolTip>
 
 #include "daylist/Listenzeichnung.h"
@@ -25,6 +29,22 @@ void TageslisteDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
         ZellfarbenBestimmen(m_zeilen[static_cast<std::size_t>(index.row())], index.column(), m_einstellungen);
     option->backgroundBrush = QColor(f.hintergrund.rot, f.hintergrund.gruen, f.hintergrund.blau);
     option->palette.setColor(QPalette::Text, QColor(f.schrift.rot, f.schrift.gruen, f.schrift.blau));
+}
+
+void TageslisteDelegate::paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(maler, option, index);
+    if (!index.isValid() || index.row() >= static_cast<int>(m_zeilen.size()) ||
+        Markenspalte(m_zeilen[static_cast<std::size_t>(index.row())]) != index.column())
+        return;
+    const QRect r = option.rect;
+    const int seite = std::max(6, r.height() * 2 / 3);
+    maler->save();
+    maler->setRenderHint(QPainter::Antialiasing);
+    maler->setPen(Qt::NoPen);
+    maler->setBrush(QColor(Markenfarbe.rot, Markenfarbe.gruen, Markenfarbe.blau));
+    maler->drawPolygon(QPolygon({r.topLeft(), r.topLeft() + QPoint(seite, 0), r.topLeft() + QPoint(0, seite)}));
+    maler->restore();
 }
 
 bool TageslisteDelegate::helpEvent(QHelpEvent* ereignis, QAbstractItemView* view, const QStyleOptionViewItem& option,

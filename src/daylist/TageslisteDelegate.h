@@ -20,6 +20,10 @@ public:
     bool helpEvent(QHelpEvent* ereignis, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+    // The cell, and on the number of an order changed since the current shift began its mark: a triangle in the
+    // top-left corner, seen at a glance whatever the row's colours.
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 

@@ -32,6 +32,14 @@ QVariant TageslisteModel::data(const QModelIndex& index, int role) const
         const bool mittig = index.column() == SpalteVerkehrt || index.column() == SpalteFaelltAus;
         return QVariant::fromValue(Qt::AlignVCenter | (mittig ? Qt::AlignHCenter : Qt::AlignLeft));
     }
+    if (role == Qt::AccessibleTextRole) {
+        const Listenzeile& zeile = m_zeilen[static_cast<std::size_t>(index.row())];
+        const std::string& text = Zelltext(zeile, index.column());
+        QString gesagt = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        if (Markenspalte(zeile) == index.column())
+            gesagt += QStringLiteral(", ") + QString::fromUtf8(Markenname);
+        return gesagt;
+    }
     return {};
 }
 

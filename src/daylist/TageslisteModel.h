@@ -9,7 +9,8 @@
 
 // Shows the rows of the day list, held by the logic, in the list view: 19 text columns, the hidden state and date
 // columns 11 and 18 included, each cell with the text the list shows (Zelltext: a heading's or Betra's text in the
-// first column of its span). Screen readers get that whole text, however narrow the column. The model keeps no copy;
+// first column of its span). Screen readers get that whole text, however narrow the column, and after the number
+// of an order changed since the current shift began "geändert seit Dienstbeginn". The model keeps no copy;
 // the rows are read from the vector it was given.
 class TageslisteModel : public QAbstractTableModel {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
     void Aendern(const std::function<void()>& aenderung);
     // The rows were replaced outside Aendern.
     void ZeilenNeu();
+
+    // What the screen reader hears after the number of a row marked as changed since the current shift began.
+    static constexpr const char* Markenname = "geändert seit Dienstbeginn";
 
     // The column titles ("verkehrt", "fällt aus", ...); empty for the unnamed columns.
     static QString Spaltentitel(int spalte);
