@@ -549,7 +549,7 @@ void CTagesweiserDlg::sicherungVerbinden()
         const Zuruecklesebericht bericht = m_sicherung.Zuruecklesen();
         if (bericht.eintraegeGeaendert)
             TageslisteAufbauen();
-        Formularlogik().ErgebnisMelden(bericht.status);
+        Formularlogik().StatusMelden(Statusmeldung::Erfolg(Anzeigetext::AusLatin1(bericht.status)));
     });
     bei(B::BackupordnerFestlegen, [this] {
         // A folder taken switches the second backup on; the copies due go to it at once.
@@ -986,7 +986,7 @@ void CTagesweiserDlg::stellwerksbezeichnung()
     if (ergebnis == Stellwerkergebnis::neuinitialisieren)
         Initialisieren();
     if (const std::optional<std::string> meldung = Stellwerksmeldung(ergebnis, m_umgebung.einstellungen))
-        Formularlogik().ErgebnisMelden(*meldung);
+        Formularlogik().StatusMelden(Statusmeldung::Erfolg(Anzeigetext::AusLatin1(*meldung)));
 }
 
 void CTagesweiserDlg::schriftgroesse()

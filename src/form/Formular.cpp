@@ -157,7 +157,7 @@ std::string ohneRandLeerzeichen(const std::string& text)
 } // namespace
 
 Formular::Formular(Umgebung& umgebung, Formularoberflaeche& oberflaeche, Zugnummernhaken& haken)
-    : m_umgebung(umgebung), m_oberflaeche(oberflaeche), m_haken(haken)
+    : m_umgebung(umgebung), m_oberflaeche(oberflaeche), m_haken(haken), m_status(oberflaeche, umgebung.einstellungen)
 {
 }
 
@@ -173,8 +173,7 @@ void Formular::Einrichten()
     m_satz.Bis = jetzt;
     VerkehrstageSetzen();
     m_felderBehalten = false;
-    m_letzterStatus.clear();
-    m_oberflaeche.StatuszeileSetzen(std::string());
+    StatusMelden(Statusmeldung::Leer());
     m_oberflaeche.ZeitraumLabelsSetzen(std::string(), std::string());
     Zeigen();
 }
@@ -279,21 +278,9 @@ void Formular::VerkehrstageSetzen()
     }
 }
 
-void Formular::StatusMelden(const std::string& text)
+void Formular::StatusMelden(const Statusmeldung& meldung)
 {
-    statusZeigen(Utf8AusLatin1(text));
-}
-
-void Formular::ErgebnisMelden(const std::string& text, bool warnung)
-{
-    if (warnung) {
-        StatusMelden(text);
-        return;
-    }
-    // As the success messages of save and delete: silent, and the next warning sounds again.
-    const std::string utf8 = Utf8AusLatin1(text);
-    m_oberflaeche.StatuszeileSetzen(utf8);
-    m_letzterStatus = utf8;
+    m_status.Zeigen(meldung);
 }
 
 void Formular::ZeichenAbgelehnt(const std::string& grundUtf8)
@@ -301,21 +288,7 @@ void Formular::ZeichenAbgelehnt(const std::string& grundUtf8)
     // A refusal while the form writes its own controls is no input of the user's.
     if (gesperrt())
         return;
-    statusZeigen(grundUtf8);
-}
-
-void Formular::statusZeigen(const std::string& text)
-{
-    m_oberflaeche.StatuszeileSetzen(text);
-    if (text.empty() || text == "Eintrag gespeichert." || text == "Eintrag gelöscht.") {
-        m_letzterStatus = text;
-        return;
-    }
-    if (text != m_letzterStatus) {
-        if (m_umgebung.einstellungen.Sound)
-            m_oberflaeche.Warnton();
-        m_letzterStatus = text;
-    }
+    StatusMelden(Statusmeldung::Warnung(Anzeigetext::Utf8(grundUtf8)));
 }
 
 void Formular::SpeichernBeschriftungSetzen(const std::string& text)
@@ -357,7 +330,7 @@ void Formular::zugnummerPruefen()
         ZugInTageslisteAuswaehlen(tag);
     }
     ZeitraumLabelsSetzen(befund->labelAm, befund->labelBis);
-    StatusMelden(befund->meldung);
+    StatusMelden(Statusmeldung::Warnung(Anzeigetext::AusLatin1(befund->meldung)));
     Zeigen();
 }
 
@@ -467,7 +440,7 @@ void Formular::FelderZuruecksetzen()
     FelderLeeren(m_satz, Zuruecksetzen);
     Zeigen();
     SpeichernBeschriftungSetzen("Speichern");
-    StatusMelden(std::string());
+    StatusMelden(Statusmeldung::Leer());
     m_oberflaeche.TageslisteAufbauen();
     Zeigen();
 }
@@ -477,7 +450,7 @@ void Formular::FelderNichtZuruecksetzen()
     if (gesperrt())
         return;
     m_felderBehalten = true;
-    StatusMelden("Felder werden bis zum Speichern nicht automatisch geleert.");
+    StatusMelden(Statusmeldung::Warnung("Felder werden bis zum Speichern nicht automatisch geleert."));
 }
 
 bool Formular::Entertaste(Steuerelement fokus)
@@ -534,7 +507,7 @@ void Formular::EinlegungLaden(const Listenzeile* zeile)
     Zeigen();
     zugnummerPruefen();
     if (!m_satz.Gefunden)
-        StatusMelden("Kein Eintrag zu dieser Zeile gefunden.");
+        StatusMelden(Statusmeldung::Warnung("Kein Eintrag zu dieser Zeile gefunden."));
 }
 
 void Formular::fremdeAngabenLeeren()
@@ -557,7 +530,7 @@ void Formular::BedarfszugGeklickt()
     if (!befund)
         return;
     if (befund->meldung)
-        StatusMelden(*befund->meldung);
+        StatusMelden(Statusmeldung::Warnung(Anzeigetext::AusLatin1(*befund->meldung)));
     SpeichernBeschriftungSetzen(befund->beschriftung);
     if (befund->fahrplanspanne) {
         GespeichertenZeitraumSetzen(m_satz.Am, m_satz.Bis);
@@ -603,8 +576,8 @@ bool Formular::klickVerworfen(const char* folge)
 {
     if (m_anpassung.empty())
         return false;
-    statusZeigen("Formular beim Verlassen des Feldes angepasst: " + m_anpassung + ". Bitte prüfen und erneut " + folge +
-                 ".");
+    StatusMelden(Statusmeldung::Warnung(Anzeigetext::Utf8("Formular beim Verlassen des Feldes angepasst: " + m_anpassung +
+                                                          ". Bitte prüfen und erneut " + folge + ".")));
     m_anpassung.clear();
     return true;
 }
@@ -680,12 +653,12 @@ void Formular::Speichern()
         return;
     }
     if (m_satz.Von.empty() && !m_satz.Betra) {
-        StatusMelden("Aus Richtung Eintragen oder als Betra kennzeichnen");
+        StatusMelden(Statusmeldung::Warnung("Aus Richtung Eintragen oder als Betra kennzeichnen"));
         speichernAbschliessen();
         return;
     }
     if (m_satz.Nach.empty() && !m_satz.Betra) {
-        StatusMelden("In Richtung Eintragen oder als Betra kennzeichnen");
+        StatusMelden(Statusmeldung::Warnung("In Richtung Eintragen oder als Betra kennzeichnen"));
         speichernAbschliessen();
         return;
     }
@@ -706,13 +679,13 @@ void Formular::Speichern()
     const DatenbankErgebnis ergebnis =
         DatenbankAktualisieren(m_umgebung, Aktualisierung::Schreiben, m_satz, Gefahrenquelle::Register);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
-        StatusMelden("Daten konnten nicht gespeichert werden");
+        StatusMelden(Statusmeldung::Warnung("Daten konnten nicht gespeichert werden"));
         speichernAbschliessen();
         return;
     }
     if (ergebnis == DatenbankErgebnis::BedarfszuegeGeschrieben)
         SpeichernBeschriftungSetzen("Bedarfszug einlegen");
-    StatusMelden("Eintrag gespeichert.");
+    StatusMelden(Statusmeldung::Erfolg("Eintrag gespeichert."));
     if (m_satz.Bedarfszug) {
         // After the first save of a new on-demand train the form returns to the days it is to be inserted for.
         if (!m_satz.Gefunden && m_gespeichert) {
@@ -825,7 +798,7 @@ void Formular::Loeschen()
         return;
     }
     if (m_satz.Zugnummer.empty()) {
-        StatusMelden("Zugnummer/Betra eingeben");
+        StatusMelden(Statusmeldung::Warnung("Zugnummer/Betra eingeben"));
         return;
     }
     // A train number the files cannot hold names no stored train; its converted text might name another one.
@@ -835,7 +808,7 @@ void Formular::Loeschen()
     }
     const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, Aktualisierung::Loeschen, m_satz);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
-        StatusMelden(L1("Daten konnten nicht gelöscht werden"));
+        StatusMelden(Statusmeldung::Warnung("Daten konnten nicht gelöscht werden"));
         return;
     }
     if (ergebnis == DatenbankErgebnis::BedarfszuegeGeschrieben)
@@ -843,7 +816,7 @@ void Formular::Loeschen()
     m_oberflaeche.TageslisteAufbauen();
     // The caption and the period labels must tell what is left for the form's days, not what was deleted.
     zugnummerPruefen();
-    StatusMelden(L1("Eintrag gelöscht."));
+    StatusMelden(Statusmeldung::Erfolg("Eintrag gelöscht."));
     Zeigen();
 }
 

@@ -12,6 +12,8 @@
 #include "form/Formularfelder.h"
 #include "form/Formularoberflaeche.h"
 #include "form/Formularwerte.h"
+#include "form/Statusmeldung.h"
+#include "form/Statuszeile.h"
 #include "form/Zugnummernhaken.h"
 #include "masterlists/Stammlisten.h"
 #include "store/Einlegung.h"
@@ -84,11 +86,9 @@ public:
     // --- Operations for the window and the tests ---
     void Lesen();
     void Zeigen();
-    // The status line; a new warning sounds once (setting Sound), the success messages never. ISO 8859-1.
-    void StatusMelden(const std::string& text);
-    // The outcome of a command of the window (marking, renaming, restoring) in the status line, in place of what it
-    // said before; it sounds as a warning only when `warnung`. Empty where a message box has told it. ISO 8859-1.
-    void ErgebnisMelden(const std::string& text, bool warnung = false);
+    // The status line, also for the outcome of a command of the window (marking, renaming, restoring; empty where
+    // a message box has told it).
+    void StatusMelden(const Statusmeldung& meldung);
     void SpeichernBeschriftungSetzen(const std::string& text);
     void ZeitraumLabelsSetzen(const std::string& am, const std::string& bis);
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
@@ -115,7 +115,6 @@ private:
     bool gesperrt() const { return m_sperre > 0; }
     // True, with the status text, when the form changed as the click that runs save or delete was prepared.
     bool klickVerworfen(const char* folge);
-    void statusZeigen(const std::string& utf8);
     // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
     void VerkehrstageSetzen();
     // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
@@ -149,7 +148,7 @@ private:
     Einlegung m_satz;
     Auswahllisten m_auswahl;
     bool m_felderBehalten = false;
-    std::string m_letzterStatus; // UTF-8
+    Statuszeile m_status;
     struct Zeitraum {
         COleDateTime am;
         COleDateTime bis;
