@@ -216,7 +216,7 @@ void Formular::Lesen()
             Rohtext& roh = m_rohtexte[i];
             roh.gesetzt = !Latin1AusUtf8(w.*feld.textwert, latin1);
             roh.latin1 = roh.gesetzt ? latin1 : std::string();
-            roh.utf8 = roh.gesetzt ? w.*feld.textwert : std::string();
+            roh.gezeigt = roh.gesetzt ? Anzeigetext::Utf8(w.*feld.textwert) : Anzeigetext();
             Textfeld(m_satz, feld) = std::move(latin1);
         } else if (feld.datum != nullptr) {
             m_satz.*feld.datum = w.*feld.datumswert;
@@ -224,8 +224,8 @@ void Formular::Lesen()
             Flagfeld(m_satz, feld) = Flagfeld(w, feld);
         }
     }
-    m_amOffen = w.AmOffen;
-    m_bisOffen = w.BisOffen;
+    m_amOffen = Anzeigetext::Utf8(w.AmOffen);
+    m_bisOffen = Anzeigetext::Utf8(w.BisOffen);
 }
 
 void Formular::Zeigen()
@@ -244,7 +244,7 @@ void Formular::Zeigen()
         const std::string& text = Textfeld(m_satz, feld);
         const Rohtext& roh = m_rohtexte[i];
         if (roh.gesetzt && roh.latin1 == text) {
-            w.*feld.textwert = roh.utf8;
+            w.*feld.textwert = roh.gezeigt.utf8();
             continue;
         }
         const std::optional<Auswahlfeld> box = auswahlfeld(feld.element);
@@ -283,12 +283,12 @@ void Formular::StatusMelden(const Statusmeldung& meldung)
     m_status.Zeigen(meldung);
 }
 
-void Formular::ZeichenAbgelehnt(const std::string& grundUtf8)
+void Formular::ZeichenAbgelehnt(const Anzeigetext& grund)
 {
     // A refusal while the form writes its own controls is no input of the user's.
     if (gesperrt())
         return;
-    StatusMelden(Statusmeldung::Warnung(Anzeigetext::Utf8(grundUtf8)));
+    StatusMelden(Statusmeldung::Warnung(grund));
 }
 
 void Formular::SpeichernBeschriftungSetzen(const std::string& text)
@@ -564,21 +564,21 @@ void Formular::KlickVorbereiten(Steuerelement verlassen, const std::function<voi
     // A press may be prepared twice (the field left, then the typing in the date pickers ended): both count.
     const std::string anpassung = AnpassungBeschreiben(vorher, nachher, verlassen);
     if (!anpassung.empty())
-        m_anpassung += (m_anpassung.empty() ? "" : ", ") + anpassung;
+        m_anpassung = Anzeigetext::Utf8(m_anpassung.leer() ? anpassung : m_anpassung.utf8() + ", " + anpassung);
 }
 
 void Formular::KlickEntfallen()
 {
-    m_anpassung.clear();
+    m_anpassung = Anzeigetext();
 }
 
 bool Formular::klickVerworfen(const char* folge)
 {
-    if (m_anpassung.empty())
+    if (m_anpassung.leer())
         return false;
-    StatusMelden(Statusmeldung::Warnung(Anzeigetext::Utf8("Formular beim Verlassen des Feldes angepasst: " + m_anpassung +
+    StatusMelden(Statusmeldung::Warnung(Anzeigetext::Utf8("Formular beim Verlassen des Feldes angepasst: " + m_anpassung.utf8() +
                                                           ". Bitte prüfen und erneut " + folge + ".")));
-    m_anpassung.clear();
+    m_anpassung = Anzeigetext();
     return true;
 }
 
@@ -591,7 +591,7 @@ std::optional<Formular::Befund> Formular::nichtSpeicherbaresFeld(bool nurZugnumm
         const std::string& text = Textfeld(m_satz, feld);
         const Rohtext& roh = m_rohtexte[i];
         // What the control shows: the typed text while the field still holds what was read from it.
-        Zeichenbefund befund = ZeichenPruefen(roh.gesetzt && roh.latin1 == text ? roh.utf8 : Utf8AusLatin1(text));
+        Zeichenbefund befund = ZeichenPruefen(roh.gesetzt && roh.latin1 == text ? roh.gezeigt.utf8() : Utf8AusLatin1(text));
         if (!befund.speicherbar)
             return Befund{i, std::move(befund)};
     }
@@ -712,14 +712,14 @@ void Formular::amAufHeute(const COleDateTime& heute)
 bool Formular::datenVollstaendig(const char* folge)
 {
     // The picker would fall back to its old date: the order would be written for days the form does not show.
-    const std::pair<const std::string*, Steuerelement> daten[] = {
+    const std::pair<const Anzeigetext*, Steuerelement> daten[] = {
         {&m_amOffen, Steuerelement::Am},
         {&m_bisOffen, Steuerelement::Bis},
     };
     for (const auto& [text, element] : daten) {
-        if (text->empty())
+        if (text->leer())
             continue;
-        m_oberflaeche.Nachricht(std::string(FormularfeldVon(element)->name) + ": " + *text +
+        m_oberflaeche.Nachricht(std::string(FormularfeldVon(element)->name) + ": " + text->utf8() +
                                 " ist kein gültiges Datum.\n" + folge);
         m_oberflaeche.FokusSetzen(element, false);
         return false;

@@ -79,9 +79,9 @@ public:
     // zeile is the selected row; nullptr when none is selected (all cells read as empty). When the row's order is in
     // neither file, the form keeps only the row's train number, times and day, and the status line says so.
     void EinlegungLaden(const Listenzeile* zeile);
-    // The window refused a typed or pasted character; the reason (UTF-8, from ZeichenPruefen) goes to the status
-    // line as a warning.
-    void ZeichenAbgelehnt(const std::string& grundUtf8);
+    // The window refused a typed or pasted character; the reason (from ZeichenPruefen) goes to the status line as a
+    // warning.
+    void ZeichenAbgelehnt(const Anzeigetext& grund);
 
     // --- Operations for the window and the tests ---
     void Lesen();
@@ -104,8 +104,8 @@ private:
     // does not replace it and save can refuse it.
     struct Rohtext {
         bool gesetzt = false;
-        std::string latin1; // what the field got
-        std::string utf8;   // what the control held
+        std::string latin1;  // what the field got
+        Anzeigetext gezeigt; // what the control held
     };
     struct Befund {
         std::size_t feld;
@@ -155,11 +155,11 @@ private:
     };
     std::optional<Zeitraum> m_gespeichert;
     std::array<Rohtext, Formularfeldzahl> m_rohtexte; // by row of Formularfelder; texts only
-    std::string m_amOffen;                            // UTF-8, see Formularwerte
-    std::string m_bisOffen;
+    Anzeigetext m_amOffen;                            // see Formularwerte
+    Anzeigetext m_bisOffen;
     int m_sperre = 0;
-    // What the preparation of the press changed in the form, as the refusal names it (UTF-8); empty for nothing.
-    std::string m_anpassung;
+    // What the preparation of the press changed in the form, as the refusal names it; empty for nothing.
+    Anzeigetext m_anpassung;
 };
 
 // What the form shows differently after leaving a field than before (UTF-8), as one German phrase per change joined by

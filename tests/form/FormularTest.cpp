@@ -462,7 +462,7 @@ TEST(FormularStatus, SilentWithSoundOff)
     Formularumgebung u(jetzt);
     u.ordner.umgebung.einstellungen.Sound = false;
     u.formular.StatusMelden(Statusmeldung::Warnung("Zugnummer/Betra eingeben"));
-    u.formular.ZeichenAbgelehnt("Zeichen \"€\" kann nicht gespeichert werden.");
+    u.formular.ZeichenAbgelehnt(Anzeigetext::Utf8("Zeichen \"€\" kann nicht gespeichert werden."));
     EXPECT_EQ(u.ansicht.warntoene, 0);
     EXPECT_EQ(u.ansicht.statuszeile, "Zeichen \"€\" kann nicht gespeichert werden.");
 }
