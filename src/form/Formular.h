@@ -9,11 +9,14 @@
 
 #include "common/COleDateTime.h"
 #include "daylist/Listenzeile.h"
+#include "form/Formularanpassung.h"
 #include "form/Formularfelder.h"
 #include "form/Formularoberflaeche.h"
 #include "form/Formularwerte.h"
+#include "form/Formularzustand.h"
 #include "form/Statusmeldung.h"
 #include "form/Statuszeile.h"
+#include "form/Tageslistensuche.h"
 #include "form/Zugnummernhaken.h"
 #include "masterlists/Stammlisten.h"
 #include "store/Einlegung.h"
@@ -95,23 +98,11 @@ public:
     // that train brings it back. Unset until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
 
-    const Einlegung& Satz() const { return m_satz; }
+    const Einlegung& Satz() const { return m_zustand.satz; }
     bool FelderBehalten() const { return m_felderBehalten; }
     const Auswahllisten& Auswahl() const { return m_auswahl; }
 
 private:
-    // A text that the last read could not take into ISO 8859-1: kept as typed, so that showing the record again
-    // does not replace it and save can refuse it.
-    struct Rohtext {
-        bool gesetzt = false;
-        std::string latin1;  // what the field got
-        Anzeigetext gezeigt; // what the control held
-    };
-    struct Befund {
-        std::size_t feld;
-        Zeichenbefund zeichen;
-    };
-
     bool gesperrt() const { return m_sperre > 0; }
     // True, with the status text, when the form changed as the click that runs save or delete was prepared.
     bool klickVerworfen(const char* folge);
@@ -138,14 +129,10 @@ private:
     bool zeitenSpeicherbar();
     // Everything of the form record but train number, times and period goes (the running days follow the period).
     void fremdeAngabenLeeren();
-    // The first text field whose text cannot be stored; only Zugnummer when nurZugnummer.
-    std::optional<Befund> nichtSpeicherbaresFeld(bool nurZugnummer) const;
-    std::string feldZeichenMeldung(const Befund& befund, const char* folge) const;
 
     Umgebung& m_umgebung;
     Formularoberflaeche& m_oberflaeche;
     Zugnummernhaken& m_haken;
-    Einlegung m_satz;
     Auswahllisten m_auswahl;
     bool m_felderBehalten = false;
     Statuszeile m_status;
@@ -154,26 +141,8 @@ private:
         COleDateTime bis;
     };
     std::optional<Zeitraum> m_gespeichert;
-    std::array<Rohtext, Formularfeldzahl> m_rohtexte; // by row of Formularfelder; texts only
-    Anzeigetext m_amOffen;                            // see Formularwerte
-    Anzeigetext m_bisOffen;
     int m_sperre = 0;
+    Formularzustand m_zustand;
     // What the preparation of the press changed in the form, as the refusal names it; empty for nothing.
     Anzeigetext m_anpassung;
 };
-
-// What the form shows differently after leaving a field than before (UTF-8), as one German phrase per change joined by
-// ", " ("Zeiten und Bemerkungen der bisherigen Strecke geleert, bis: auf am: gesetzt"); empty when it shows the same.
-// The text of the control left may have been cleaned and does not count; nor does a date picker's unfinished date
-// taken as typed.
-std::string AnpassungBeschreiben(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen);
-
-// The index of the first row whose date cell holds the day ("%d.%m.%Y") and whose column 1 or 2 is the train number;
-// nothing when there is none or the train number is empty.
-std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
-                                         const std::string& zugnummer);
-
-// The row of the day ("%d.%m.%Y") that shows the Betra with this number ("Betra: " + number + " in Kraft"), or the
-// day's row of all Betras when they are combined; nothing when there is none or the number is empty.
-std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
-                                         const std::string& nummer);
