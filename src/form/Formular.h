@@ -106,6 +106,9 @@ private:
     bool gesperrt() const { return m_sperre > 0; }
     // True, with the status text, when the form changed as the click that runs save or delete was prepared.
     bool klickVerworfen(const char* folge);
+    // The start of save and delete: false when the press is refused (the form's own doing, changed as the press was
+    // prepared, or a date picker shows a date it does not hold); otherwise the form has been read.
+    bool klickAnnehmen(const char* folge, const char* nichtGetan);
     // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
     void VerkehrstageSetzen();
     // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra

@@ -94,12 +94,17 @@ void Formular::stammlistenErgaenzen()
     }
 }
 
+bool Formular::klickAnnehmen(const char* folge, const char* nichtGetan)
+{
+    if (gesperrt() || klickVerworfen(folge))
+        return false;
+    Lesen();
+    return datenVollstaendig(nichtGetan);
+}
+
 void Formular::Speichern()
 {
-    if (gesperrt() || klickVerworfen("speichern"))
-        return;
-    Lesen();
-    if (!datenVollstaendig("Die Eintragung wurde nicht gespeichert."))
+    if (!klickAnnehmen("speichern", "Die Eintragung wurde nicht gespeichert."))
         return;
     // A character the files cannot hold would be lost or split the record: nothing is written, not even the master
     // lists.
@@ -262,10 +267,7 @@ void Formular::speichernAbschliessen()
 
 void Formular::Loeschen()
 {
-    if (gesperrt() || klickVerworfen("löschen"))
-        return;
-    Lesen();
-    if (!datenVollstaendig("Es wurde nichts gelöscht."))
+    if (!klickAnnehmen("löschen", "Es wurde nichts gelöscht."))
         return;
     const COleDateTime heute = m_umgebung.uhr.Heute();
     if (!(m_zustand.satz.Am >= heute - 1.0)) {

@@ -1,32 +1,37 @@
 #include "form/Tageslistensuche.h"
 
+namespace {
+
+// The first row of the day (its date cell at midnight) of the kind that names the number; nothing for an empty
+// number.
+template <typename Trifft>
+std::optional<std::size_t> ersteZeileDesTages(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
+                                              const std::string& nummer, Zeilenart art, Trifft trifft)
+{
+    if (nummer.empty())
+        return std::nullopt;
+    const COleDateTime mitternacht = tag.Mitternacht();
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        if (zeilen[i].art == art && zeilen[i].tag == mitternacht && trifft(zeilen[i]))
+            return i;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
                                          const std::string& zugnummer)
 {
     // An empty number would match any cancelled train (its column 1 is empty).
-    if (zugnummer.empty())
-        return std::nullopt;
-    const COleDateTime mitternacht = tag.Mitternacht();
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const Listenzeile& zeile = zeilen[i];
-        if (zeile.art == Zeilenart::Zug && zeile.zugnummer == zugnummer && zeile.tag == mitternacht)
-            return i;
-    }
-    return std::nullopt;
+    return ersteZeileDesTages(zeilen, tag, zugnummer, Zeilenart::Zug,
+                              [&zugnummer](const Listenzeile& zeile) { return zeile.zugnummer == zugnummer; });
 }
 
 std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
                                          const std::string& nummer)
 {
-    if (nummer.empty())
-        return std::nullopt;
-    const COleDateTime mitternacht = tag.Mitternacht();
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const Listenzeile& zeile = zeilen[i];
-        // With "Betren zusammenfassen" the day's one row counts every Betra of the day.
-        if (zeile.art == Zeilenart::Betra && zeile.tag == mitternacht &&
-            (zeile.zugnummer == nummer || zeile.betren > 0))
-            return i;
-    }
-    return std::nullopt;
+    // With "Betren zusammenfassen" the day's one row counts every Betra of the day.
+    return ersteZeileDesTages(zeilen, tag, nummer, Zeilenart::Betra, [&nummer](const Listenzeile& zeile) {
+        return zeile.zugnummer == nummer || zeile.betren > 0;
+    });
 }
