@@ -244,7 +244,9 @@ void CTagesweiserDlg::menuebefehleVerbinden()
         m_kopf->FarbenZeigen(m_umgebung.einstellungen);
         m_liste->viewport()->update();
     };
-    a.melden = [this](const std::string& text) { Formularlogik().ErgebnisMelden(text); };
+    a.melden = [this](const std::string& text) {
+        Formularlogik().StatusMelden(Statusmeldung::Erfolg(Anzeigetext::AusLatin1(text)));
+    };
     a.stammlisteNeuLaden = [this](Stammliste liste) { Formularlogik().StammlisteNeuLaden(liste); };
     m_menuebefehle = std::make_unique<MenuebefehleView>(*this, m_umgebung, m_dienste, m_sicherung, m_tagesblaetter,
                                                         *m_menue, std::move(a));

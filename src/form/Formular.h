@@ -9,9 +9,14 @@
 
 #include "common/COleDateTime.h"
 #include "daylist/Listenzeile.h"
+#include "form/Formularanpassung.h"
 #include "form/Formularfelder.h"
 #include "form/Formularoberflaeche.h"
 #include "form/Formularwerte.h"
+#include "form/Formularzustand.h"
+#include "form/Statusmeldung.h"
+#include "form/Statuszeile.h"
+#include "form/Tageslistensuche.h"
 #include "form/Zugnummernhaken.h"
 #include "masterlists/Stammlisten.h"
 #include "store/Einlegung.h"
@@ -77,45 +82,33 @@ public:
     // zeile is the selected row; nullptr when none is selected (all cells read as empty). When the row's order is in
     // neither file, the form keeps only the row's train number, times and day, and the status line says so.
     void EinlegungLaden(const Listenzeile* zeile);
-    // The window refused a typed or pasted character; the reason (UTF-8, from ZeichenPruefen) goes to the status
-    // line as a warning.
-    void ZeichenAbgelehnt(const std::string& grundUtf8);
+    // The window refused a typed or pasted character; the reason (from ZeichenPruefen) goes to the status line as a
+    // warning.
+    void ZeichenAbgelehnt(const Anzeigetext& grund);
 
     // --- Operations for the window and the tests ---
     void Lesen();
     void Zeigen();
-    // The status line; a new warning sounds once (setting Sound), the success messages never. ISO 8859-1.
-    void StatusMelden(const std::string& text);
-    // The outcome of a command of the window (marking, renaming, restoring) in the status line, in place of what it
-    // said before; it sounds as a warning only when `warnung`. Empty where a message box has told it. ISO 8859-1.
-    void ErgebnisMelden(const std::string& text, bool warnung = false);
+    // The status line, also for the outcome of a command of the window (marking, renaming, restoring; empty where
+    // a message box has told it).
+    void StatusMelden(const Statusmeldung& meldung);
     void SpeichernBeschriftungSetzen(const std::string& text);
     void ZeitraumLabelsSetzen(const std::string& am, const std::string& bis);
     // The form's period kept while the period shows the timetable span of a new on-demand train; the first save of
     // that train brings it back. Unset until set.
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
 
-    const Einlegung& Satz() const { return m_satz; }
+    const Einlegung& Satz() const { return m_zustand.satz; }
     bool FelderBehalten() const { return m_felderBehalten; }
     const Auswahllisten& Auswahl() const { return m_auswahl; }
 
 private:
-    // A text that the last read could not take into ISO 8859-1: kept as typed, so that showing the record again
-    // does not replace it and save can refuse it.
-    struct Rohtext {
-        bool gesetzt = false;
-        std::string latin1; // what the field got
-        std::string utf8;   // what the control held
-    };
-    struct Befund {
-        std::size_t feld;
-        Zeichenbefund zeichen;
-    };
-
     bool gesperrt() const { return m_sperre > 0; }
     // True, with the status text, when the form changed as the click that runs save or delete was prepared.
     bool klickVerworfen(const char* folge);
-    void statusZeigen(const std::string& utf8);
+    // The start of save and delete: false when the press is refused (the form's own doing, changed as the press was
+    // prepared, or a date picker shows a date it does not hold); otherwise the form has been read.
+    bool klickAnnehmen(const char* folge, const char* nichtGetan);
     // Ticks exactly the weekdays from Am to Bis (Bis before Am becomes Am first).
     void VerkehrstageSetzen();
     // Selects and scrolls to the first row of the day that shows the form's train number (or, for a Betra, its Betra
@@ -139,42 +132,20 @@ private:
     bool zeitenSpeicherbar();
     // Everything of the form record but train number, times and period goes (the running days follow the period).
     void fremdeAngabenLeeren();
-    // The first text field whose text cannot be stored; only Zugnummer when nurZugnummer.
-    std::optional<Befund> nichtSpeicherbaresFeld(bool nurZugnummer) const;
-    std::string feldZeichenMeldung(const Befund& befund, const char* folge) const;
 
     Umgebung& m_umgebung;
     Formularoberflaeche& m_oberflaeche;
     Zugnummernhaken& m_haken;
-    Einlegung m_satz;
     Auswahllisten m_auswahl;
     bool m_felderBehalten = false;
-    std::string m_letzterStatus; // UTF-8
+    Statuszeile m_status;
     struct Zeitraum {
         COleDateTime am;
         COleDateTime bis;
     };
     std::optional<Zeitraum> m_gespeichert;
-    std::array<Rohtext, Formularfeldzahl> m_rohtexte; // by row of Formularfelder; texts only
-    std::string m_amOffen;                            // UTF-8, see Formularwerte
-    std::string m_bisOffen;
     int m_sperre = 0;
-    // What the preparation of the press changed in the form, as the refusal names it (UTF-8); empty for nothing.
-    std::string m_anpassung;
+    Formularzustand m_zustand;
+    // What the preparation of the press changed in the form, as the refusal names it; empty for nothing.
+    Anzeigetext m_anpassung;
 };
-
-// What the form shows differently after leaving a field than before (UTF-8), as one German phrase per change joined by
-// ", " ("Zeiten und Bemerkungen der bisherigen Strecke geleert, bis: auf am: gesetzt"); empty when it shows the same.
-// The text of the control left may have been cleaned and does not count; nor does a date picker's unfinished date
-// taken as typed.
-std::string AnpassungBeschreiben(const Formularwerte& vorher, const Formularwerte& nachher, Steuerelement verlassen);
-
-// The index of the first row whose date cell holds the day ("%d.%m.%Y") and whose column 1 or 2 is the train number;
-// nothing when there is none or the train number is empty.
-std::optional<std::size_t> ZeileDesZuges(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
-                                         const std::string& zugnummer);
-
-// The row of the day ("%d.%m.%Y") that shows the Betra with this number ("Betra: " + number + " in Kraft"), or the
-// day's row of all Betras when they are combined; nothing when there is none or the number is empty.
-std::optional<std::size_t> ZeileDerBetra(const std::vector<Listenzeile>& zeilen, const COleDateTime& tag,
-                                         const std::string& nummer);

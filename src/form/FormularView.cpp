@@ -40,7 +40,7 @@ class Zeichenfilter : public QValidator {
 public:
     using Pruefung = Zeichenbefund (*)(const std::string&);
 
-    Zeichenfilter(Pruefung pruefen, std::function<void(const std::string&)> melden, QObject* eltern)
+    Zeichenfilter(Pruefung pruefen, std::function<void(const Anzeigetext&)> melden, QObject* eltern)
         : QValidator(eltern), m_pruefen(pruefen), m_melden(std::move(melden))
     {
     }
@@ -50,13 +50,14 @@ public:
         const Zeichenbefund befund = m_pruefen(Utf8Text(eingabe));
         if (befund.speicherbar)
             return Acceptable;
-        m_melden(befund.grund);
+        // The check gives its reason in UTF-8.
+        m_melden(Anzeigetext::Utf8(befund.grund));
         return Invalid;
     }
 
 private:
     Pruefung m_pruefen;
-    std::function<void(const std::string&)> m_melden;
+    std::function<void(const Anzeigetext&)> m_melden;
 };
 
 void textZeigen(QLineEdit* feld, const std::string& utf8)
@@ -130,7 +131,7 @@ FormularView::~FormularView()
 
 void FormularView::zeichenfilterSetzen()
 {
-    const auto melden = [this](const std::string& grund) { m_formular.ZeichenAbgelehnt(grund); };
+    const auto melden = [this](const Anzeigetext& grund) { m_formular.ZeichenAbgelehnt(grund); };
     auto* filter = new Zeichenfilter(&ZeichenPruefen, melden, this);
     for (QLineEdit* feld : {m_e.zugnummer, m_e.gleis, m_e.geschwindigkeit, m_e.laenge, m_e.bemerkungen})
         feld->setValidator(filter);

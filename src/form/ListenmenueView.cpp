@@ -6,6 +6,7 @@
 
 #include "daylist/TageslisteView.h"
 #include "form/Formular.h"
+#include "form/Statusmeldung.h"
 #include "form/Zugmarkierung.h"
 
 ListenmenueView::ListenmenueView(TageslisteView* liste, Umgebung& umgebung, std::function<void()> tageslisteAufbauen,
@@ -82,5 +83,6 @@ void ListenmenueView::zugNichtGefahren()
 void ListenmenueView::melden(Markierergebnis ergebnis, bool gefahren, const std::optional<Listenzeile>& zeile)
 {
     const Markiermeldung meldung = MarkiermeldungFuer(ergebnis, gefahren, zeile ? &*zeile : nullptr);
-    m_formular.ErgebnisMelden(meldung.text, meldung.warnung);
+    const Anzeigetext text = Anzeigetext::AusLatin1(meldung.text);
+    m_formular.StatusMelden(meldung.warnung ? Statusmeldung::Warnung(text) : Statusmeldung::Erfolg(text));
 }

@@ -363,7 +363,7 @@ TEST(FormularGegenrichtung, SwapsTheRouteAndNothingElse)
 TEST(FormularZuruecksetzen, ClearsAllButViaPeriodAndRunningDays)
 {
     Formularumgebung u(jetzt);
-    u.formular.StatusMelden("Aus Richtung Eintragen oder als Betra kennzeichnen");
+    u.formular.StatusMelden(Statusmeldung::Warnung("Aus Richtung Eintragen oder als Betra kennzeichnen"));
     u.formular.SpeichernBeschriftungSetzen("Einlegung ändern");
     u.formular.ZeitraumLabelsSetzen("(01.01.2026)", "(31.12.2026)");
     u.ansicht.werte = ausgefuellt();
@@ -433,23 +433,25 @@ TEST(FormularStatus, AWarningSoundsOnceUntilAnotherTextOrASuccess)
     struct Schritt {
         const char* text; // Latin-1 as the logic passes it
         int toene;        // warning sounds so far
+        Statusmeldung (*art)(Anzeigetext) = &Statusmeldung::Warnung;
     };
+    const auto erfolg = static_cast<Statusmeldung (*)(Anzeigetext)>(&Statusmeldung::Erfolg);
     const std::string geloescht = L1("Eintrag gelöscht.");
     const Schritt schritte[] = {
         {"Zugnummer/Betra eingeben", 1},
         {"Zugnummer/Betra eingeben", 1},
         {"Aus Richtung Eintragen oder als Betra kennzeichnen", 2},
         {"Zugnummer/Betra eingeben", 3},
-        {"Eintrag gespeichert.", 3},
+        {"Eintrag gespeichert.", 3, erfolg},
         {"Zugnummer/Betra eingeben", 4},
-        {"", 4},
+        {"", 4, erfolg},
         {"Zugnummer/Betra eingeben", 5},
-        {geloescht.c_str(), 5},
+        {geloescht.c_str(), 5, erfolg},
         {"Zugnummer/Betra eingeben", 6},
     };
     Formularumgebung u(jetzt);
     for (const Schritt& s : schritte) {
-        u.formular.StatusMelden(s.text);
+        u.formular.StatusMelden(s.art(Anzeigetext::AusLatin1(s.text)));
         EXPECT_EQ(u.ansicht.statuszeile, Utf8AusLatin1(s.text));
         EXPECT_EQ(u.ansicht.warntoene, s.toene) << s.text;
     }
@@ -459,8 +461,8 @@ TEST(FormularStatus, SilentWithSoundOff)
 {
     Formularumgebung u(jetzt);
     u.ordner.umgebung.einstellungen.Sound = false;
-    u.formular.StatusMelden("Zugnummer/Betra eingeben");
-    u.formular.ZeichenAbgelehnt("Zeichen \"€\" kann nicht gespeichert werden.");
+    u.formular.StatusMelden(Statusmeldung::Warnung("Zugnummer/Betra eingeben"));
+    u.formular.ZeichenAbgelehnt(Anzeigetext::Utf8("Zeichen \"€\" kann nicht gespeichert werden."));
     EXPECT_EQ(u.ansicht.warntoene, 0);
     EXPECT_EQ(u.ansicht.statuszeile, "Zeichen \"€\" kann nicht gespeichert werden.");
 }

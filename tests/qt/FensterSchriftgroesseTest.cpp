@@ -249,7 +249,7 @@ TEST_F(Schriftgroessen, StatuszeileZeigtDieAnleitungGanz)
 
         // A short message is back in the line's own place.
         QTest::mouseClick(Element<QCheckBox>("1016"), Qt::LeftButton);
-        fenster.Formularlogik().StatusMelden("Eintrag gespeichert.");
+        fenster.Formularlogik().StatusMelden(Statusmeldung::Erfolg("Eintrag gespeichert."));
         QApplication::processEvents();
         EXPECT_EQ(status->geometry(), einzeilig) << fall;
         EXPECT_FALSE(status->testAttribute(Qt::WA_SetFont)) << fall;
