@@ -1,7 +1,7 @@
 #include "store/Verlauf.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
 
 #include "common/Datei.h"
 #include "common/Latin1.h"
@@ -147,14 +147,15 @@ bool ueberlappt(const Einlegung& a, const Einlegung& b)
     return gueltig(a) && gueltig(b) && tag(a.Am) <= tag(b.Bis) && tag(b.Am) <= tag(a.Bis);
 }
 
-// The run marks as days.
-std::map<Tag, Utf8> marken(const Einlegung& e)
+// The run marks as days, in order. A mark is named only when a text tells it (formatting each of a record's hundreds
+// of marks was most of a history's time).
+std::set<Tag> marken(const Einlegung& e)
 {
-    std::map<Tag, Utf8> m;
+    std::set<Tag> m;
     for (size_t p = 0; p + 10 <= e.Gefahren.size();) {
         const COleDateTime d = COleDateTime::Parse(e.Gefahren.substr(p, 10));
         if (d.IstGueltig())
-            m[tag(d)] = d.Format("%d.%m.");
+            m.insert(tag(d));
         const size_t bar = e.Gefahren.find('|', p);
         if (bar == std::string::npos)
             break;
@@ -214,20 +215,23 @@ std::vector<std::pair<Tag, Tag>> luecken(const Einlegung& ganz, std::vector<cons
 // The run marks added and taken out between alt and its successors, on the days those cover.
 void markenVergleichen(const Einlegung& alt, const std::vector<const Einlegung*>& neu, std::vector<Utf8>& texte)
 {
-    const std::map<Tag, Utf8> vorher = marken(alt);
-    std::map<Tag, Utf8> nachher;
+    // Successors with alt's very marks add none and take none out: the common change of another field.
+    if (std::all_of(neu.begin(), neu.end(), [&](const Einlegung* n) { return n->Gefahren == alt.Gefahren; }))
+        return;
+    const std::set<Tag> vorher = marken(alt);
+    std::set<Tag> nachher;
     for (const Einlegung* n : neu)
-        for (const auto& m : marken(*n))
-            nachher.insert(m);
-    for (const auto& [t, name] : nachher)
+        for (const Tag t : marken(*n))
+            nachher.insert(t);
+    for (const Tag t : nachher)
         if (!vorher.count(t))
-            texte.push_back("als gefahren markiert am " + name);
-    for (const auto& [t, name] : vorher) {
-        const bool bedeckt = std::any_of(neu.begin(), neu.end(), [&, t = t](const Einlegung* n) {
+            texte.push_back("als gefahren markiert am " + alsDatum(t).Format("%d.%m."));
+    for (const Tag t : vorher) {
+        const bool bedeckt = std::any_of(neu.begin(), neu.end(), [&](const Einlegung* n) {
             return gueltig(*n) && t >= tag(n->Am) && t <= tag(n->Bis);
         });
         if (bedeckt && !nachher.count(t))
-            texte.push_back("als nicht gefahren markiert am " + name);
+            texte.push_back("als nicht gefahren markiert am " + alsDatum(t).Format("%d.%m."));
     }
 }
 
