@@ -204,6 +204,22 @@ TEST(Verlauf, SaveOverSomeDaysNamesThemWithTheChange)
     EXPECT_EQ(verlauf->front().aenderungen, std::vector<Utf8>{"Abfahrt: 12:05 → 12:15 (17.12.–18.12.)"});
 }
 
+// A mark taken out and one added in one save are each named with their day.
+TEST(Verlauf, MarksAddedAndTakenOutAreNamed)
+{
+    TestOrdner t("15.12.2026 06:00");
+    Einlegung e = zug4711("01.12.2026", "31.12.2026", "1205", false);
+    e.Gefahren = "14.12.2026|15.12.2026|";
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e);
+    e.Gefahren = "14.12.2026|16.12.2026|";
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e, Gefahrenquelle::Satz, Vorgang::NichtGefahren);
+    const auto verlauf = VerlaufLesen(t.umgebung, "4711");
+    ASSERT_TRUE(verlauf);
+    ASSERT_EQ(verlauf->size(), 2u);
+    EXPECT_EQ(verlauf->front().aenderungen,
+              (std::vector<Utf8>{"als gefahren markiert am 16.12.", "als nicht gefahren markiert am 15.12."}));
+}
+
 // A record longer than the pieces it is read in, its first event longer than one: the history read from the folder is
 // the one told from the whole record's bytes, an event whose text was changed left out of both.
 TEST(Verlauf, ReadInPiecesTellsWhatTheWholeRecordTells)
