@@ -12,6 +12,7 @@
 #include "store/Dienstaenderungen.h"
 #include "store/Dienstuebergabe.h"
 #include "store/Einlegung.h"
+#include "store/Nachweissuche.h"
 #include "store/Verlauf.h"
 
 namespace {
@@ -102,6 +103,23 @@ void VerlaufImSpeicher(benchmark::State& state)
     state.counters["MB"] = static_cast<double>(inhalt.size()) / 1e6;
 }
 BENCHMARK(VerlaufImSpeicher)->Unit(benchmark::kMillisecond);
+
+// The search alone: the order's events found in memory and checked, no text told.
+void VerlaufSucheImSpeicher(benchmark::State& state)
+{
+    Benchordner ordner;
+    const std::string zug = nachweisErzeugen(ordner.umgebung, 100000);
+    std::string inhalt;
+    DateiLesen(NachweisPfad(ordner.umgebung), inhalt);
+    size_t ereignisse = 0;
+    for (auto _ : state) {
+        const std::vector<Nachweiseintrag> gefunden = EreignisseDesZuges(inhalt, zug);
+        ereignisse = gefunden.size();
+        benchmark::DoNotOptimize(gefunden.data());
+    }
+    state.counters["Ereignisse"] = static_cast<double>(ereignisse);
+}
+BENCHMARK(VerlaufSucheImSpeicher)->Unit(benchmark::kMillisecond);
 
 // "Änderungen seit Dienstbeginn": the events since the previous handover (500, a day's) grouped and told.
 void AenderungenSeitDienstbeginn(benchmark::State& state)

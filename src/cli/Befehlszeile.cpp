@@ -197,7 +197,7 @@ std::string Gebrauchsanweisung()
            "  undo NR\n"
            "  print --day DD.MM.YYYY --pdf FILE [--empty] [--landscape] [--mono]\n"
            "  archive\n"
-           "  print-record [--from DD.MM.YYYY] [--to DD.MM.YYYY] --pdf FILE\n";
+           "  print-record [--from DD.MM.YYYY] [--to DD.MM.YYYY] [--record-lines] --pdf FILE\n";
 }
 
 int FalscherAufruf(const std::string& fehler)

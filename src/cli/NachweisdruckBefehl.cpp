@@ -52,7 +52,8 @@ int drucken(Umgebung& umgebung, const Befehlszeile& zeile)
 
     const std::unique_ptr<QGuiApplication> anwendung = QtAnwendungStarten();
     PdfDrucker drucker(Dateiname(pdf->second), false, true);
-    if (NachweisDrucken(drucker, *auszug) != Druckergebnis::gedruckt) {
+    const Eintragsdarstellung darstellung = zeile.optionen.count("--record-lines") ? Nachweiszeilen : Feldtexte;
+    if (NachweisDrucken(drucker, *auszug, darstellung) != Druckergebnis::gedruckt) {
         std::cerr << "tagesweiser-cli: " << pdf->second << Utf8AusLatin1(L1(" konnte nicht geschrieben werden.")) << '\n';
         return 1;
     }
@@ -63,5 +64,5 @@ int drucken(Umgebung& umgebung, const Befehlszeile& zeile)
 
 Befehl NachweisdruckBefehl()
 {
-    return Befehl{Befehlsform{"print-record", {"--from", "--to", "--pdf"}, {}, 0}, drucken};
+    return Befehl{Befehlsform{"print-record", {"--from", "--to", "--pdf"}, {"--record-lines"}, 0}, drucken};
 }

@@ -5,6 +5,7 @@
 #include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "store/Aenderungsnachweis.h"
+#include "store/Verlauf.h"
 #include "zeichnen/Zeichenflaeche.h"
 
 namespace {
@@ -50,25 +51,40 @@ std::string eintragKopf(const Nachweiseintrag& e)
     return text;
 }
 
-// A line of the page: its text, bold or not, how far in.
+// A line of the page: its text, bold or not, how far in, ISO 8859-1 (the headings) or UTF-8 (the changes).
 struct Zeile {
     std::string text;
     bool fett = false;
     int einzug = 0;
+    bool utf8 = false;
 };
 
-// Where a line too wide for its room is broken: after the last "#" or blank that leaves at least half of it, else
-// after the last character that fits.
+// Where the characters of a UTF-8 text begin, and its end: a break falls only there.
+std::vector<size_t> zeichengrenzen(const std::string& utf8)
+{
+    std::vector<size_t> grenzen;
+    for (size_t i = 0; i < utf8.size(); ++i)
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80)
+            grenzen.push_back(i);
+    grenzen.push_back(utf8.size());
+    return grenzen;
+}
+
+// Where a UTF-8 line too wide for its room is broken: after the last "#" or blank that leaves at least half of it,
+// else after the last character that fits.
 std::vector<std::string> umbrechen(Zeichenflaeche& f, const std::string& text, int breite, int folgebreite)
 {
     std::vector<std::string> teile;
     std::string rest = text;
-    while (!rest.empty() && f.Textbreite(rest, TextSchrift) > breite) {
-        size_t passt = 1, zuLang = rest.size(); // the longest fitting prefix lies in [passt, zuLang)
-        while (passt + 1 < zuLang) {
-            const size_t mitte = (passt + zuLang) / 2;
-            (f.Textbreite(rest.substr(0, mitte), TextSchrift) <= breite ? passt : zuLang) = mitte;
+    while (!rest.empty() && f.TextbreiteUtf8(rest, TextSchrift) > breite) {
+        const std::vector<size_t> grenzen = zeichengrenzen(rest);
+        // The longest fitting prefix has k whole characters, k in [1, zuViele); passt: its bytes.
+        size_t k = 1, zuViele = grenzen.size() - 1;
+        while (k + 1 < zuViele) {
+            const size_t mitte = (k + zuViele) / 2;
+            (f.TextbreiteUtf8(rest.substr(0, grenzen[mitte]), TextSchrift) <= breite ? k : zuViele) = mitte;
         }
+        const size_t passt = grenzen[k];
         const size_t trenner = rest.find_last_of("# ", passt - 1);
         const size_t schnitt = trenner != std::string::npos && trenner + 1 >= passt / 2 ? trenner + 1 : passt;
         teile.push_back(rest.substr(0, schnitt));
@@ -87,7 +103,7 @@ std::vector<Zeile> eintragZeilen(Zeichenflaeche& f, const Nachweiseintrag& e, co
     for (const std::string& text : darstellung(e)) {
         const std::vector<std::string> teile = umbrechen(f, text, breite - Einzug, breite - Einzug - Folgeeinzug);
         for (size_t i = 0; i < teile.size(); ++i)
-            zeilen.push_back({teile[i], false, Einzug + (i > 0 ? Folgeeinzug : 0)});
+            zeilen.push_back({teile[i], false, Einzug + (i > 0 ? Folgeeinzug : 0), true});
     }
     return zeilen;
 }
@@ -159,8 +175,7 @@ public:
                 drucker.NeueSeite();
             kopfZeichnen(f, static_cast<int>(s) + 1);
             for (const Platz& p : m_seiten[s])
-                text(f, RandLinks + p.zeile.einzug, p.y, p.y + Zeilenabstand, p.zeile.text,
-                     p.zeile.fett ? KopfSchrift : TextSchrift);
+                zeileZeichnen(f, p);
         }
     }
 
@@ -180,6 +195,16 @@ private:
     void text(Zeichenflaeche& f, int x, int y1, int y2, const std::string& t, const Schrift& s) const
     {
         f.Text({x, y1, m_breite - RandRechts, y2}, t, s, Schwarz, Weiss, Textlage::links);
+    }
+
+    void zeileZeichnen(Zeichenflaeche& f, const Platz& p) const
+    {
+        const Rechteck zelle{RandLinks + p.zeile.einzug, p.y, m_breite - RandRechts, p.y + Zeilenabstand};
+        const Schrift& s = p.zeile.fett ? KopfSchrift : TextSchrift;
+        if (p.zeile.utf8)
+            f.TextUtf8(zelle, p.zeile.text, s, Schwarz, Weiss, Textlage::links);
+        else
+            f.Text(zelle, p.zeile.text, s, Schwarz, Weiss, Textlage::links);
     }
 
     void kopfZeichnen(Zeichenflaeche& f, int seite) const
@@ -232,14 +257,25 @@ std::optional<Nachweisauszug> NachweisauszugLesen(const Umgebung& umgebung, cons
     return a;
 }
 
+std::vector<std::string> Feldtexte(const Nachweiseintrag& e)
+{
+    std::vector<std::string> zeilen;
+    for (const std::string& zug : ZugnummernVon(e)) {
+        const std::string nummer = Utf8AusLatin1(zug) + ": ";
+        for (const Utf8& text : VerlaufszeileVon(e, zug).aenderungen)
+            zeilen.push_back(nummer + text);
+    }
+    return zeilen;
+}
+
 std::vector<std::string> Nachweiszeilen(const Nachweiseintrag& e)
 {
     std::vector<std::string> zeilen;
     zeilen.reserve(e.entfernt.size() + e.hinzugefuegt.size());
     for (const std::string& z : e.entfernt)
-        zeilen.push_back("- " + z);
+        zeilen.push_back(Utf8AusLatin1("- " + z));
     for (const std::string& z : e.hinzugefuegt)
-        zeilen.push_back("+ " + z);
+        zeilen.push_back(Utf8AusLatin1("+ " + z));
     return zeilen;
 }
 

@@ -1,7 +1,9 @@
 #include "store/Verlauf.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdio>
+#include <cstring>
+#include <set>
 
 #include "common/Datei.h"
 #include "common/Latin1.h"
@@ -147,14 +149,15 @@ bool ueberlappt(const Einlegung& a, const Einlegung& b)
     return gueltig(a) && gueltig(b) && tag(a.Am) <= tag(b.Bis) && tag(b.Am) <= tag(a.Bis);
 }
 
-// The run marks as days.
-std::map<Tag, Utf8> marken(const Einlegung& e)
+// The run marks as days, in order. A mark is named only when a text tells it (formatting each of a record's hundreds
+// of marks was most of a history's time).
+std::set<Tag> marken(const Einlegung& e)
 {
-    std::map<Tag, Utf8> m;
+    std::set<Tag> m;
     for (size_t p = 0; p + 10 <= e.Gefahren.size();) {
         const COleDateTime d = COleDateTime::Parse(e.Gefahren.substr(p, 10));
         if (d.IstGueltig())
-            m[tag(d)] = d.Format("%d.%m.");
+            m.insert(tag(d));
         const size_t bar = e.Gefahren.find('|', p);
         if (bar == std::string::npos)
             break;
@@ -214,20 +217,23 @@ std::vector<std::pair<Tag, Tag>> luecken(const Einlegung& ganz, std::vector<cons
 // The run marks added and taken out between alt and its successors, on the days those cover.
 void markenVergleichen(const Einlegung& alt, const std::vector<const Einlegung*>& neu, std::vector<Utf8>& texte)
 {
-    const std::map<Tag, Utf8> vorher = marken(alt);
-    std::map<Tag, Utf8> nachher;
+    // Successors with alt's very marks add none and take none out: the common change of another field.
+    if (std::all_of(neu.begin(), neu.end(), [&](const Einlegung* n) { return n->Gefahren == alt.Gefahren; }))
+        return;
+    const std::set<Tag> vorher = marken(alt);
+    std::set<Tag> nachher;
     for (const Einlegung* n : neu)
-        for (const auto& m : marken(*n))
-            nachher.insert(m);
-    for (const auto& [t, name] : nachher)
+        for (const Tag t : marken(*n))
+            nachher.insert(t);
+    for (const Tag t : nachher)
         if (!vorher.count(t))
-            texte.push_back("als gefahren markiert am " + name);
-    for (const auto& [t, name] : vorher) {
-        const bool bedeckt = std::any_of(neu.begin(), neu.end(), [&, t = t](const Einlegung* n) {
+            texte.push_back("als gefahren markiert am " + alsDatum(t).Format("%d.%m."));
+    for (const Tag t : vorher) {
+        const bool bedeckt = std::any_of(neu.begin(), neu.end(), [&](const Einlegung* n) {
             return gueltig(*n) && t >= tag(n->Am) && t <= tag(n->Bis);
         });
         if (bedeckt && !nachher.count(t))
-            texte.push_back("als nicht gefahren markiert am " + name);
+            texte.push_back("als nicht gefahren markiert am " + alsDatum(t).Format("%d.%m."));
     }
 }
 
@@ -335,20 +341,84 @@ std::vector<std::string> ZugnummernVon(const Nachweiseintrag& e)
     return aus;
 }
 
-std::vector<Verlaufszeile> Verlauf(std::string_view nachweis, std::string_view zug)
+namespace {
+
+std::vector<Verlaufszeile> zeilenVon(const std::vector<Nachweiseintrag>& ereignisse, std::string_view zug)
 {
     std::vector<Verlaufszeile> zeilen;
-    const std::vector<Nachweiseintrag> ereignisse = EreignisseDesZuges(nachweis, zug);
     for (auto it = ereignisse.rbegin(); it != ereignisse.rend(); ++it)
         zeilen.push_back(VerlaufszeileVon(*it, zug));
     return zeilen;
 }
 
+// The part of bytes up to the end of its last complete seal line, and where the line break before that line stands
+// (both npos for none).
+std::pair<std::size_t, std::size_t> letztesSiegel(std::string_view bytes)
+{
+    std::size_t siegel = bytes.rfind("\nSiegel ");
+    while (siegel != std::string_view::npos) {
+        const std::size_t lf = bytes.find('\n', siegel + 1);
+        if (lf != std::string_view::npos)
+            return {lf + 1, siegel};
+        siegel = siegel == 0 ? std::string_view::npos : bytes.rfind("\nSiegel ", siegel - 1);
+    }
+    return {std::string_view::npos, std::string_view::npos};
+}
+
+// The events of train number zug, read from the record in pieces into one buffer used again and again: 78 MB read
+// into fresh memory took longer than the search. Each piece ends after its last complete seal line, and the next
+// begins with that line (and the line break before it), so every event is found whole and checked against the seal
+// line before it exactly as in the record read whole.
+std::optional<std::vector<Nachweiseintrag>> stueckweiseSuchen(const std::filesystem::path& pfad, std::string_view zug)
+{
+    std::FILE* datei = DateiOeffnen(pfad, "rb");
+    if (!datei) {
+        // The reason as the whole read gives it; a file that can be read after all is searched so.
+        std::string inhalt;
+        const Dateiergebnis gelesen = DateiLesen(pfad, inhalt);
+        if (!gelesen)
+            return gelesen.Ist(Dateifehler::NichtGefunden) ? std::optional(std::vector<Nachweiseintrag>()) : std::nullopt;
+        return EreignisseDesZuges(inhalt, zug);
+    }
+    std::vector<Nachweiseintrag> ereignisse;
+    std::string puffer(std::size_t(1) << 20, '\0');
+    std::size_t belegt = 0;
+    bool fehler = false;
+    for (;;) {
+        if (belegt == puffer.size())
+            puffer.resize(puffer.size() * 2); // an event longer than the buffer (the first holds the whole register)
+        const std::size_t gelesen = std::fread(puffer.data() + belegt, 1, puffer.size() - belegt, datei);
+        if (gelesen == 0) {
+            fehler = std::ferror(datei) != 0;
+            break;
+        }
+        belegt += gelesen;
+        const std::string_view bytes(puffer.data(), belegt);
+        const auto [ende, siegel] = letztesSiegel(bytes);
+        if (ende == std::string_view::npos)
+            continue;
+        for (Nachweiseintrag& e : EreignisseDesZuges(bytes.substr(0, ende), zug))
+            ereignisse.push_back(std::move(e));
+        std::memmove(puffer.data(), puffer.data() + siegel, belegt - siegel);
+        belegt -= siegel;
+    }
+    std::fclose(datei);
+    if (fehler)
+        return std::nullopt;
+    return ereignisse;
+}
+
+} // namespace
+
+std::vector<Verlaufszeile> Verlauf(std::string_view nachweis, std::string_view zug)
+{
+    return zeilenVon(EreignisseDesZuges(nachweis, zug), zug);
+}
+
 std::optional<std::vector<Verlaufszeile>> VerlaufLesen(const Umgebung& umgebung, const std::string& zug)
 {
-    std::string inhalt;
-    const Dateiergebnis gelesen = DateiLesen(NachweisPfad(umgebung), inhalt);
-    if (!gelesen)
-        return gelesen.Ist(Dateifehler::NichtGefunden) ? std::optional(std::vector<Verlaufszeile>()) : std::nullopt;
-    return Verlauf(inhalt, zug);
+    const std::optional<std::vector<Nachweiseintrag>> ereignisse = stueckweiseSuchen(NachweisPfad(umgebung), zug);
+    if (!ereignisse)
+        return std::nullopt;
+    return zeilenVon(*ereignisse, zug);
 }

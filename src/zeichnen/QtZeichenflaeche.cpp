@@ -160,10 +160,22 @@ const QFont& QtZeichenflaeche::schriftart(const Schrift& schrift)
 void QtZeichenflaeche::Text(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe textfarbe,
                             Farbe hintergrund, Textlage lage)
 {
+    textZeichnen(zelle, qText(text), schrift, textfarbe, hintergrund, lage);
+}
+
+void QtZeichenflaeche::TextUtf8(const Rechteck& zelle, const std::string& utf8, const Schrift& schrift,
+                                Farbe textfarbe, Farbe hintergrund, Textlage lage)
+{
+    textZeichnen(zelle, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), schrift, textfarbe,
+                 hintergrund, lage);
+}
+
+void QtZeichenflaeche::textZeichnen(const Rechteck& zelle, const QString& inhalt, const Schrift& schrift,
+                                    Farbe textfarbe, Farbe hintergrund, Textlage lage)
+{
     const QRect rechteck(zelle.links, zelle.oben, zelle.rechts - zelle.links, zelle.unten - zelle.oben);
-    if (rechteck.isEmpty() || text.empty())
+    if (rechteck.isEmpty() || inhalt.isEmpty())
         return;
-    const QString inhalt = qText(text);
     const QFont& font = schriftart(schrift);
     m_maler.save();
     m_maler.setClipRect(rechteck, Qt::IntersectClip);
@@ -194,5 +206,15 @@ void QtZeichenflaeche::Text(const Rechteck& zelle, const std::string& text, cons
 
 int QtZeichenflaeche::Textbreite(const std::string& text, const Schrift& schrift)
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(schriftart(schrift)).horizontalAdvance(qText(text))));
+    return breite(qText(text), schrift);
+}
+
+int QtZeichenflaeche::TextbreiteUtf8(const std::string& utf8, const Schrift& schrift)
+{
+    return breite(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), schrift);
+}
+
+int QtZeichenflaeche::breite(const QString& inhalt, const Schrift& schrift)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(schriftart(schrift)).horizontalAdvance(inhalt)));
 }

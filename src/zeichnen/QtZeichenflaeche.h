@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include "zeichnen/Zeichenflaeche.h"
 
@@ -20,6 +21,9 @@ public:
     void Text(const Rechteck& zelle, const std::string& text, const Schrift& schrift, Farbe textfarbe,
               Farbe hintergrund, Textlage lage) override;
     int Textbreite(const std::string& text, const Schrift& schrift) override;
+    void TextUtf8(const Rechteck& zelle, const std::string& utf8, const Schrift& schrift, Farbe textfarbe,
+                  Farbe hintergrund, Textlage lage) override;
+    int TextbreiteUtf8(const std::string& utf8, const Schrift& schrift) override;
 
     // The font whose cell height is schrift.hoehe. "Arial" is Liberation Sans, its metric twin, where Arial is
     // missing.
@@ -30,6 +34,9 @@ private:
     bool aufPapier() const;
     const QFont& schriftart(const Schrift& schrift);
     void stiftSetzen(const Stift& stift);
+    void textZeichnen(const Rechteck& zelle, const QString& inhalt, const Schrift& schrift, Farbe textfarbe,
+                      Farbe hintergrund, Textlage lage);
+    int breite(const QString& inhalt, const Schrift& schrift);
 
     QPainter& m_maler;
     bool m_einpassen;

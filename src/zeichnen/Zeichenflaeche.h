@@ -31,7 +31,9 @@ enum class Textlage {
     links,         // one line, left-aligned, vertically centred
 };
 
-// A surface the logic draws on: the window, a printer page, or a recorder in tests. Texts are ISO 8859-1.
+// A surface the logic draws on: the window, a printer page, or a recorder in tests. Texts are ISO 8859-1, as the data
+// files and the day sheet hold them; a text in UTF-8 is a kind of its own (TextUtf8), for what ISO 8859-1 cannot hold
+// (the history's "→" and "–").
 class Zeichenflaeche {
 public:
     virtual ~Zeichenflaeche() = default;
@@ -44,6 +46,10 @@ public:
                       Farbe hintergrund, Textlage lage) = 0;
     // The width the text takes on one line in that font, so a layout can break and size it before drawing.
     virtual int Textbreite(const std::string& text, const Schrift& schrift) = 0;
+    // The same two for a text in UTF-8.
+    virtual void TextUtf8(const Rechteck& zelle, const std::string& utf8, const Schrift& schrift, Farbe textfarbe,
+                          Farbe hintergrund, Textlage lage) = 0;
+    virtual int TextbreiteUtf8(const std::string& utf8, const Schrift& schrift) = 0;
 
     // A 1-unit solid line.
     void Linie(const Strecke& strecke, Farbe farbe) { Strich(strecke, Stift{1, farbe, false}); }

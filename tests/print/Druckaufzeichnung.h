@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
         Farbe textfarbe;
         Farbe hintergrund;
         Textlage lage;
+        bool utf8 = false; // drawn as a text in UTF-8 (TextUtf8)
     };
 
     void Strich(const Strecke& s, const Stift& stift) override
@@ -37,10 +39,22 @@ public:
         eintraege.push_back({Art::text, seite, zelle, {}, text, schrift, textfarbe, hintergrund, lage});
     }
 
+    void TextUtf8(const Rechteck& zelle, const std::string& utf8, const Schrift& schrift, Farbe textfarbe,
+                  Farbe hintergrund, Textlage lage) override
+    {
+        eintraege.push_back({Art::text, seite, zelle, {}, utf8, schrift, textfarbe, hintergrund, lage, true});
+    }
+
     // Every character half as wide as the font is high.
     int Textbreite(const std::string& text, const Schrift& schrift) override
     {
         return static_cast<int>(text.size()) * schrift.hoehe / 2;
+    }
+    int TextbreiteUtf8(const std::string& utf8, const Schrift& schrift) override
+    {
+        // Characters, not bytes: the continuation bytes 10xxxxxx are not counted.
+        const auto zeichen = std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        return static_cast<int>(zeichen) * schrift.hoehe / 2;
     }
 
     // The texts that are not empty, on one page or (0) on all.

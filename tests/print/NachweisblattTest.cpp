@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/Latin1.h"
 #include "print/Druckaufzeichnung.h"
 #include "print/Nachweisblatt.h"
@@ -56,7 +58,7 @@ TEST(Nachweisblatt, HeadingOnEveryPageAndEventsBrokenSensibly)
     a.eintraege[3].datei.clear();
     a.eintraege[3].namenszeichen = L1("Mü");
     Testdrucker drucker;
-    ASSERT_EQ(NachweisDrucken(drucker, a), Druckergebnis::gedruckt);
+    ASSERT_EQ(NachweisDrucken(drucker, a, Nachweiszeilen), Druckergebnis::gedruckt);
     const Druckaufzeichnung& f = drucker.flaeche;
     EXPECT_EQ(drucker.dokument, L1("Änderungsnachweis"));
     const int seiten = drucker.Seiten();
@@ -101,7 +103,7 @@ TEST(Nachweisblatt, LongRecordLinesAreBrokenAtFields)
     a.eintraege = {e};
     a.ersterFehler = 99;
     Testdrucker drucker;
-    ASSERT_EQ(NachweisDrucken(drucker, a), Druckergebnis::gedruckt);
+    ASSERT_EQ(NachweisDrucken(drucker, a, Nachweiszeilen), Druckergebnis::gedruckt);
     std::string zusammen;
     int teile = 0;
     for (const auto* t : drucker.flaeche.Texte())
@@ -122,6 +124,57 @@ TEST(Nachweisblatt, LongRecordLinesAreBrokenAtFields)
     EXPECT_TRUE(leer.flaeche.Text(L1("Im Zeitraum keine Einträge.")));
 }
 
+// By default each event reads as its orders' changes field by field, in UTF-8 as a text kind of its own (ISO 8859-1
+// has no "→"); the headings stay ISO 8859-1. A long text is broken between whole characters.
+TEST(Nachweisblatt, ChangesReadFieldByFieldInUtf8)
+{
+    Einlegung alt = R("4711", "01.12.2026", "31.12.2026", L1("Umleitung über Gmünd"));
+    alt.Abfahrt = "1205";
+    Einlegung neu = alt;
+    neu.Abfahrt = "1215";
+    Nachweiseintrag e = ereignis(7, 0);
+    e.entfernt = {EinlegungZeile(alt)};
+    e.hinzugefuegt = {EinlegungZeile(neu)};
+    // A remark without a blank wider than the page, of two-byte characters in UTF-8.
+    Nachweiseintrag lang = ereignis(8, 0);
+    std::string bemerkung;
+    for (int i = 0; i < 200; ++i)
+        bemerkung += L1("ü");
+    neu.Bemerkungen = bemerkung;
+    lang.entfernt = {EinlegungZeile(alt)};
+    lang.hinzugefuegt = {EinlegungZeile(neu)};
+    Nachweisauszug a = auszug();
+    a.eintraege = {e, lang};
+    Testdrucker drucker;
+    ASSERT_EQ(NachweisDrucken(drucker, a), Druckergebnis::gedruckt);
+    const Druckaufzeichnung& f = drucker.flaeche;
+    const auto* feld = f.Text("4711: Abfahrt: 12:05 → 12:15");
+    ASSERT_TRUE(feld);
+    EXPECT_TRUE(feld->utf8);
+    EXPECT_EQ(feld->schrift.gewicht, 400);
+    const auto* kopf = f.Text(L1("Eintrag 7   15.12.2026 05:40:12   STW-PC1/fdl   geändert   Tagesweiser.dat"));
+    ASSERT_TRUE(kopf);
+    EXPECT_FALSE(kopf->utf8);
+    ASSERT_TRUE(f.Text(L1("Änderungsnachweis Adorf Af")));
+    EXPECT_FALSE(f.Text(L1("Änderungsnachweis Adorf Af"))->utf8);
+    // Event 8's remark, the last text: its parts begin on a character each and give it whole.
+    const std::vector<const Druckaufzeichnung::Eintrag*> texte = f.Texte();
+    const auto anfang = std::find_if(texte.begin(), texte.end(), [](const Druckaufzeichnung::Eintrag* t) {
+        return t->text.rfind("4711: Bemerkungen: ", 0) == 0;
+    });
+    ASSERT_NE(anfang, texte.end());
+    std::string zusammen;
+    for (auto it = anfang; it != texte.end(); ++it) {
+        EXPECT_TRUE((*it)->utf8);
+        EXPECT_NE(static_cast<unsigned char>((*it)->text.front()) & 0xC0, 0x80) << (*it)->text;
+        EXPECT_LE(drucker.flaeche.TextbreiteUtf8((*it)->text, (*it)->schrift),
+                  (*it)->rechteck.rechts - (*it)->rechteck.links);
+        zusammen += (*it)->text;
+    }
+    EXPECT_GE(texte.end() - anfang, 2);
+    EXPECT_EQ(zusammen, "4711: Bemerkungen: Umleitung über Gmünd → " + Utf8AusLatin1(bemerkung));
+}
+
 // The companion prints the period of a real record into a PDF, which reads back with its text.
 TEST(Nachweisblatt, CompanionWritesThePdf)
 {
@@ -130,6 +183,11 @@ TEST(Nachweisblatt, CompanionWritesThePdf)
     t.umgebung.einstellungen.Stellwerk = "Adorf Af";
     t.Schreiben("Adorf AfTagesweiser.dat", Datei({R("4711", "01.12.2026", "31.12.2026", L1("Gmünd"))}));
     DatenbankAktualisieren(t.umgebung, Aktualisierung::Loeschen, R("4711", "15.12.2026", "17.12.2026", ""));
+    Einlegung frueher = R("4711", "18.12.2026", "31.12.2026", L1("Gmünd"));
+    frueher.Abfahrt = "1205";
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, frueher);
+    frueher.Abfahrt = "1215";
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, frueher);
     const std::filesystem::path pdf = t.Ordner() / "Nachweis.pdf";
     const auto lauf = begleitprogramm::Ausfuehren({"--folder", t.Ordner().u8string(), "--now", "16.12.2026 10:00",
                                                    "print-record", "--from", "15.12.2026", "--pdf", pdf.u8string()});
@@ -138,8 +196,16 @@ TEST(Nachweisblatt, CompanionWritesThePdf)
     ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) missing or the PDF unreadable";
     for (const char* teil : {"Änderungsnachweis Adorf Af", "Seite 1 von 1", "Zeitraum: 15.12.2026 bis 16.12.2026",
                              "Gedruckt am 16.12.2026 10:00:00", "Eintrag 3", "gelöscht", "Tagesweiser.dat",
-                             "- 4711#01.12.2026#31.12.2026#", "+ 4711#01.12.2026#14.12.2026#", "Gmünd"})
+                             "4711: Tage 15.12.–17.12. herausgenommen", "Abfahrt: 12:05 → 12:15"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_EQ(text.find("- 4711#"), std::string::npos) << text;
+    const auto zeilen = begleitprogramm::Ausfuehren({"--folder", t.Ordner().u8string(), "--now", "16.12.2026 10:00",
+                                                    "print-record", "--from", "15.12.2026", "--record-lines", "--pdf",
+                                                    pdf.u8string()});
+    EXPECT_EQ(zeilen.status, 0) << zeilen.fehler;
+    const std::string mitZeilen = PdfText(pdf);
+    for (const char* teil : {"- 4711#01.12.2026#31.12.2026#", "+ 4711#01.12.2026#14.12.2026#", "Gmünd"})
+        EXPECT_NE(mitZeilen.find(teil), std::string::npos) << teil << "\n" << mitZeilen;
     const auto spaeter = begleitprogramm::Ausfuehren({"--folder", t.Ordner().u8string(), "--now", "16.12.2026 10:00",
                                                       "print-record", "--from", "16.12.2026", "--pdf", pdf.u8string()});
     EXPECT_EQ(spaeter.status, 0) << spaeter.fehler;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/Latin1.h"
 #include "common/Rechnerangaben.h"
 #include "store/Aenderungsnachweis.h"
@@ -200,6 +202,67 @@ TEST(Verlauf, SaveOverSomeDaysNamesThemWithTheChange)
     ASSERT_EQ(verlauf->size(), 2u);
     EXPECT_EQ(verlauf->front().vorgang, "geändert");
     EXPECT_EQ(verlauf->front().aenderungen, std::vector<Utf8>{"Abfahrt: 12:05 → 12:15 (17.12.–18.12.)"});
+}
+
+// A mark taken out and one added in one save are each named with their day.
+TEST(Verlauf, MarksAddedAndTakenOutAreNamed)
+{
+    TestOrdner t("15.12.2026 06:00");
+    Einlegung e = zug4711("01.12.2026", "31.12.2026", "1205", false);
+    e.Gefahren = "14.12.2026|15.12.2026|";
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e);
+    e.Gefahren = "14.12.2026|16.12.2026|";
+    DatenbankAktualisieren(t.umgebung, Aktualisierung::Schreiben, e, Gefahrenquelle::Satz, Vorgang::NichtGefahren);
+    const auto verlauf = VerlaufLesen(t.umgebung, "4711");
+    ASSERT_TRUE(verlauf);
+    ASSERT_EQ(verlauf->size(), 2u);
+    EXPECT_EQ(verlauf->front().aenderungen,
+              (std::vector<Utf8>{"als gefahren markiert am 16.12.", "als nicht gefahren markiert am 15.12."}));
+}
+
+// A record longer than the pieces it is read in, its first event longer than one: the history read from the folder is
+// the one told from the whole record's bytes, an event whose text was changed left out of both.
+TEST(Verlauf, ReadInPiecesTellsWhatTheWholeRecordTells)
+{
+    TestOrdner t("15.12.2026 06:00");
+    std::string nachweis;
+    Sha256Wert kette{};
+    Nachweiseintrag beginn;
+    beginn.nr = 1;
+    beginn.zeit = "01.12.2026 06:00:00";
+    beginn.vorgang = VorgangText(Vorgang::Beginn);
+    beginn.datei = NachweisdateiEintraege;
+    for (int i = 0; i < 12000; ++i)
+        beginn.hinzugefuegt.push_back(EinlegungZeile(R(std::to_string(10000 + i), "01.12.2026", "31.12.2026",
+                                                       "Bauarbeiten im Abschnitt " + std::to_string(i))));
+    beginn.hinzugefuegt.push_back(EinlegungZeile(R("4711", "01.12.2026", "31.12.2026", "0")));
+    nachweis += EintragVersiegeln(beginn, kette, &kette);
+    for (std::uint64_t nr = 2; nr <= 6000; ++nr) {
+        Nachweiseintrag e;
+        e.nr = nr;
+        e.zeit = "02.12.2026 06:00:00";
+        e.vorgang = VorgangText(Vorgang::Geaendert);
+        e.datei = NachweisdateiEintraege;
+        // Every event changes 4711, every third another order too.
+        for (const std::string& zug : {std::string("4711"), std::to_string(10000 + nr)})
+            if (zug == "4711" || nr % 3 == 0) {
+                e.entfernt.push_back(EinlegungZeile(R(zug, "01.12.2026", "31.12.2026", std::to_string(nr - 1))));
+                e.hinzugefuegt.push_back(EinlegungZeile(R(zug, "01.12.2026", "31.12.2026", std::to_string(nr))));
+            }
+        nachweis += EintragVersiegeln(e, kette, &kette);
+    }
+    ASSERT_GT(nachweis.size(), 3u << 20);
+    // Event 3000's text changed: its seal no longer holds.
+    const std::size_t geaendert = nachweis.find("#2999#", nachweis.find("\r\nEintrag 3000\r\n"));
+    nachweis[geaendert + 1] = '8';
+    ASSERT_TRUE(DateiErsetzen(NachweisPfad(t.umgebung), nachweis));
+    const auto gelesen = VerlaufLesen(t.umgebung, "4711");
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(kurz(*gelesen), kurz(Verlauf(nachweis, "4711")));
+    ASSERT_EQ(gelesen->size(), 6000u - 1u);
+    EXPECT_EQ(gelesen->front().eintrag, 6000u);
+    EXPECT_EQ(gelesen->back().eintrag, 1u);
+    EXPECT_TRUE(std::none_of(gelesen->begin(), gelesen->end(), [](const Verlaufszeile& z) { return z.eintrag == 3000; }));
 }
 
 } // namespace

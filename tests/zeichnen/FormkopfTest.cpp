@@ -35,6 +35,15 @@ public:
     {
         return static_cast<int>(text.size()) * schrift.hoehe / 2;
     }
+    void TextUtf8(const Rechteck&, const std::string&, const Schrift&, Farbe, Farbe, Textlage) override
+    {
+        ADD_FAILURE() << "the heading's texts are ISO 8859-1";
+    }
+    int TextbreiteUtf8(const std::string&, const Schrift&) override
+    {
+        ADD_FAILURE() << "the heading's texts are ISO 8859-1";
+        return 0;
+    }
     int Oberkante() const
     {
         int y = 1 << 30;
