@@ -13,17 +13,6 @@
 
 namespace {
 
-std::vector<std::string> zeilenVon(const std::string& inhalt)
-{
-    std::vector<std::string> zeilen;
-    size_t anfang = 0;
-    std::string_view zeile;
-    while (NaechsteZeile(inhalt, anfang, zeile))
-        if (!zeile.empty())
-            zeilen.emplace_back(zeile);
-    return zeilen;
-}
-
 std::string inhaltVon(const std::vector<std::string>& zeilen)
 {
     std::string inhalt;
@@ -50,7 +39,18 @@ Nachweiseintrag eintrag(std::uint64_t nr, Vorgang vorgang, const char* datei, st
 
 std::string NachweisBeispielzug()
 {
-    return EinlegungAusZeile(zeilenVon(BedarfszuegeErzeugen(COleDateTime::Parse("15.12.2026"), 1)).front()).Zugnummer;
+    return EinlegungAusZeile(ZeilenVon(BedarfszuegeErzeugen(COleDateTime::Parse("15.12.2026"), 1)).front()).Zugnummer;
+}
+
+std::vector<std::string> ZeilenVon(const std::string& inhalt)
+{
+    std::vector<std::string> zeilen;
+    size_t anfang = 0;
+    std::string_view zeile;
+    while (NaechsteZeile(inhalt, anfang, zeile))
+        if (!zeile.empty())
+            zeilen.emplace_back(zeile);
+    return zeilen;
 }
 
 void NachweisErzeugen(const Umgebung& umgebung, int anzahl, int vorlagen)
@@ -58,7 +58,7 @@ void NachweisErzeugen(const Umgebung& umgebung, int anzahl, int vorlagen)
     std::string eintraege;
     if (!DateiLesen(umgebung.StellwerkPfad("Tagesweiser.dat"), eintraege))
         throw std::runtime_error("kein Register");
-    std::vector<std::string> bedarf = zeilenVon(BedarfszuegeErzeugen(COleDateTime::Parse("15.12.2026"), vorlagen));
+    std::vector<std::string> bedarf = ZeilenVon(BedarfszuegeErzeugen(COleDateTime::Parse("15.12.2026"), vorlagen));
     const Sha256Wert registerwert = Sha256::Von(eintraege);
     auto werte = [&] {
         return std::vector<Dateiwert>{{NachweisdateiEintraege, registerwert},
@@ -71,7 +71,7 @@ void NachweisErzeugen(const Umgebung& umgebung, int anzahl, int vorlagen)
     auto schreiben = [&](const Nachweiseintrag& e) { aus << EintragVersiegeln(e, kette, &kette); };
 
     Nachweiseintrag beginn = eintrag(++nr, Vorgang::Beginn, NachweisdateiEintraege, 0);
-    beginn.hinzugefuegt = zeilenVon(eintraege);
+    beginn.hinzugefuegt = ZeilenVon(eintraege);
     schreiben(beginn);
     beginn = eintrag(++nr, Vorgang::Beginn, NachweisdateiBedarfszuege, 0);
     beginn.hinzugefuegt = bedarf;

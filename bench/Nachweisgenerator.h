@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Umgebung;
 
@@ -13,3 +14,6 @@ void NachweisErzeugen(const Umgebung& umgebung, int anzahl, int vorlagen = 50);
 
 // The train number of the on-demand template that the most events of such a record name.
 std::string NachweisBeispielzug();
+
+// The lines of a data file's content that are not empty, without their line ends.
+std::vector<std::string> ZeilenVon(const std::string& inhalt);

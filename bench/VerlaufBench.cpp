@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Benchordner.h"
+#include "Nachweisgenerator.h"
 #include "common/Datei.h"
 #include "config/Fahrplanperiodenfrage.h"
 #include "daylist/Sicherungspruefung.h"
@@ -17,17 +18,6 @@
 
 namespace {
 
-std::vector<std::string> zeilenVon(const std::string& inhalt)
-{
-    std::vector<std::string> zeilen;
-    size_t anfang = 0;
-    std::string_view zeile;
-    while (NaechsteZeile(inhalt, anfang, zeile))
-        if (!zeile.empty())
-            zeilen.emplace_back(zeile);
-    return zeilen;
-}
-
 // A sealed record of `anzahl` events over the folder's register, through the record's own format functions: its
 // beginning, then saves that change the remark of one record each (the first record once in a hundred), 500 a
 // day, with a handover every 250 events. The data files' values are those of the register as it is: the history
@@ -37,7 +27,7 @@ std::string nachweisErzeugen(const Umgebung& umgebung, int anzahl)
     std::string register_;
     if (!DateiLesen(umgebung.StellwerkPfad("Tagesweiser.dat"), register_))
         throw std::runtime_error("kein Register");
-    std::vector<std::string> zeilen = zeilenVon(register_);
+    std::vector<std::string> zeilen = ZeilenVon(register_);
     const std::vector<Dateiwert> werte{{NachweisdateiEintraege, Sha256::Von(register_)},
                                        {NachweisdateiBedarfszuege, Sha256::Von(std::string())}};
     std::ofstream aus(NachweisPfad(umgebung), std::ios::binary);

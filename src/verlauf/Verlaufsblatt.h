@@ -10,7 +10,8 @@
 // An order's history or the changes of a shift on A4 pages: a title and heading lines on every page (with page n of
 // m), then the sections (one per order, each with its title) and in each its events, every event as its time, who
 // and kind in bold and what it changed below, broken to the page's width. An event that does not fit the rest of a
-// page begins on the next when it fits a page.
+// page begins on the next when it fits a page. The event's texts are printed in UTF-8 as they are ("→", "–"); the page
+// layout is the printed record's (print/Seitensatz.h).
 
 struct Verlaufsabschnitt {
     std::string titel; // ISO 8859-1; empty: no title line (a single order's history)
@@ -23,10 +24,7 @@ struct Verlaufsdruck {
     std::vector<Verlaufsabschnitt> abschnitte;
 };
 
-// A display text in the printer's ISO 8859-1: the arrow of an old and new value reads "->", the dash of a span "-".
-std::string Druckfassung(const Utf8& text);
-
-// The heading line of an event: "15.12.2026 12:14:24   MM   geändert" (ISO 8859-1).
-std::string Ereigniskopf(const Verlaufszeile& z);
+// The heading line of an event: "15.12.2026 12:14:24   MM   geändert" (UTF-8, as the history's texts).
+Utf8 Ereigniskopf(const Verlaufszeile& z);
 
 Druckergebnis VerlaufDrucken(Drucker& drucker, const Verlaufsdruck& druck);

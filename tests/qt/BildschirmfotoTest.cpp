@@ -31,17 +31,6 @@ protected:
         std::filesystem::create_directories(m_ziel);
     }
 
-    void SchriftgroesseSetzen(int prozent) const
-    {
-        const std::filesystem::path datei = ordner.Ordner() / "Tagesweiser.cfg";
-        std::stringstream inhalt;
-        inhalt << std::ifstream(datei, std::ios::binary).rdbuf();
-        std::string text = inhalt.str();
-        const std::string alt = "Schriftgroesse=100";
-        text.replace(text.find(alt), alt.size(), "Schriftgroesse=" + std::to_string(prozent));
-        std::ofstream(datei, std::ios::binary | std::ios::trunc) << text;
-    }
-
     void Aufnehmen(QWidget& fenster, const std::string& name) const
     {
         QApplication::processEvents();
@@ -55,8 +44,7 @@ protected:
 TEST_P(Bildschirmfoto, LeerUndGefuellt)
 {
     const int prozent = GetParam();
-    BeispielKopieren();
-    SchriftgroesseSetzen(prozent);
+    BeispielKopieren(prozent);
     CTagesweiserDlg& fenster = Oeffnen();
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));

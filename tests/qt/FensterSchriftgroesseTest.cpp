@@ -32,24 +32,8 @@ protected:
     // The sample folder with the font size set to `prozent`.
     CTagesweiserDlg& BeispielOeffnen(int prozent)
     {
-        BeispielKopieren();
-        const std::filesystem::path datei = ordner.Ordner() / "Tagesweiser.cfg";
-        std::stringstream inhalt;
-        inhalt << std::ifstream(datei, std::ios::binary).rdbuf();
-        std::string text = inhalt.str();
-        const std::string alt = "Schriftgroesse=100";
-        text.replace(text.find(alt), alt.size(), "Schriftgroesse=" + std::to_string(prozent));
-        std::ofstream(datei, std::ios::binary | std::ios::trunc) << text;
+        BeispielKopieren(prozent);
         return Zeigen(Oeffnen());
-    }
-
-    CTagesweiserDlg& Zeigen(CTagesweiserDlg& fenster)
-    {
-        fenster.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-        // Changed texts are fitted when the client area lays out its labels.
-        QApplication::processEvents();
-        return fenster;
     }
 
     QWidget* Flaeche() const { return Element<QWidget>("1034")->parentWidget(); }

@@ -24,22 +24,11 @@ protected:
     // The sample with the font size set to `prozent`; `gekuerzt` adds a line cut short, which the warning line names.
     CTagesweiserDlg& BeispielOeffnen(int prozent, bool gekuerzt)
     {
-        BeispielKopieren();
-        const std::filesystem::path datei = ordner.Ordner() / "Tagesweiser.cfg";
-        std::stringstream inhalt;
-        inhalt << std::ifstream(datei, std::ios::binary).rdbuf();
-        std::string text = inhalt.str();
-        const std::string alt = "Schriftgroesse=100";
-        text.replace(text.find(alt), alt.size(), "Schriftgroesse=" + std::to_string(prozent));
-        std::ofstream(datei, std::ios::binary | std::ios::trunc) << text;
+        BeispielKopieren(prozent);
         if (gekuerzt)
             std::ofstream(ordner.Ordner() / "Adorf AfTagesweiser.dat", std::ios::binary | std::ios::app)
                 << "4711#15.12.2026#15.12.2026\r\n";
-        CTagesweiserDlg& fenster = Oeffnen();
-        fenster.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-        QApplication::processEvents();
-        return fenster;
+        return Zeigen(Oeffnen());
     }
 
     void VorschauAufnehmen(int prozent);

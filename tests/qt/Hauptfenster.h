@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,28 @@ protected:
         for (const auto& datei : std::filesystem::directory_iterator(TW_BEISPIEL))
             if (datei.path().extension() != ".md")
                 std::filesystem::copy_file(datei.path(), ordner.Ordner() / datei.path().filename());
+    }
+
+    // The sample folder with the settings' font size set to `prozent`.
+    void BeispielKopieren(int prozent) const
+    {
+        BeispielKopieren();
+        const std::filesystem::path datei = ordner.Ordner() / "Tagesweiser.cfg";
+        std::stringstream inhalt;
+        inhalt << std::ifstream(datei, std::ios::binary).rdbuf();
+        std::string text = inhalt.str();
+        const std::string alt = "Schriftgroesse=100";
+        text.replace(text.find(alt), alt.size(), "Schriftgroesse=" + std::to_string(prozent));
+        std::ofstream(datei, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    // The window shown and laid out: changed texts are fitted when the client area lays out its labels.
+    CTagesweiserDlg& Zeigen(CTagesweiserDlg& fenster)
+    {
+        fenster.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        QApplication::processEvents();
+        return fenster;
     }
 
     // A short configuration in the key=value form with the given lines.

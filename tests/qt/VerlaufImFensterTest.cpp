@@ -123,7 +123,7 @@ TEST_F(VerlaufImFenster, HistoryShowsEveryEventNewestFirstFieldByFieldAndClosesW
     const std::filesystem::path pdf = t.Ordner() / "verlauf.pdf";
     ASSERT_TRUE(d.AlsPdf(QString::fromStdString(pdf.string())));
     const std::string gelesen = PdfText(pdf);
-    for (const char* teil : {"Verlauf von Zug 4711", "Abfahrt: 12:05 -> 12:15", "Tage 17.12.-18.12. herausgenommen",
+    for (const char* teil : {"Verlauf von Zug 4711", "Abfahrt: 12:05 → 12:15", "Tage 17.12.–18.12. herausgenommen",
                              "15.12.2026 06:14:24 EM geändert"})
         EXPECT_NE(gelesen.find(teil), std::string::npos) << teil << "\n" << gelesen;
 

@@ -22,11 +22,19 @@ Verlaufszeile zeile(std::uint64_t nr, std::vector<Utf8> aenderungen)
 
 TEST(Verlaufsblatt, PrintsTheSectionsEventsAndChangesInTheFilesCharacters)
 {
-    for (const auto& [utf8, druck] : std::vector<std::pair<Utf8, std::string>>{
-             {"Abfahrt: 12:05 → 12:15", "Abfahrt: 12:05 -> 12:15"},
-             {"Tage 17.12.–18.12. herausgenommen", "Tage 17.12.-18.12. herausgenommen"},
-             {"Bemerkungen: (leer) → Straße", L1("Bemerkungen: (leer) -> Straße")}})
-        EXPECT_EQ(Druckfassung(utf8), druck);
+    // The history's own characters are printed as they are, as texts in UTF-8.
+    {
+        Testdrucker drucker;
+        Verlaufsdruck d{"Verlauf von Zug 4711", {}, {}};
+        const std::vector<Utf8> texte{"Abfahrt: 12:05 → 12:15", "Tage 17.12.–18.12. herausgenommen",
+                                      "Bemerkungen: (leer) → Straße"};
+        d.abschnitte.push_back({{}, {zeile(8, texte)}});
+        ASSERT_EQ(VerlaufDrucken(drucker, d), Druckergebnis::gedruckt);
+        for (const Utf8& text : texte) {
+            ASSERT_NE(drucker.flaeche.Text(text), nullptr) << text;
+            EXPECT_TRUE(drucker.flaeche.Text(text)->utf8) << text;
+        }
+    }
 
     Testdrucker drucker;
     Verlaufsdruck d{L1("Änderungen seit Dienstbeginn"), {"Stellwerk Adorf Af"}, {}};
@@ -38,10 +46,12 @@ TEST(Verlaufsblatt, PrintsTheSectionsEventsAndChangesInTheFilesCharacters)
     for (const auto* t : drucker.flaeche.Texte())
         texte.push_back(t->text);
     EXPECT_EQ(texte, (std::vector<std::string>{L1("Änderungen seit Dienstbeginn"), "Seite 1 von 1",
-                                               "Stellwerk Adorf Af", "Zug 4711", L1("15.12.2026 12:14:24   MM   geändert"),
-                                               "Abfahrt: 12:05 -> 12:15", "Verkehrstage: Mo-Fr -> Mo-Sa", "Zug 4712",
-                                               L1("15.12.2026 12:14:24   MM   geändert"), "neu eingetragen"}));
+                                               "Stellwerk Adorf Af", "Zug 4711", "15.12.2026 12:14:24   MM   geändert",
+                                               "Abfahrt: 12:05 → 12:15", "Verkehrstage: Mo–Fr → Mo–Sa", "Zug 4712",
+                                               "15.12.2026 12:14:24   MM   geändert", "neu eingetragen"}));
     EXPECT_EQ(drucker.flaeche.Text("Zug 4711")->schrift.gewicht, 700);
+    EXPECT_FALSE(drucker.flaeche.Text("Zug 4711")->utf8);
+    EXPECT_TRUE(drucker.flaeche.Text("15.12.2026 12:14:24   MM   geändert")->utf8);
 }
 
 TEST(Verlaufsblatt, BreaksLongChangesAndRunsOnToFurtherPagesWithTheHeading)
