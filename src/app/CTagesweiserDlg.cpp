@@ -248,6 +248,8 @@ void CTagesweiserDlg::menuebefehleVerbinden()
         Formularlogik().StatusMelden(Statusmeldung::Erfolg(Anzeigetext::AusLatin1(text)));
     };
     a.stammlisteNeuLaden = [this](Stammliste liste) { Formularlogik().StammlisteNeuLaden(liste); };
+    a.letzteAenderung = [this] { return Formularlogik().LetzteAenderung(); };
+    a.aenderungVergessen = [this] { Formularlogik().AenderungVergessen(); };
     m_menuebefehle = std::make_unique<MenuebefehleView>(*this, m_umgebung, m_dienste, m_sicherung, m_tagesblaetter,
                                                         *m_menue, std::move(a));
 }
@@ -458,6 +460,8 @@ void CTagesweiserDlg::TageslisteAufbauen()
     auswahlEreignis([this] { return m_auswahl.TageslisteAufbauen(); });
     // The warning of a file changed outside goes with its day; the hourly rebuild sees the day change.
     warnzeileZeigen();
+    // Every change of the window rebuilds the list: "Rückgängig" names it from now on.
+    m_menuebefehle->RueckgaengigZeigen();
 }
 
 void CTagesweiserDlg::auswahlEreignis(const std::function<bool()>& ereignis)

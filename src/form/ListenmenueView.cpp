@@ -65,7 +65,9 @@ void ListenmenueView::zugGefahren()
         zeile = &zeilen.front();
     // The row goes with the rebuild: its train and day are kept for the message.
     const std::optional<Listenzeile> markiert = zeile ? std::optional<Listenzeile>(*zeile) : std::nullopt;
-    const Markierergebnis ergebnis = ZugGefahren(m_umgebung, zeile);
+    std::uint64_t eintrag = 0;
+    const Markierergebnis ergebnis = ZugGefahren(m_umgebung, zeile, &eintrag);
+    m_formular.AenderungMerken(eintrag);
     if (ergebnis != Markierergebnis::Abgelehnt)
         m_tageslisteAufbauen();
     melden(ergebnis, true, markiert);
@@ -75,7 +77,9 @@ void ListenmenueView::zugNichtGefahren()
 {
     const Listenzeile* zeile = m_liste->AusgewaehlteZeile();
     const std::optional<Listenzeile> markiert = zeile ? std::optional<Listenzeile>(*zeile) : std::nullopt;
-    const Markierergebnis ergebnis = ZugNichtGefahren(m_umgebung, zeile);
+    std::uint64_t eintrag = 0;
+    const Markierergebnis ergebnis = ZugNichtGefahren(m_umgebung, zeile, &eintrag);
+    m_formular.AenderungMerken(eintrag);
     m_tageslisteAufbauen();
     melden(ergebnis, false, markiert);
 }
