@@ -38,6 +38,7 @@
 #include "print/DruckDialog.h"
 #include "print/Tagesblattdruck.h"
 #include "store/Registerpruefung.h"
+#include "verlauf/VerlaufDialog.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Kaestchengruppe.h"
 #include "widgets/Steuerelementbau.h"
@@ -239,7 +240,9 @@ void CTagesweiserDlg::menuebefehleVerbinden()
     a.zustandZeigen = [this] { DatenZeigen(); };
     a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
     a.anordnen = [this] { anordnen(); };
-    a.stellwerkZeigen = [this] { m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk); };
+    a.stellwerkZeigen = [this] {
+        m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk, m_umgebung.namenszeichen);
+    };
     a.farbenZeigen = [this] {
         m_kopf->FarbenZeigen(m_umgebung.einstellungen);
         m_liste->viewport()->update();
@@ -250,6 +253,11 @@ void CTagesweiserDlg::menuebefehleVerbinden()
     a.stammlisteNeuLaden = [this](Stammliste liste) { Formularlogik().StammlisteNeuLaden(liste); };
     a.letzteAenderung = [this] { return Formularlogik().LetzteAenderung(); };
     a.aenderungVergessen = [this] { Formularlogik().AenderungVergessen(); };
+    a.formularZugnummer = [this] {
+        DatenLesen();
+        return Formular().Zugnummer;
+    };
+    a.druckerwahl = [this]() -> Druckerwahl& { return BeiBedarf(m_druckdialog, this); };
     m_menuebefehle = std::make_unique<MenuebefehleView>(*this, m_umgebung, m_dienste, m_sicherung, m_tagesblaetter,
                                                         *m_menue, std::move(a));
 }
@@ -315,7 +323,8 @@ void CTagesweiserDlg::formularVerbinden()
 
     // The list's own menu marks trains run or not run.
     new ListenmenueView(
-        m_liste, m_umgebung, [this] { TageslisteAufbauen(); }, m_formularAnsicht->Logik());
+        m_liste, m_umgebung, [this] { TageslisteAufbauen(); }, m_formularAnsicht->Logik(),
+        [this](const std::string& zug) { VerlaufDialog::Zeigen(this, m_umgebung, zug); });
 
     // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
     // zurücksetzen". The list's own menu belongs to marking trains run.
@@ -430,7 +439,7 @@ void CTagesweiserDlg::tagesauswahlStarten()
 
 void CTagesweiserDlg::kopfbereichEinrichten()
 {
-    m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk);
+    m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk, m_umgebung.namenszeichen);
     // The list's top follows the heading setting; the heading fonts follow the font size.
     anordnen();
     m_stundentakt->start();

@@ -22,7 +22,12 @@
 #include "masterlists/CZugmeldestellen.h"
 #include "ondemand/Bedarfszuegeanzeigen.h"
 #include "platform/Texteditor.h"
+#include "print/Nachweisdruck.h"
 #include "store/Rueckgaengig.h"
+#include "verlauf/DienstDialog.h"
+#include "verlauf/DienstaenderungenDialog.h"
+#include "verlauf/NachweiszeitraumDialog.h"
+#include "verlauf/VerlaufDialog.h"
 
 MenuebefehleView::MenuebefehleView(QWidget& fenster, Umgebung& umgebung, const Fensterdienste& dienste,
                                    Datensicherung& sicherung, TagesblattarchivView& tagesblaetter,
@@ -100,7 +105,13 @@ void MenuebefehleView::dateienVerbinden()
 
 void MenuebefehleView::aenderungenVerbinden()
 {
-    m_menue.BeiBefehl(Menuebefehl::Rueckgaengig, [this] { rueckgaengig(); });
+    using B = Menuebefehl;
+    MenueleisteView& m = m_menue;
+    m.BeiBefehl(B::Rueckgaengig, [this] { rueckgaengig(); });
+    m.BeiBefehl(B::VerlaufDesFormulars, [this] { formularverlauf(); });
+    m.BeiBefehl(B::DienstUebernehmen, [this] { dienstUebernehmen(); });
+    m.BeiBefehl(B::AenderungenSeitDienstbeginn, [this] { DienstaenderungenDialog::Zeigen(&m_fenster, m_umgebung); });
+    m.BeiBefehl(B::NachweisDrucken, [this] { nachweisDrucken(); });
 }
 
 void MenuebefehleView::AufbewahrungstageLesen()
@@ -223,4 +234,30 @@ void MenuebefehleView::rueckgaengig()
     m_anbindung.aenderungVergessen();
     m_anbindung.tageslisteAufbauen();
     m_anbindung.melden(L1("Änderung rückgängig gemacht (Eintrag ") + std::to_string(nr) + ").");
+}
+
+void MenuebefehleView::dienstUebernehmen()
+{
+    if (!DienstDialog::Zeigen(&m_fenster, m_umgebung))
+        return;
+    m_anbindung.stellwerkZeigen();
+    // The shift begins now: the marks of orders changed since its beginning start anew.
+    m_anbindung.tageslisteAufbauen();
+}
+
+void MenuebefehleView::nachweisDrucken()
+{
+    if (const std::optional<NachweiszeitraumDialog::Zeitraum> z =
+            NachweiszeitraumDialog::Waehlen(&m_fenster, m_umgebung))
+        NachweisblattDrucken(m_umgebung, m_anbindung.druckerwahl(), z->von, z->bis);
+}
+
+void MenuebefehleView::formularverlauf()
+{
+    const std::string zug = m_anbindung.formularZugnummer();
+    if (zug.empty())
+        m_umgebung.meldungen.Nachricht(L1("Für den Verlauf bitte eine Zugnummer in das Formular eingeben."),
+                                       Programmname);
+    else
+        VerlaufDialog::Zeigen(&m_fenster, m_umgebung, zug);
 }

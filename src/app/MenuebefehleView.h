@@ -15,6 +15,7 @@ class CEingabeStellwerk;
 class CHintergrundfarbe;
 class CSchriftgroesse;
 class Datensicherung;
+class Druckerwahl;
 class MenueleisteView;
 class QWidget;
 class TagesblattarchivView;
@@ -25,12 +26,14 @@ struct Menueanbindung {
     std::function<void()> zustandZeigen;            // the window's state into its controls
     std::function<void()> tageslisteAufbauen;       // the day list built anew
     std::function<void()> anordnen;                 // the controls placed anew (the heading shown or hidden)
-    std::function<void()> stellwerkZeigen;          // the signal-box name in the heading
+    std::function<void()> stellwerkZeigen;          // the signal-box name and who is on duty in the heading
     std::function<void()> farbenZeigen;             // the colour samples and the list in the colours set now
     std::function<void(const std::string&)> melden; // an outcome in the status line
     std::function<void(Stammliste)> stammlisteNeuLaden;
     std::function<std::uint64_t()> letzteAenderung; // the record's event of the window's last change, 0 for none
     std::function<void()> aenderungVergessen;       // after its undo there is nothing left to take back
+    std::function<Druckerwahl&()> druckerwahl;      // the window's print dialog, which keeps the printer chosen
+    std::function<std::string()> formularZugnummer; // the train number typed in the form (ISO 8859-1), taken now
 };
 
 // The commands of the menu bar carried out: the settings and their dialogs, the editors of the master lists and
@@ -63,6 +66,12 @@ private:
     void zugnummernfarben();
     // The window's last change taken back after one question; a refusal's reason told.
     void rueckgaengig();
+    // "Dienst übernehmen…": after a handover the heading names who is on duty and the list marks anew.
+    void dienstUebernehmen();
+    // "Änderungsnachweis drucken…": the period, then the printer or a PDF file.
+    void nachweisDrucken();
+    // "Verlauf der Zugnummer im Formular…": the history of the order loaded or typed.
+    void formularverlauf();
     void ueberTagesweiser();
     // A file of the menus in the desktop's text editor; a missing one is told in a message box.
     void dateiAnsehen(const std::filesystem::path& datei);
