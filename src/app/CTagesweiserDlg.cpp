@@ -89,6 +89,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
       m_nachweis(m_umgebung), m_auswahl(m_umgebung, m_tagesblaetter, m_dienste.fahrplanperiode),
       m_heute(m_umgebung.uhr.Jetzt())
 {
+    m_auswahl.DienstmarkenSetzen(&m_dienstmarken);
     if (m_dienste.fensterSteht)
         m_dienste.fensterSteht(*this, m_umgebung);
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;

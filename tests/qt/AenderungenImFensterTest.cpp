@@ -153,4 +153,27 @@ TEST_F(AenderungenImFenster, TheHistoryOpensFromTheRowsMenuAndForTheFormsTrainNu
     EXPECT_NE(ordner.meldungen.nachrichten[0].text.find("Zugnummer"), std::string::npos);
 }
 
+TEST_F(AenderungenImFenster, ARowChangedSinceTheHandoverIsMarked)
+{
+    QString gesehen;
+    ImDialog("DienstUebernehmen", gesehen, [](QWidget& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("Name"))->setText(QStringLiteral("Anna Berg"));
+        d.findChild<QLineEdit*>(QStringLiteral("Namenszeichen"))->setText(QStringLiteral("AB"));
+        d.findChild<QPushButton*>(QStringLiteral("Uebernehmen"))->click();
+    });
+    ordner.meldungen.antworten = {false};
+    Befehl(32834)->trigger();
+    auto geaendert = [this] { return m_fenster->Zeilen()[static_cast<std::size_t>(Zeile("4711"))].geaendert; };
+    EXPECT_FALSE(geaendert());
+
+    // 4711 saved anew for today with other remarks: changed in this shift.
+    Element<QLineEdit>("1000")->setText(QStringLiteral("4711"));
+    Element<QComboBox>("1010")->setEditText(QStringLiteral("Adorf"));
+    Element<QComboBox>("1011")->setEditText(QStringLiteral("Bedorf"));
+    Element<QLineEdit>("1015")->setText(QStringLiteral("neu"));
+    Element<QPushButton>("1021")->setFocus();
+    Element<QPushButton>("1021")->click();
+    EXPECT_TRUE(geaendert());
+}
+
 } // namespace
