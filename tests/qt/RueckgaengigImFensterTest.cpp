@@ -93,4 +93,22 @@ TEST_F(RueckgaengigImFenster, AnUndoIsRefusedWithItsReasonAfterAnotherWritersCha
     EXPECT_EQ(Ereignisse(), ereignisse);
 }
 
+// Ctrl+Alt+Z reaches the command from a text field, whose own Ctrl+Z stays its undo of typing.
+TEST_F(RueckgaengigImFenster, TheShortcutWorksFromATextField)
+{
+    m_fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_fenster.get()));
+    ordner.meldungen.fragen.clear();
+    auto* bemerkungen = Element<QLineEdit>("1015");
+    bemerkungen->setFocus();
+    const QString getippt = bemerkungen->text();
+    QTest::keyClicks(bemerkungen, QStringLiteral("xy"));
+    QTest::keyClick(bemerkungen, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(ordner.meldungen.fragen.empty());
+    EXPECT_EQ(bemerkungen->text(), getippt);
+    QTest::keyClick(bemerkungen, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(ordner.meldungen.fragen.size(), 1u);
+    EXPECT_EQ(ordner.Lesen(eintraege), vorher);
+}
+
 } // namespace
