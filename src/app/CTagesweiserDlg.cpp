@@ -38,6 +38,7 @@
 #include "print/DruckDialog.h"
 #include "print/Tagesblattdruck.h"
 #include "store/Registerpruefung.h"
+#include "verlauf/VerlaufDialog.h"
 #include "widgets/DatumsfeldView.h"
 #include "widgets/Kaestchengruppe.h"
 #include "widgets/Steuerelementbau.h"
@@ -88,6 +89,7 @@ CTagesweiserDlg::CTagesweiserDlg(const std::filesystem::path& ordner, const Fens
       m_nachweis(m_umgebung), m_auswahl(m_umgebung, m_tagesblaetter, m_dienste.fahrplanperiode),
       m_heute(m_umgebung.uhr.Jetzt())
 {
+    m_auswahl.DienstmarkenSetzen(&m_dienstmarken);
     if (m_dienste.fensterSteht)
         m_dienste.fensterSteht(*this, m_umgebung);
     m_umgebung.einstellungen.Fahrplanperiode = m_heute;
@@ -239,7 +241,9 @@ void CTagesweiserDlg::menuebefehleVerbinden()
     a.zustandZeigen = [this] { DatenZeigen(); };
     a.tageslisteAufbauen = [this] { TageslisteAufbauen(); };
     a.anordnen = [this] { anordnen(); };
-    a.stellwerkZeigen = [this] { m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk); };
+    a.stellwerkZeigen = [this] {
+        m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk, m_umgebung.namenszeichen);
+    };
     a.farbenZeigen = [this] {
         m_kopf->FarbenZeigen(m_umgebung.einstellungen);
         m_liste->viewport()->update();
@@ -248,6 +252,13 @@ void CTagesweiserDlg::menuebefehleVerbinden()
         Formularlogik().StatusMelden(Statusmeldung::Erfolg(Anzeigetext::AusLatin1(text)));
     };
     a.stammlisteNeuLaden = [this](Stammliste liste) { Formularlogik().StammlisteNeuLaden(liste); };
+    a.letzteAenderung = [this] { return Formularlogik().LetzteAenderung(); };
+    a.aenderungVergessen = [this] { Formularlogik().AenderungVergessen(); };
+    a.formularZugnummer = [this] {
+        DatenLesen();
+        return Formular().Zugnummer;
+    };
+    a.druckerwahl = [this]() -> Druckerwahl& { return BeiBedarf(m_druckdialog, this); };
     m_menuebefehle = std::make_unique<MenuebefehleView>(*this, m_umgebung, m_dienste, m_sicherung, m_tagesblaetter,
                                                         *m_menue, std::move(a));
 }
@@ -313,7 +324,8 @@ void CTagesweiserDlg::formularVerbinden()
 
     // The list's own menu marks trains run or not run.
     new ListenmenueView(
-        m_liste, m_umgebung, [this] { TageslisteAufbauen(); }, m_formularAnsicht->Logik());
+        m_liste, m_umgebung, [this] { TageslisteAufbauen(); }, m_formularAnsicht->Logik(),
+        [this](const std::string& zug) { VerlaufDialog::Zeigen(this, m_umgebung, zug); });
 
     // A right click outside the day list (and outside the fields, which keep their own menus) offers "Felder NICHT
     // zurücksetzen". The list's own menu belongs to marking trains run.
@@ -428,7 +440,7 @@ void CTagesweiserDlg::tagesauswahlStarten()
 
 void CTagesweiserDlg::kopfbereichEinrichten()
 {
-    m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk);
+    m_kopf->StellwerkZeigen(m_umgebung.einstellungen.Stellwerk, m_umgebung.namenszeichen);
     // The list's top follows the heading setting; the heading fonts follow the font size.
     anordnen();
     m_stundentakt->start();
@@ -458,6 +470,8 @@ void CTagesweiserDlg::TageslisteAufbauen()
     auswahlEreignis([this] { return m_auswahl.TageslisteAufbauen(); });
     // The warning of a file changed outside goes with its day; the hourly rebuild sees the day change.
     warnzeileZeigen();
+    // Every change of the window rebuilds the list: "Rückgängig" names it from now on.
+    m_menuebefehle->RueckgaengigZeigen();
 }
 
 void CTagesweiserDlg::auswahlEreignis(const std::function<bool()>& ereignis)

@@ -24,6 +24,7 @@
 #include "masterlists/Stammlisten.h"
 #include "ondemand/Zugnummernpruefung.h"
 #include "print/Tagesblattdruck.h"
+#include "store/Dienstaenderungen.h"
 #include "store/Einlegung.h"
 
 class AufbewahrungsdauerDialog;
@@ -156,6 +157,7 @@ private:
     Datensicherung m_sicherung;
     TagesblattarchivView m_tagesblaetter; // the backup check of every rebuild, then the archive
     Nachweiswache m_nachweis;             // the record of changes, checked at the start and after outside changes
+    Dienstmarken m_dienstmarken;          // the orders changed since the shift began, marked in the day list
     Tagesauswahl m_auswahl;
     Zugnummernpruefung m_zugnummernhaken;
 

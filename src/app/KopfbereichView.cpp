@@ -108,9 +108,12 @@ void KopfbereichView::BeschriftungZeigen(const Listenbeschriftung& b)
         m_e.viaMuster[i]->setText(QText(b.via[i]));
 }
 
-void KopfbereichView::StellwerkZeigen(const std::string& name)
+void KopfbereichView::StellwerkZeigen(const std::string& name, const std::string& namenszeichen)
 {
-    m_e.stellwerk->setText(QText(name));
+    QString text = QText(name);
+    if (!namenszeichen.empty())
+        text += QString::fromUtf8(" — Dienst: ") + QText(namenszeichen);
+    m_e.stellwerk->setText(text);
 }
 
 bool KopfbereichView::WarnzeileZeigen(const Warnzeile& zeile)

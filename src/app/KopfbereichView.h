@@ -54,7 +54,8 @@ public:
     void TagZeigen(const COleDateTime& tag, const COleDateTime& heute);
     // Weekday, day, month and the via names of the list just built.
     void BeschriftungZeigen(const Listenbeschriftung& beschriftung);
-    void StellwerkZeigen(const std::string& name);
+    // The signal-box name, and beside it the Namenszeichen of the dispatcher on duty when one took over.
+    void StellwerkZeigen(const std::string& name, const std::string& namenszeichen);
     // The warning line in place of the title, or the title; false when it showed that already.
     bool WarnzeileZeigen(const Warnzeile& zeile);
     // The colour samples in the colours the settings hold.

@@ -36,6 +36,12 @@ enum class Menuebefehl : int {
     LogdateiAnsehen = 32802,
     FehlerdateiAnsehen = 32803,
     TagesblaetterAnzeigen = 32830,
+    // "Änderungen"
+    Rueckgaengig = 32832,        // the window's last change taken back
+    VerlaufDesFormulars = 32833, // the history of the train number in the form
+    DienstUebernehmen = 32834,
+    AenderungenSeitDienstbeginn = 32835,
+    NachweisDrucken = 32836, // "Änderungsnachweis drucken…"
     // "Hilfe"
     Anleitung = 32787,
     UeberTagesweiser = 32788,

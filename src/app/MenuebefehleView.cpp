@@ -1,5 +1,6 @@
 #include "app/MenuebefehleView.h"
 
+#include <QAction>
 #include <QObject>
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 #include "backup/Datensicherung.h"
 #include "backup/Registerumbenennung.h"
 #include "backup/TagesblattarchivView.h"
+#include "common/Latin1.h"
 #include "common/Umgebung.h"
 #include "config/AufbewahrungsdauerDialog.h"
 #include "config/CEingabeStellwerk.h"
@@ -20,6 +22,12 @@
 #include "masterlists/CZugmeldestellen.h"
 #include "ondemand/Bedarfszuegeanzeigen.h"
 #include "platform/Texteditor.h"
+#include "print/Nachweisdruck.h"
+#include "store/Rueckgaengig.h"
+#include "verlauf/DienstDialog.h"
+#include "verlauf/DienstaenderungenDialog.h"
+#include "verlauf/NachweiszeitraumDialog.h"
+#include "verlauf/VerlaufDialog.h"
 
 MenuebefehleView::MenuebefehleView(QWidget& fenster, Umgebung& umgebung, const Fensterdienste& dienste,
                                    Datensicherung& sicherung, TagesblattarchivView& tagesblaetter,
@@ -30,6 +38,7 @@ MenuebefehleView::MenuebefehleView(QWidget& fenster, Umgebung& umgebung, const F
     einstellungenVerbinden();
     sicherungVerbinden();
     dateienVerbinden();
+    aenderungenVerbinden();
 }
 
 MenuebefehleView::~MenuebefehleView() = default;
@@ -92,6 +101,17 @@ void MenuebefehleView::dateienVerbinden()
     m.BeiBefehl(B::FrageUndAntwort, [this] { hilfeZeigen(FrageUndAntwortText()); });
     m.BeiBefehl(B::Versionsverlauf, [this] { dateiAnsehen(VersionsdateiPfad(m_umgebung)); });
     m.BeiBefehl(B::NachweisSicherheit, [this] { hilfeZeigen(NachweisSicherheitText()); });
+}
+
+void MenuebefehleView::aenderungenVerbinden()
+{
+    using B = Menuebefehl;
+    MenueleisteView& m = m_menue;
+    m.BeiBefehl(B::Rueckgaengig, [this] { rueckgaengig(); });
+    m.BeiBefehl(B::VerlaufDesFormulars, [this] { formularverlauf(); });
+    m.BeiBefehl(B::DienstUebernehmen, [this] { dienstUebernehmen(); });
+    m.BeiBefehl(B::AenderungenSeitDienstbeginn, [this] { DienstaenderungenDialog::Zeigen(&m_fenster, m_umgebung); });
+    m.BeiBefehl(B::NachweisDrucken, [this] { nachweisDrucken(); });
 }
 
 void MenuebefehleView::AufbewahrungstageLesen()
@@ -183,4 +203,61 @@ void MenuebefehleView::dateiAnsehen(const std::filesystem::path& datei)
 void MenuebefehleView::hilfeZeigen(const std::string& text)
 {
     m_umgebung.meldungen.Nachricht(text, Programmname);
+}
+
+void MenuebefehleView::RueckgaengigZeigen()
+{
+    const std::uint64_t nr = m_anbindung.letzteAenderung();
+    if (nr == m_rueckgaengigGezeigt)
+        return; // the record is read only when there is another change to name
+    m_rueckgaengigGezeigt = nr;
+    QAction& befehl = m_menue.Befehl(Menuebefehl::Rueckgaengig);
+    const std::optional<Utf8> text = nr == 0 ? std::nullopt : RueckgaengigTextUtf8(m_umgebung, nr);
+    QString beschriftung = text ? QString::fromStdString(*text) : QString::fromUtf8("Rückgängig");
+    beschriftung.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    befehl.setText(QLatin1Char('&') + beschriftung);
+    befehl.setEnabled(text.has_value());
+}
+
+void MenuebefehleView::rueckgaengig()
+{
+    const std::uint64_t nr = m_anbindung.letzteAenderung();
+    const std::optional<Utf8> text = nr == 0 ? std::nullopt : RueckgaengigTextUtf8(m_umgebung, nr);
+    if (!text || !m_umgebung.meldungen.Frage(RueckgaengigFrage(*text), Programmname))
+        return;
+    const Rueckgaengigergebnis ergebnis = Rueckgaengig(m_umgebung, nr);
+    if (!ergebnis) {
+        m_umgebung.meldungen.Nachricht(ergebnis.grund, Programmname);
+        return;
+    }
+    // The undo itself is not offered for undoing: the change is back as it was before, which is what was asked.
+    m_anbindung.aenderungVergessen();
+    m_anbindung.tageslisteAufbauen();
+    m_anbindung.melden(L1("Änderung rückgängig gemacht (Eintrag ") + std::to_string(nr) + ").");
+}
+
+void MenuebefehleView::dienstUebernehmen()
+{
+    if (!DienstDialog::Zeigen(&m_fenster, m_umgebung))
+        return;
+    m_anbindung.stellwerkZeigen();
+    // The shift begins now: the marks of orders changed since its beginning start anew.
+    m_anbindung.tageslisteAufbauen();
+}
+
+void MenuebefehleView::nachweisDrucken()
+{
+    if (const std::optional<NachweiszeitraumDialog::Zeitraum> z =
+            NachweiszeitraumDialog::Waehlen(&m_fenster, m_umgebung))
+        NachweisblattDrucken(m_umgebung, m_anbindung.druckerwahl(), z->von, z->bis);
+}
+
+void MenuebefehleView::formularverlauf()
+{
+    const std::string zug = m_anbindung.formularZugnummer();
+    if (zug.empty())
+        m_umgebung.meldungen.Nachricht(L1("Für den Verlauf bitte eine Zugnummer in das Formular eingeben."),
+                                       Programmname);
+    else
+        VerlaufDialog::Zeigen(&m_fenster, m_umgebung, zug);
 }

@@ -1,6 +1,7 @@
 #include "app/MenueleisteView.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,6 +59,18 @@ MenueleisteView::MenueleisteView(QMainWindow& fenster, const Einstellungen& eins
     befehl(backups, B::LogdateiAnsehen, QStringLiteral("Logdatei ansehen"));
     befehl(backups, B::FehlerdateiAnsehen, QStringLiteral("Fehlerdatei ansehen"));
     befehl(backups, B::TagesblaetterAnzeigen, U("Tagesblätter anzeigen"));
+
+    // Alt+Ä: every other letter of the word is an access key of the window already.
+    QMenu* aenderungen = leiste->addMenu(U("&Änderungen"));
+    befehl(aenderungen, B::Rueckgaengig, U("&Rückgängig"));
+    // Ctrl+Z stays with the text fields, which undo typing with it.
+    Befehl(B::Rueckgaengig).setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    Befehl(B::Rueckgaengig).setEnabled(false);
+    befehl(aenderungen, B::VerlaufDesFormulars, U("&Verlauf der Zugnummer im Formular…"));
+    aenderungen->addSeparator();
+    befehl(aenderungen, B::DienstUebernehmen, U("Dienst &übernehmen…"));
+    befehl(aenderungen, B::AenderungenSeitDienstbeginn, U("Änderungen seit Dienst&beginn"));
+    befehl(aenderungen, B::NachweisDrucken, U("Änderungsnachweis &drucken…"));
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     befehl(hilfe, B::Anleitung, QStringLiteral("Anleitung und Hinweise"));

@@ -10,8 +10,8 @@ class QMainWindow;
 class QMenu;
 class QString;
 
-// The menu bar of the main window: the menus "Einstellungen", "Darstellung", "Backups" and "Hilfe" with their
-// commands, each with its id as object name, and the check marks, which show the settings.
+// The menu bar of the main window: the menus "Einstellungen", "Darstellung", "Backups", "Änderungen" and "Hilfe" with
+// their commands, each with its id as object name, and the check marks, which show the settings.
 class MenueleisteView {
 public:
     MenueleisteView(QMainWindow& fenster, const Einstellungen& einstellungen);

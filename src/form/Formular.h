@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -99,6 +100,15 @@ public:
     void GespeichertenZeitraumSetzen(const COleDateTime& am, const COleDateTime& bis);
 
     const Einlegung& Satz() const { return m_zustand.satz; }
+    // The record's event of the last change this window made (save, delete, run mark, on-demand insertion), to take
+    // back; 0 for none. A change that recorded nothing leaves the one before.
+    std::uint64_t LetzteAenderung() const { return m_letzteAenderung; }
+    void AenderungMerken(std::uint64_t eintrag)
+    {
+        if (eintrag != 0)
+            m_letzteAenderung = eintrag;
+    }
+    void AenderungVergessen() { m_letzteAenderung = 0; }
     bool FelderBehalten() const { return m_felderBehalten; }
     const Auswahllisten& Auswahl() const { return m_auswahl; }
 
@@ -138,6 +148,7 @@ private:
     Zugnummernhaken& m_haken;
     Auswahllisten m_auswahl;
     bool m_felderBehalten = false;
+    std::uint64_t m_letzteAenderung = 0;
     Statuszeile m_status;
     struct Zeitraum {
         COleDateTime am;

@@ -158,8 +158,10 @@ void Formular::Speichern()
 
     // Run marks belong to the marking commands: the order keeps those the register holds for its days now, not the
     // ones the form loaded with it.
-    const DatenbankErgebnis ergebnis =
-        DatenbankAktualisieren(m_umgebung, Aktualisierung::Schreiben, m_zustand.satz, Gefahrenquelle::Register);
+    std::uint64_t eintrag = 0;
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, Aktualisierung::Schreiben, m_zustand.satz,
+                                                              Gefahrenquelle::Register, std::nullopt, &eintrag);
+    AenderungMerken(eintrag);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden(Statusmeldung::Warnung("Daten konnten nicht gespeichert werden"));
         speichernAbschliessen();
@@ -285,7 +287,10 @@ void Formular::Loeschen()
         m_oberflaeche.Nachricht(Formularzustand::FeldZeichenMeldung(*befund, "Es wurde nichts gelöscht."));
         return;
     }
-    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, Aktualisierung::Loeschen, m_zustand.satz);
+    std::uint64_t eintrag = 0;
+    const DatenbankErgebnis ergebnis = DatenbankAktualisieren(m_umgebung, Aktualisierung::Loeschen, m_zustand.satz,
+                                                              Gefahrenquelle::Satz, std::nullopt, &eintrag);
+    AenderungMerken(eintrag);
     if (ergebnis == DatenbankErgebnis::NichtsGeaendert) {
         StatusMelden(Statusmeldung::Warnung("Daten konnten nicht gelöscht werden"));
         return;

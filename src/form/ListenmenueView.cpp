@@ -10,15 +10,19 @@
 #include "form/Zugmarkierung.h"
 
 ListenmenueView::ListenmenueView(TageslisteView* liste, Umgebung& umgebung, std::function<void()> tageslisteAufbauen,
-                                 Formular& formular)
+                                 Formular& formular, std::function<void(const std::string&)> verlaufZeigen)
     : QObject(liste), m_liste(liste), m_umgebung(umgebung), m_tageslisteAufbauen(std::move(tageslisteAufbauen)),
-      m_formular(formular), m_menue(new QMenu(liste))
+      m_formular(formular), m_verlaufZeigen(std::move(verlaufZeigen)), m_menue(new QMenu(liste))
 {
     m_menue->setObjectName(QStringLiteral("131"));
     m_gefahren = m_menue->addAction(QStringLiteral("Zug gefahren"));
     m_gefahren->setObjectName(QStringLiteral("32781"));
     m_nichtGefahren = m_menue->addAction(QStringLiteral("Zug NICHT gefahren"));
     m_nichtGefahren->setObjectName(QStringLiteral("32782"));
+    m_menue->addSeparator();
+    m_verlauf = m_menue->addAction(QString::fromUtf8("&Verlauf…"));
+    m_verlauf->setObjectName(QStringLiteral("32837"));
+    connect(m_verlauf, &QAction::triggered, this, &ListenmenueView::verlaufZeigen);
     connect(m_gefahren, &QAction::triggered, this, &ListenmenueView::zugGefahren);
     connect(m_nichtGefahren, &QAction::triggered, this, &ListenmenueView::zugNichtGefahren);
 
@@ -65,7 +69,9 @@ void ListenmenueView::zugGefahren()
         zeile = &zeilen.front();
     // The row goes with the rebuild: its train and day are kept for the message.
     const std::optional<Listenzeile> markiert = zeile ? std::optional<Listenzeile>(*zeile) : std::nullopt;
-    const Markierergebnis ergebnis = ZugGefahren(m_umgebung, zeile);
+    std::uint64_t eintrag = 0;
+    const Markierergebnis ergebnis = ZugGefahren(m_umgebung, zeile, &eintrag);
+    m_formular.AenderungMerken(eintrag);
     if (ergebnis != Markierergebnis::Abgelehnt)
         m_tageslisteAufbauen();
     melden(ergebnis, true, markiert);
@@ -75,7 +81,9 @@ void ListenmenueView::zugNichtGefahren()
 {
     const Listenzeile* zeile = m_liste->AusgewaehlteZeile();
     const std::optional<Listenzeile> markiert = zeile ? std::optional<Listenzeile>(*zeile) : std::nullopt;
-    const Markierergebnis ergebnis = ZugNichtGefahren(m_umgebung, zeile);
+    std::uint64_t eintrag = 0;
+    const Markierergebnis ergebnis = ZugNichtGefahren(m_umgebung, zeile, &eintrag);
+    m_formular.AenderungMerken(eintrag);
     m_tageslisteAufbauen();
     melden(ergebnis, false, markiert);
 }
@@ -85,4 +93,11 @@ void ListenmenueView::melden(Markierergebnis ergebnis, bool gefahren, const std:
     const Markiermeldung meldung = MarkiermeldungFuer(ergebnis, gefahren, zeile ? &*zeile : nullptr);
     const Anzeigetext text = Anzeigetext::AusLatin1(meldung.text);
     m_formular.StatusMelden(meldung.warnung ? Statusmeldung::Warnung(text) : Statusmeldung::Erfolg(text));
+}
+
+void ListenmenueView::verlaufZeigen()
+{
+    // The menu opens on train rows only.
+    if (const Listenzeile* zeile = m_liste->AusgewaehlteZeile())
+        m_verlaufZeigen(zeile->zugnummer);
 }

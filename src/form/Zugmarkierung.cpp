@@ -50,9 +50,9 @@ Einlegung eintragZumTag(const Umgebung& umgebung, const Zeilenangaben& angaben)
     return EinlegungSuchen(umgebung.StellwerkPfad(Dateinamen::Eintraege), referenz);
 }
 
-Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e, Vorgang vorgang)
+Markierergebnis zurueckschreiben(Umgebung& umgebung, const Einlegung& e, Vorgang vorgang, std::uint64_t* eintrag)
 {
-    return DatenbankAktualisieren(umgebung, Aktualisierung::Schreiben, e, Gefahrenquelle::Satz, vorgang) ==
+    return DatenbankAktualisieren(umgebung, Aktualisierung::Schreiben, e, Gefahrenquelle::Satz, vorgang, eintrag) ==
                    DatenbankErgebnis::NichtsGeaendert
                ? Markierergebnis::Fehlgeschlagen
                : Markierergebnis::Geschrieben;
@@ -67,7 +67,7 @@ Zeilenmenue ZeilenmenueFuer(const Listenzeile* zeile)
     return zeile->gefahren ? Zeilenmenue::ZugNichtGefahren : Zeilenmenue::ZugGefahren;
 }
 
-Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile)
+Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile, std::uint64_t* eintrag)
 {
     const Zeilenangaben angaben = angabenLesen(zeile);
     if (!markierbar(umgebung, angaben)) {
@@ -83,7 +83,7 @@ Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile)
     if (!e.Gefunden || e.Gefahren.find(marke) != std::string::npos)
         return Markierergebnis::Unveraendert;
     e.Gefahren += marke + "|";
-    return zurueckschreiben(umgebung, e, Vorgang::Gefahren);
+    return zurueckschreiben(umgebung, e, Vorgang::Gefahren, eintrag);
 }
 
 Markiermeldung MarkiermeldungFuer(Markierergebnis ergebnis, bool gefahren, const Listenzeile* zeile)
@@ -100,7 +100,7 @@ Markiermeldung MarkiermeldungFuer(Markierergebnis ergebnis, bool gefahren, const
     return {};
 }
 
-Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile)
+Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile, std::uint64_t* eintrag)
 {
     const Zeilenangaben angaben = angabenLesen(zeile);
     if (!markierbar(umgebung, angaben)) {
@@ -115,5 +115,5 @@ Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile)
     if (stelle == std::string::npos)
         return Markierergebnis::Unveraendert;
     e.Gefahren.erase(stelle, 11);
-    return zurueckschreiben(umgebung, e, Vorgang::NichtGefahren);
+    return zurueckschreiben(umgebung, e, Vorgang::NichtGefahren, eintrag);
 }

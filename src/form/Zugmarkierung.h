@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "daylist/Listenzeile.h"
@@ -21,7 +22,12 @@ enum class Markierergebnis { Geschrieben, Unveraendert, Abgelehnt, Fehlgeschlage
 // "Zug gefahren": adds the row's day to the run marks of the entry behind the row (the first entry of the train whose
 // period holds that day). zeile is the selected row, or the first row when none is selected; nullptr when the list
 // is empty. After a refusal the list is not rebuilt; after every other result it is.
-Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile);
+// eintrag, when given, receives the number of the change's event (0 when nothing was recorded).
+Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile, std::uint64_t* eintrag);
+inline Markierergebnis ZugGefahren(Umgebung& umgebung, const Listenzeile* zeile)
+{
+    return ZugGefahren(umgebung, zeile, nullptr);
+}
 // The status line after a run-mark command on the row (ISO 8859-1): what it did to the row's train and day; empty
 // after a refusal, which a message box told. A failure is a warning.
 struct Markiermeldung {
@@ -32,4 +38,9 @@ Markiermeldung MarkiermeldungFuer(Markierergebnis ergebnis, bool gefahren, const
 
 // "Zug NICHT gefahren": takes the row's day out of the entry's run marks. zeile is the selected row; nullptr when
 // none is selected. The list is rebuilt after every result.
-Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile);
+// eintrag as for ZugGefahren.
+Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile, std::uint64_t* eintrag);
+inline Markierergebnis ZugNichtGefahren(Umgebung& umgebung, const Listenzeile* zeile)
+{
+    return ZugNichtGefahren(umgebung, zeile, nullptr);
+}

@@ -177,8 +177,7 @@ std::string neuerInhalt(const std::string& alt, const Nachweiseintrag& e)
         }
         zurueck.emplace_back(vor, z);
     }
-    std::stable_sort(zurueck.begin(), zurueck.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(zurueck.begin(), zurueck.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string neu;
     neu.reserve(alt.size() + 256);
     auto schreiben = [&neu](std::string_view z) {
@@ -221,8 +220,8 @@ std::optional<std::string> pruefen(const Umgebung& umgebung, const Nachweisinhal
     std::string alt;
     int code = 0;
     if (!DatendateiLesen(umgebung, e->datei, alt, code))
-        return L1("Die Datei ") + PfadText(NachweisDatenpfad(umgebung, e->datei)) +
-               L1(" kann nicht gelesen werden (") + Meldungsgrund(code) + ").";
+        return L1("Die Datei ") + PfadText(NachweisDatenpfad(umgebung, e->datei)) + L1(" kann nicht gelesen werden (") +
+               Meldungsgrund(code) + ").";
     if (std::optional<std::string> grund = konflikt(inhalt, *e, alt))
         return grund;
     neu = neuerInhalt(alt, *e);
@@ -414,4 +413,22 @@ std::optional<Utf8> RueckgaengigTextUtf8(const Umgebung& umgebung, std::uint64_t
     if (!e)
         return std::nullopt;
     return RueckgaengigTextUtf8(*e);
+}
+
+std::string RueckgaengigFrage(const Utf8& befehl)
+{
+    // ISO 8859-1 has no dash "–" and no low quote "„"; the message box shows their nearest plain signs.
+    std::string text;
+    for (std::size_t i = 0; i < befehl.size(); ++i) {
+        if (befehl.compare(i, 3, "\xE2\x80\x93") == 0) {
+            text += '-';
+            i += 2;
+        } else if (befehl.compare(i, 3, "\xE2\x80\x9E") == 0 || befehl.compare(i, 3, "\xE2\x80\x9C") == 0) {
+            text += '"';
+            i += 2;
+        } else {
+            text += befehl[i];
+        }
+    }
+    return Latin1AusUtf8(text) + L1("\n\nSoll diese Änderung zurückgenommen werden?");
 }

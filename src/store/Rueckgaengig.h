@@ -42,3 +42,5 @@ std::optional<std::string> NichtRuecknehmbar(const Nachweiseintrag& e);
 Utf8 RueckgaengigTextUtf8(const Nachweiseintrag& e);
 // The same for event nr of the folder's record; nothing when it is not there.
 std::optional<Utf8> RueckgaengigTextUtf8(const Umgebung& umgebung, std::uint64_t nr);
+// The question asked once before the undo (ISO 8859-1, for a message box): the command's text, its dash as "-".
+std::string RueckgaengigFrage(const Utf8& befehl);

@@ -39,7 +39,7 @@ TEST(Hilfetexte, AnleitungUndFragenInIhrerForm)
                                          "überwiegend selbst erklären, hier die Besonderheiten:\nWenn das Datumsfeld "
                                          "AM geändert wird, wird das Datum automatisch für das Feld BIS übernommen, "
                                          "da der allergrößte Teil der Eintragungen ja Eintagsfliegen sind.")));
-    EXPECT_NEAR(static_cast<double>(anleitung.size()), 2548.0, 150.0);
+    EXPECT_NEAR(static_cast<double>(anleitung.size()), 2826.0, 150.0); // with the sentence on undo
 
     const std::string fragen = FrageUndAntwortText();
     EXPECT_TRUE(BeginntMit(fragen, "Frage: Wie markiere ich, dass ein Zug gefahren ist?\nAntwort: Einfach mit der "

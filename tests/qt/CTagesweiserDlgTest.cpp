@@ -94,8 +94,7 @@ TEST_F(Hauptfenster, EineGekuerzteZeileNenntDieWarnzeileEinmalJeStart)
     ganz.Zugnummer = "100";
     ganz.Am = ganz.Bis = ordner.uhr.Heute();
     ganz.Dienstag = true;
-    ordner.Schreiben("Bedorf BfTagesweiser.dat",
-                     EinlegungZeile(ganz) + "\r\n4711#10.12.2026#20.12.2026#1203#08:1\r\n");
+    ordner.Schreiben("Bedorf BfTagesweiser.dat", EinlegungZeile(ganz) + "\r\n4711#10.12.2026#20.12.2026#1203#08:1\r\n");
     CTagesweiserDlg& fenster = Oeffnen();
     const QString hinweis = U("Zeile 2 von Bedorf BfTagesweiser.dat ist beschädigt und wird nicht angezeigt! Bitte "
                               "prüfen (siehe Logdatei).");
@@ -383,6 +382,11 @@ TEST_F(Hauptfenster, MenueMitAllenBefehlen)
         {32802, "Backups", "Logdatei ansehen"},
         {32803, "Backups", "Fehlerdatei ansehen"},
         {32830, "Backups", "Tagesblätter anzeigen"},
+        {32832, "Änderungen", "&Rückgängig"},
+        {32833, "Änderungen", "&Verlauf der Zugnummer im Formular…"},
+        {32834, "Änderungen", "Dienst &übernehmen…"},
+        {32835, "Änderungen", "Änderungen seit Dienst&beginn"},
+        {32836, "Änderungen", "Änderungsnachweis &drucken…"},
         {32787, "Hilfe", "Anleitung und Hinweise"},
         {32788, "Hilfe", "Über den Digitalen Tagesweiser"},
         {32801, "Hilfe", "Frage und Antwort"},
@@ -404,7 +408,7 @@ TEST_F(Hauptfenster, MenueMitAllenBefehlen)
     for (QAction* a : leiste->actions())
         titel << a->text();
     EXPECT_EQ(titel, (QStringList{QStringLiteral("&Einstellungen"), QStringLiteral("&Darstellung"),
-                                  QStringLiteral("&Backups"), QStringLiteral("&Hilfe")}));
+                                  QStringLiteral("&Backups"), U("&Änderungen"), QStringLiteral("&Hilfe")}));
 
     // From the keyboard: Alt and the underlined letter open the menu, also from the date picker that has the focus
     // at the start.
@@ -416,6 +420,11 @@ TEST_F(Hauptfenster, MenueMitAllenBefehlen)
     auto* backups = qobject_cast<QMenu*>(Befehl(32795)->associatedObjects().constFirst());
     EXPECT_TRUE(backups->isVisible());
     backups->hide();
+    tag->setFocus();
+    QTest::keyClick(tag, Qt::Key_Adiaeresis, Qt::AltModifier);
+    auto* aenderungen = qobject_cast<QMenu*>(Befehl(32834)->associatedObjects().constFirst());
+    EXPECT_TRUE(aenderungen->isVisible());
+    aenderungen->hide();
 }
 
 TEST_F(Hauptfenster, EndeEscapeUndSchliessfeldSchliessenEnterNicht)

@@ -18,9 +18,9 @@ class Rueckgaengigmachen : public ::testing::Test {
 protected:
     Rueckgaengigmachen()
     {
-        t.Schreiben("Tagesweiser.dat", Datei({R("100", "01.12.2026", "31.12.2026", "a"),
-                                              R("4711", "01.12.2026", "31.12.2026", "b"),
-                                              R("200", "10.12.2026", "20.12.2026", "c")}));
+        t.Schreiben("Tagesweiser.dat",
+                    Datei({R("100", "01.12.2026", "31.12.2026", "a"), R("4711", "01.12.2026", "31.12.2026", "b"),
+                           R("200", "10.12.2026", "20.12.2026", "c")}));
         Nachweisschreiber(t.umgebung).Abgleichen(); // "Beginn"
     }
 
@@ -128,7 +128,8 @@ TEST_F(Rueckgaengigmachen, RefusedWhenTheLinesChangedSince)
 // An edit outside the program is recorded first and then stands in the way like any other change.
 TEST_F(Rueckgaengigmachen, OutsideEditIsRecordedAndRefusesTheUndo)
 {
-    const std::uint64_t nr = Aendern(false, R("4711", "01.12.2026", "31.12.2026", "b", "16.12.2026|"), Vorgang::Gefahren);
+    const std::uint64_t nr =
+        Aendern(false, R("4711", "01.12.2026", "31.12.2026", "b", "16.12.2026|"), Vorgang::Gefahren);
     t.Schreiben("Tagesweiser.dat", Datei({R("100", "01.12.2026", "31.12.2026", "a"),
                                           R("4711", "01.12.2026", "31.12.2026", "b", "16.12.2026|17.12.2026|"),
                                           R("200", "10.12.2026", "20.12.2026", "c")}));
@@ -170,6 +171,16 @@ TEST_F(Rueckgaengigmachen, OnDemandEditorsChange)
     ASSERT_TRUE(Rueckgaengig(t.umgebung, nr));
     EXPECT_EQ(t.Lesen("Bedarfszug.dat"), "");
     NachweisStimmt(t.umgebung, "on-demand");
+}
+
+// The message box holds ISO 8859-1: the dash and the quotes of the command's text become plain signs.
+TEST(RueckgaengigFrage, AsksWithTheCommandsTextInPlainSigns)
+{
+    EXPECT_EQ(RueckgaengigFrage("R\xC3\xBC"
+                                "ckg\xC3\xA4ngig: L\xC3\xB6schen von 4711 (15.12.\xE2\x80\x93"
+                                "17.12.) \xE2\x80\x9E"
+                                "a\xE2\x80\x9C"),
+              L1("Rückgängig: Löschen von 4711 (15.12.-17.12.) \"a\"\n\nSoll diese Änderung zurückgenommen werden?"));
 }
 
 } // namespace
