@@ -5,26 +5,27 @@
 // The controls of the entry form that hold no field of the order and are not Steuerelement: labels, notes, the
 // period lines and the buttons. The value is the control's id, as for Steuerelement.
 enum class Formularelement : int {
+    // The labels and notes, ids 1080 to 1099 in this order.
     ZugnummerBeschriftung = 1080,
-    AmBeschriftung = 1081,
-    BisBeschriftung = 1082,
-    VonBeschriftung = 1083,
-    NachBeschriftung = 1084,
-    ViaBeschriftung = 1085,
-    AnkunftBeschriftung = 1086,
-    AbfahrtBeschriftung = 1087,
-    GleisBeschriftung = 1088,
-    GeschwindigkeitBeschriftung = 1089,
-    LaengeBeschriftung = 1090,
-    FahrzeugBeschriftung = 1091,
-    BemerkungenBeschriftung = 1092,
-    VerkehrstageBeschriftung = 1093,
-    BetraNrHinweis = 1094, // "o. BetraNr."
-    Zeithinweis = 1095,    // "(hhmm) ohne Trennzeichen"
-    KmH = 1096,            // "km/h"
-    Meter = 1097,          // "m"
-    FirmaBeschriftung = 1098,
-    FahrplanendeBeschriftung = 1099,
+    AmBeschriftung,
+    BisBeschriftung,
+    VonBeschriftung,
+    NachBeschriftung,
+    ViaBeschriftung,
+    AnkunftBeschriftung,
+    AbfahrtBeschriftung,
+    GleisBeschriftung,
+    GeschwindigkeitBeschriftung,
+    LaengeBeschriftung,
+    FahrzeugBeschriftung,
+    BemerkungenBeschriftung,
+    VerkehrstageBeschriftung,
+    BetraNrHinweis, // "o. BetraNr."
+    Zeithinweis,    // "(hhmm) ohne Trennzeichen"
+    KmH,            // "km/h"
+    Meter,          // "m"
+    FirmaBeschriftung,
+    FahrplanendeBeschriftung,
     AmGefunden = 1047,  // the period found for "am:"
     BisGefunden = 1048, // the period found for "bis:"
     Gegenrichtung = 1046,
