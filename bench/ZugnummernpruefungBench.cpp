@@ -26,7 +26,7 @@ public:
     void AuswahllisteSetzen(Auswahlfeld, const std::vector<std::string>&) override {}
     void AuswahleintragEinfuegen(Auswahlfeld, std::size_t, const std::string&) override {}
     void Nachricht(const std::string&) override {}
-    bool Frage(const std::string&, const std::string&, bool) override { return false; }
+    bool Frage(const std::string&, const std::string&) override { return false; }
     void StatuszeileSetzen(const std::string& text) override { statuszeile = text; }
     void Warnton() override {}
     void SpeichernBeschriftungSetzen(const std::string& text) override { beschriftung = text; }

@@ -1,7 +1,5 @@
 #include "app/CTagesweiserDlg.h"
 
-#include <iterator>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -33,6 +31,7 @@
 #include "daylist/TageslisteView.h"
 #include "form/Ereignissperre.h"
 #include "form/FormularView.h"
+#include "form/FormularbereichView.h"
 #include "form/ListenmenueView.h"
 #include "platform/LaufwerkswechselView.h"
 #include "print/DruckDialog.h"
@@ -40,45 +39,12 @@
 #include "store/Registerpruefung.h"
 #include "verlauf/VerlaufDialog.h"
 #include "widgets/DatumsfeldView.h"
-#include "widgets/Kaestchengruppe.h"
-#include "widgets/Steuerelementbau.h"
 #include "widgets/Umwandlung.h"
 
 namespace {
 
 constexpr int Stundentakt = 3600000;
 const char* const Version = Programmversion;
-
-QString U(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-// The form's controls are made as the top area's are.
-template <class T> T* neu(QWidget* flaeche, const char* id, const QString& zugaenglicherName)
-{
-    return NeuesElement<T>(flaeche, id, zugaenglicherName);
-}
-
-QCheckBox* kaestchen(QWidget* flaeche, const char* id, const QString& beschriftung)
-{
-    return NeuesKaestchen(flaeche, id, beschriftung);
-}
-
-QPushButton* knopf(QWidget* flaeche, const char* id, const QString& beschriftung)
-{
-    return NeuerKnopf(flaeche, id, beschriftung);
-}
-
-DatumsfeldView* datumsfeld(QWidget* flaeche, const char* id, const QString& name)
-{
-    return NeuesElement<DatumsfeldView>(flaeche, id, name);
-}
-
-QComboBox* auswahlfeld(QWidget* flaeche, const char* id, const QString& name)
-{
-    return NeuesAuswahlfeld(flaeche, id, name);
-}
 
 } // namespace
 
@@ -133,11 +99,6 @@ void CTagesweiserDlg::flaecheAnlegen()
     setCentralWidget(m_flaeche);
 }
 
-QLabel* CTagesweiserDlg::beschriftung(const char* id, const QString& text, QWidget* fuer)
-{
-    return NeueBeschriftung(m_flaeche, id, text, fuer);
-}
-
 void CTagesweiserDlg::listeAnlegen()
 {
     m_modell = new TageslisteModel(m_auswahl.Zeilen(), this);
@@ -156,80 +117,10 @@ void CTagesweiserDlg::listeAnlegen()
 
 void CTagesweiserDlg::formularAnlegen()
 {
-    m_fe.zugnummer = neu<QLineEdit>(m_flaeche, "1000", QStringLiteral("Zugnummer:"));
-    m_fe.am = datumsfeld(m_flaeche, "1025", QStringLiteral("am:"));
-    m_fe.bis = datumsfeld(m_flaeche, "1026", QStringLiteral("bis:"));
-    m_fe.von = auswahlfeld(m_flaeche, "1010", QStringLiteral("von:"));
-    m_fe.nach = auswahlfeld(m_flaeche, "1011", QStringLiteral("nach:"));
-    m_fe.via = auswahlfeld(m_flaeche, "1024", QStringLiteral("Via:"));
-    m_fe.ankunft = neu<QLineEdit>(m_flaeche, "1030", QStringLiteral("Ankunft"));
-    m_fe.abfahrt = neu<QLineEdit>(m_flaeche, "1031", QStringLiteral("Abfahrt"));
-    m_fe.gleis = neu<QLineEdit>(m_flaeche, "1039", QStringLiteral("Gleis:"));
-    m_fe.geschwindigkeit = neu<QLineEdit>(m_flaeche, "1014", QStringLiteral("Geschwindigkeit"));
-    m_fe.laenge = neu<QLineEdit>(m_flaeche, "1032", U("Länge"));
-    m_fe.fahrzeug = auswahlfeld(m_flaeche, "1018", QStringLiteral("Fz/Zuggattung"));
-    m_fe.bemerkungen = neu<QLineEdit>(m_flaeche, "1015", QStringLiteral("Bemerkungen"));
-    const char* const tagIds[] = {"1003", "1004", "1005", "1006", "1007", "1008", "1009"};
-    const char* const tagNamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
-    for (std::size_t i = 0; i < 7; ++i)
-        m_fe.verkehrstage[i] = kaestchen(m_flaeche, tagIds[i], QString::fromLatin1(tagNamen[i]));
-
-    beschriftung("1080", QStringLiteral("Zugnummer:"), m_fe.zugnummer);
-    beschriftung("1081", QStringLiteral("am:"), m_fe.am);
-    beschriftung("1082", QStringLiteral("bis:"), m_fe.bis);
-    beschriftung("1083", QStringLiteral("von:"), m_fe.von);
-    beschriftung("1084", QStringLiteral("nach:"), m_fe.nach);
-    beschriftung("1085", QStringLiteral("Via:"), m_fe.via);
-    beschriftung("1086", QStringLiteral("Ankunft"), m_fe.ankunft);
-    beschriftung("1087", QStringLiteral("Abfahrt"), m_fe.abfahrt);
-    beschriftung("1088", QStringLiteral("Gleis:"), m_fe.gleis);
-    beschriftung("1089", QStringLiteral("Geschwindigkeit"), m_fe.geschwindigkeit);
-    beschriftung("1090", U("Länge"), m_fe.laenge);
-    beschriftung("1091", QStringLiteral("Fz/Zuggattung"), m_fe.fahrzeug);
-    beschriftung("1092", QStringLiteral("Bemerkungen"), m_fe.bemerkungen);
-    beschriftung("1093", QStringLiteral("Verkehrstage"));
-    beschriftung("1094", QStringLiteral("o. BetraNr."));
-    beschriftung("1095", QStringLiteral("(hhmm) ohne Trennzeichen"));
-    beschriftung("1096", QStringLiteral("km/h"));
-    beschriftung("1097", QStringLiteral("m"));
-    m_fe.amGefunden = beschriftung("1047", QStringLiteral("db_am"));
-    m_fe.bisGefunden = beschriftung("1048", QStringLiteral("db_bis"));
-    m_fe.gegenrichtung = knopf(m_flaeche, "1046", QStringLiteral("&Gegenrichtung"));
-
-    m_fe.firma = auswahlfeld(m_flaeche, "1017", QStringLiteral("Firma"));
-    beschriftung("1098", QStringLiteral("Firma"), m_fe.firma);
-
-    m_fe.auslegung = kaestchen(m_flaeche, "1020", QStringLiteral("&Auslegung"));
-    m_fe.betra = kaestchen(m_flaeche, "1022", QStringLiteral("Bet&ra"));
-    m_fe.auSend = kaestchen(m_flaeche, "1013", QStringLiteral("A&uSend"));
-    m_fe.bedarfszug = kaestchen(m_flaeche, "1016", QStringLiteral("Bedarfs&zug"));
-    m_fe.richtungswechsel = kaestchen(m_flaeche, "1012", QStringLiteral("Richtungs&wechsel"));
-
-    m_fe.status = beschriftung("1038", QString());
-    // A long message wraps; the layout gives it the room (see StatuszeileAnordnen).
-    m_fe.status->setWordWrap(true);
-    m_fe.speichern = knopf(m_flaeche, "1021", QStringLiteral("&speichern"));
-    m_fe.speichern->setDefault(true);
-    m_fe.speichern->setToolTip(QStringLiteral("Tastenkürzel: Strg+S"));
-    // No shortcut that a text field uses: Ctrl+Del deletes a word there.
-    m_fe.loeschen = knopf(m_flaeche, "1023", U("&löschen"));
-    m_fe.zuruecksetzen = knopf(m_flaeche, "1040", U("&Felder zurrücksetzen"));
-    m_fahrplanende = datumsfeld(m_flaeche, "1071", QStringLiteral("Ende der Fahrplanperiode"));
-    beschriftung("1099", QStringLiteral("Ende der Fahrplanperiode"), m_fahrplanende)->setAlignment(Qt::AlignCenter);
-    m_ende = knopf(m_flaeche, "1", QStringLiteral("E&nde"));
-    tabfolgeSetzen();
-}
-
-void CTagesweiserDlg::tabfolgeSetzen()
-{
-    // The running days and the flags are one stop each, their boxes reached by the arrow keys; the flags' row comes
-    // before the company box beside it, as it stands from left to right.
-    new Kaestchengruppe({m_fe.verkehrstage.begin(), m_fe.verkehrstage.end()}, this);
-    new Kaestchengruppe({m_fe.auslegung, m_fe.betra, m_fe.auSend, m_fe.bedarfszug, m_fe.richtungswechsel}, this);
-    QWidget* const reihe[] = {m_fe.gegenrichtung, m_fe.auslegung,        m_fe.betra, m_fe.auSend,
-                              m_fe.bedarfszug,    m_fe.richtungswechsel, m_fe.firma, m_fe.speichern};
-    for (std::size_t i = 1; i < std::size(reihe); ++i)
-        setTabOrder(reihe[i - 1], reihe[i]);
+    m_formularbereich = std::make_unique<FormularbereichView>(m_flaeche);
+    m_fe = m_formularbereich->Steuerelemente();
+    m_fahrplanende = m_formularbereich->Fahrplanende();
+    m_ende = m_formularbereich->Ende();
 }
 
 // ---- Wiring -------------------------------------------------------------------------------------------------------

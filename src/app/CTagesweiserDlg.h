@@ -35,6 +35,7 @@ class DatendateiWaechterView;
 class DatumsfeldView;
 class DruckDialog;
 class FensterflaecheView;
+class FormularbereichView;
 class KopfbereichView;
 class MenuebefehleView;
 class MenueleisteView;
@@ -97,8 +98,6 @@ private:
     void flaecheAnlegen();
     void listeAnlegen();
     void formularAnlegen();
-    void tabfolgeSetzen();
-    QLabel* beschriftung(const char* id, const QString& text, QWidget* fuer = nullptr);
 
     // The wiring of the controls and menu commands to their handlers, once per window.
     void menuebefehleVerbinden();
@@ -180,6 +179,7 @@ private:
     std::unique_ptr<KopfbereichView> m_kopf;
     TageslisteModel* m_modell = nullptr;
     TageslisteView* m_liste = nullptr;
+    std::unique_ptr<FormularbereichView> m_formularbereich; // makes the form's controls, which the client area owns
     Formularsteuerelemente m_fe;
     QPushButton* m_ende = nullptr;
     DatumsfeldView* m_fahrplanende = nullptr;

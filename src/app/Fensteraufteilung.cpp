@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/Fensterelemente.h"
+#include "form/Formularelemente.h"
 
 int Spaltenbreite(int spalte, int fensterbreite)
 {
@@ -42,6 +43,8 @@ const std::vector<Platz>& Fensterplaetze()
     // Top area: chosen day and list options on the left, the form head in the middle, day, month, colour samples
     // and printing on the right. Everything ends above the painted heading (from y = 78).
     using E = Fensterelement;
+    using F = Formularelement;
+    using S = Steuerelement;
     static const std::vector<Platz> plaetze{
         {Elementname(E::Datum), 8, 110, false, 4, 26},                       // chosen day
         {Elementname(E::Heute), 114, 164, false, 4, 26},                     // "heute"
@@ -71,64 +74,64 @@ const std::vector<Platz>& Fensterplaetze()
         // Entry form: field titles, fields, the lines under the fields, flags and buttons. The button "speichern"
         // is wide enough for its longest caption, "Bedarfszug einlegen"; "Zugnummer:" gets the room its text needs
         // beside "am:".
-        {"1080", 6, 82, true, 102, 88},     // "Zugnummer:"
-        {"1081", 86, 170, true, 102, 88},   // "am:"
-        {"1082", 174, 258, true, 102, 88},  // "bis:"
-        {"1083", 262, 336, true, 102, 88},  // "von:"
-        {"1084", 340, 430, true, 102, 88},  // "nach:"
-        {"1085", 434, 508, true, 102, 88},  // "Via:"
-        {"1086", 512, 552, true, 102, 88},  // "Ankunft"
-        {"1087", 556, 598, true, 102, 88},  // "Abfahrt"
-        {"1088", 600, 630, true, 102, 88},  // "Gleis:"
-        {"1089", 634, 716, true, 102, 88},  // "Geschwindigkeit"
-        {"1090", 720, 758, true, 102, 88},  // "Länge"
-        {"1091", 762, 834, true, 102, 88},  // "Fz/Zuggattung"
-        {"1092", 840, 946, true, 102, 88},  // "Bemerkungen"
-        {"1093", 950, 1176, true, 102, 88}, // "Verkehrstage"
+        {Elementname(F::ZugnummerBeschriftung), 6, 82, true, 102, 88},          // "Zugnummer:"
+        {Elementname(F::AmBeschriftung), 86, 170, true, 102, 88},               // "am:"
+        {Elementname(F::BisBeschriftung), 174, 258, true, 102, 88},             // "bis:"
+        {Elementname(F::VonBeschriftung), 262, 336, true, 102, 88},             // "von:"
+        {Elementname(F::NachBeschriftung), 340, 430, true, 102, 88},            // "nach:"
+        {Elementname(F::ViaBeschriftung), 434, 508, true, 102, 88},             // "Via:"
+        {Elementname(F::AnkunftBeschriftung), 512, 552, true, 102, 88},         // "Ankunft"
+        {Elementname(F::AbfahrtBeschriftung), 556, 598, true, 102, 88},         // "Abfahrt"
+        {Elementname(F::GleisBeschriftung), 600, 630, true, 102, 88},           // "Gleis:"
+        {Elementname(F::GeschwindigkeitBeschriftung), 634, 716, true, 102, 88}, // "Geschwindigkeit"
+        {Elementname(F::LaengeBeschriftung), 720, 758, true, 102, 88},          // "Länge"
+        {Elementname(F::FahrzeugBeschriftung), 762, 834, true, 102, 88},        // "Fz/Zuggattung"
+        {Elementname(F::BemerkungenBeschriftung), 840, 946, true, 102, 88},     // "Bemerkungen"
+        {Elementname(F::VerkehrstageBeschriftung), 950, 1176, true, 102, 88},   // "Verkehrstage"
 
-        {"1000", 6, 82, true, 86, 66},      // train number
-        {"1025", 86, 170, true, 86, 66},    // "am:"
-        {"1026", 174, 258, true, 86, 66},   // "bis:"
-        {"1010", 262, 336, true, 86, 65},   // "von:"
-        {"1011", 340, 430, true, 86, 65},   // "nach:"
-        {"1024", 434, 508, true, 86, 65},   // "Via:"
-        {"1030", 512, 550, true, 86, 66},   // "Ankunft"
-        {"1031", 556, 594, true, 86, 66},   // "Abfahrt"
-        {"1039", 600, 628, true, 86, 66},   // "Gleis:"
-        {"1014", 634, 664, true, 86, 66},   // "Geschwindigkeit"
-        {"1096", 666, 692, true, 86, 66},   // "km/h"
-        {"1032", 720, 746, true, 86, 66},   // "Länge"
-        {"1097", 748, 758, true, 86, 66},   // "m"
-        {"1018", 762, 834, true, 86, 65},   // "Fz/Zuggattung"
-        {"1015", 840, 946, true, 86, 66},   // "Bemerkungen"
-        {"1003", 950, 1034, true, 86, 66},  // "Montag"
-        {"1004", 1036, 1106, true, 86, 66}, // "Dienstag"
-        {"1005", 1106, 1176, true, 86, 66}, // "Mittwoch"
-        {"1006", 950, 1034, true, 68, 48},  // "Donnerstag"
-        {"1007", 1036, 1106, true, 68, 48}, // "Freitag"
-        {"1008", 1106, 1176, true, 68, 48}, // "Samstag"
-        {"1009", 950, 1034, true, 49, 29},  // "Sonntag"
+        {Elementname(S::Zugnummer), 6, 82, true, 86, 66},          // train number
+        {Elementname(S::Am), 86, 170, true, 86, 66},               // "am:"
+        {Elementname(S::Bis), 174, 258, true, 86, 66},             // "bis:"
+        {Elementname(S::Von), 262, 336, true, 86, 65},             // "von:"
+        {Elementname(S::Nach), 340, 430, true, 86, 65},            // "nach:"
+        {Elementname(S::Via), 434, 508, true, 86, 65},             // "Via:"
+        {Elementname(S::Ankunft), 512, 550, true, 86, 66},         // "Ankunft"
+        {Elementname(S::Abfahrt), 556, 594, true, 86, 66},         // "Abfahrt"
+        {Elementname(S::Gleis), 600, 628, true, 86, 66},           // "Gleis:"
+        {Elementname(S::Geschwindigkeit), 634, 664, true, 86, 66}, // "Geschwindigkeit"
+        {Elementname(F::KmH), 666, 692, true, 86, 66},             // "km/h"
+        {Elementname(S::Laenge), 720, 746, true, 86, 66},          // "Länge"
+        {Elementname(F::Meter), 748, 758, true, 86, 66},           // "m"
+        {Elementname(S::Fahrzeug), 762, 834, true, 86, 65},        // "Fz/Zuggattung"
+        {Elementname(S::Bemerkungen), 840, 946, true, 86, 66},     // "Bemerkungen"
+        {Elementname(S::Montag), 950, 1034, true, 86, 66},         // "Montag"
+        {Elementname(S::Dienstag), 1036, 1106, true, 86, 66},      // "Dienstag"
+        {Elementname(S::Mittwoch), 1106, 1176, true, 86, 66},      // "Mittwoch"
+        {Elementname(S::Donnerstag), 950, 1034, true, 68, 48},     // "Donnerstag"
+        {Elementname(S::Freitag), 1036, 1106, true, 68, 48},       // "Freitag"
+        {Elementname(S::Samstag), 1106, 1176, true, 68, 48},       // "Samstag"
+        {Elementname(S::Sonntag), 950, 1034, true, 49, 29},        // "Sonntag"
 
-        {"1094", 6, 82, true, 63, 49},    // "o. BetraNr."
-        {"1047", 86, 170, true, 63, 49},  // period found for "am:"
-        {"1048", 174, 258, true, 63, 49}, // period found for "bis:"
-        {"1046", 290, 384, true, 63, 40}, // "Gegenrichtung"
-        {"1095", 512, 650, true, 63, 49}, // "(hhmm) ohne Trennzeichen"
-        {"1098", 434, 508, true, 58, 45}, // "Firma"
-        {"1017", 434, 530, true, 45, 24}, // company
+        {Elementname(F::BetraNrHinweis), 6, 82, true, 63, 49},       // "o. BetraNr."
+        {Elementname(F::AmGefunden), 86, 170, true, 63, 49},         // period found for "am:"
+        {Elementname(F::BisGefunden), 174, 258, true, 63, 49},       // period found for "bis:"
+        {Elementname(F::Gegenrichtung), 290, 384, true, 63, 40},     // "Gegenrichtung"
+        {Elementname(F::Zeithinweis), 512, 650, true, 63, 49},       // "(hhmm) ohne Trennzeichen"
+        {Elementname(F::FirmaBeschriftung), 434, 508, true, 58, 45}, // "Firma"
+        {Elementname(S::Firma), 434, 530, true, 45, 24},             // company
 
-        {"1020", 6, 83, true, 39, 24},    // "Auslegung"
-        {"1022", 85, 138, true, 39, 24},  // "Betra"
-        {"1013", 140, 205, true, 39, 24}, // "AuSend"
-        {"1016", 207, 288, true, 39, 24}, // "Bedarfszug"
-        {"1012", 290, 404, true, 39, 24}, // "Richtungswechsel"
-        {"1021", 534, 646, true, 45, 22}, // "speichern"
-        {"1023", 650, 716, true, 45, 22}, // "löschen"
-        {"1040", 720, 838, true, 45, 22}, // "Felder zurrücksetzen"
-        {"1071", 842, 924, true, 45, 22}, // end of the timetable period
-        {"1", 1096, 1176, true, 45, 22},  // "Ende"
-        {"1038", 6, 806, true, 23, 10},   // status line
-        {"1099", 810, 946, true, 23, 10}, // "Ende der Fahrplanperiode"
+        {Elementname(S::Auslegung), 6, 83, true, 39, 24},                   // "Auslegung"
+        {Elementname(S::Betra), 85, 138, true, 39, 24},                     // "Betra"
+        {Elementname(S::AuSend), 140, 205, true, 39, 24},                   // "AuSend"
+        {Elementname(S::Bedarfszug), 207, 288, true, 39, 24},               // "Bedarfszug"
+        {Elementname(S::Richtungswechsel), 290, 404, true, 39, 24},         // "Richtungswechsel"
+        {Elementname(S::Speichern), 534, 646, true, 45, 22},                // "speichern"
+        {Elementname(F::Loeschen), 650, 716, true, 45, 22},                 // "löschen"
+        {Elementname(F::Zuruecksetzen), 720, 838, true, 45, 22},            // "Felder zurrücksetzen"
+        {Elementname(F::Fahrplanende), 842, 924, true, 45, 22},             // end of the timetable period
+        {Elementname(F::Ende), 1096, 1176, true, 45, 22},                   // "Ende"
+        {Elementname(F::Status), 6, 806, true, 23, 10},                     // status line
+        {Elementname(F::FahrplanendeBeschriftung), 810, 946, true, 23, 10}, // "Ende der Fahrplanperiode"
     };
     return plaetze;
 }
@@ -156,7 +159,7 @@ bool passt(const Textmessung& messen, int zellenhoehe, int breite, int hoehe)
 const Platz& statusplatz()
 {
     for (const Platz& platz : Fensterplaetze())
-        if (std::string_view(platz.name) == "1038")
+        if (std::string_view(platz.name) == Elementname(Formularelement::Status))
             return platz;
     return Fensterplaetze().front();
 }

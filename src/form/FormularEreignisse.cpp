@@ -106,7 +106,7 @@ void Formular::GleisVerlassen()
     Lesen();
     if (!m_zustand.satz.Gleis.empty() && m_umgebung.einstellungen.EschenauerRegeln()) {
         for (const char* frage : gleisfragen) {
-            if (!m_oberflaeche.Frage(frage, "Ernsthaft?", true)) {
+            if (!m_oberflaeche.Frage(frage, "Ernsthaft?")) {
                 m_zustand.satz.Gleis.clear();
                 break;
             }

@@ -387,9 +387,8 @@ void FormularView::Nachricht(const std::string& text)
     m_umgebung.meldungen.Nachricht(Latin1AusUtf8(text), Programmname);
 }
 
-bool FormularView::Frage(const std::string& text, const std::string& titel, bool /*neinVorgabe*/)
+bool FormularView::Frage(const std::string& text, const std::string& titel)
 {
-    // The window's questions always have "Nein" as their default button.
     return m_umgebung.meldungen.Frage(Latin1AusUtf8(text), Latin1AusUtf8(titel));
 }
 

@@ -96,7 +96,7 @@ public:
     void AuswahllisteSetzen(Auswahlfeld feld, const std::vector<std::string>& eintraege) override;
     void AuswahleintragEinfuegen(Auswahlfeld feld, std::size_t position, const std::string& text) override;
     void Nachricht(const std::string& text) override;
-    bool Frage(const std::string& text, const std::string& titel, bool neinVorgabe) override;
+    bool Frage(const std::string& text, const std::string& titel) override;
     void StatuszeileSetzen(const std::string& text) override;
     void Warnton() override;
     void SpeichernBeschriftungSetzen(const std::string& text) override;

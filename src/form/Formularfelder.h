@@ -84,7 +84,7 @@ inline constexpr Formularfeld Flag(Steuerelement element, const char* name, unsi
 } // namespace formularfeld
 
 // The fields of the form, in the order in which messages name them and the save checks them. A new field is one row
-// here, its members in Einlegung and Formularwerte, its id in Steuerelement and its control in Formularbereich.
+// here, its members in Einlegung and Formularwerte, its id in Steuerelement and its control in FormularbereichView.
 inline constexpr std::size_t Formularfeldzahl = 26;
 const std::array<Formularfeld, Formularfeldzahl>& Formularfelder();
 

@@ -32,8 +32,8 @@ public:
 
     // A message box with the button OK, no icon and the caption "Tagesweiser".
     virtual void Nachricht(const std::string& text) = 0;
-    // A question with the buttons Ja and Nein, no icon; neinVorgabe makes Nein the default button. True for Ja.
-    virtual bool Frage(const std::string& text, const std::string& titel, bool neinVorgabe) = 0;
+    // A question with the buttons Ja and Nein, no icon, Nein the default button. True for Ja.
+    virtual bool Frage(const std::string& text, const std::string& titel) = 0;
 
     // The status line under the form (label 1038).
     virtual void StatuszeileSetzen(const std::string& text) = 0;

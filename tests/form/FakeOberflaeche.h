@@ -47,9 +47,9 @@ public:
         nachrichten.push_back(text);
         ablauf.push_back("nachricht " + text);
     }
-    bool Frage(const std::string& text, const std::string& titel, bool neinVorgabe) override
+    bool Frage(const std::string& text, const std::string& titel) override
     {
-        fragen.push_back({text, titel, neinVorgabe});
+        fragen.push_back({text, titel});
         if (antworten.empty())
             return true;
         const bool a = antworten.front();
@@ -99,7 +99,6 @@ public:
     struct Fragesatz {
         std::string text;
         std::string titel;
-        bool neinVorgabe;
     };
 
     Formularwerte werte;

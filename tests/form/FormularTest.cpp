@@ -421,7 +421,6 @@ TEST(FormularGleis, EschenauAsksUpToThreeTimes)
         for (std::size_t i = 0; i < f.fragen; ++i) {
             EXPECT_EQ(u.ansicht.fragen[i].text, texte[i]);
             EXPECT_EQ(u.ansicht.fragen[i].titel, "Ernsthaft?");
-            EXPECT_TRUE(u.ansicht.fragen[i].neinVorgabe);
         }
     }
 }
