@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <QAction>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +17,7 @@
 
 #include "qt/Hauptfenster.h"
 #include "store/DatenbankHilfen.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -110,6 +114,35 @@ TEST_F(AenderungenImFenster, PrintingTheRecordAsksForThePeriodThenForThePrinter)
     // Escape leaves without printing.
     ImDialog("Nachweiszeitraum", gesehen, [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     Befehl(32836)->trigger();
+    EXPECT_TRUE(ordner.meldungen.nachrichten.empty());
+}
+
+TEST_F(AenderungenImFenster, ThePrintedRecordReachesThePrinterWithItsHeadingAndEvents)
+{
+    // The print dialog's printer set to a PDF file, as a user chooses "Print to File".
+    const std::filesystem::path pdf = ordner.Ordner() / "Nachweis.pdf";
+    QString gesehen;
+    ImDialog("Nachweiszeitraum", gesehen, [&pdf](QWidget& d) {
+        d.findChild<QDateTimeEdit*>(QStringLiteral("von"))->setDate(QDate(2026, 12, 1));
+        QTimer::singleShot(0, [&pdf] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+            // done() keeps the printer as set here; accept() would take the dialog's own choice again.
+            dialog->done(QDialog::Accepted);
+        });
+        d.findChild<QPushButton*>(QStringLiteral("Drucken"))->click();
+    });
+    Befehl(32836)->trigger();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = PdfText(pdf);
+    // The heading with the period and where the record stood, then its events field by field.
+    for (const char* teil : {"Änderungsnachweis Bedorf Bf", "Zeitraum: 01.12.2026 bis 15.12.2026",
+                             "Kettenwert (SHA-256) von Eintrag 2: ", "Eintrag 1 15.12.2026 09:00:00",
+                             "4711: vorhanden: am 15.12.2026, bis 17.12.2026"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
     EXPECT_TRUE(ordner.meldungen.nachrichten.empty());
 }
 
