@@ -62,7 +62,8 @@ struct Listenzeile {
 inline bool operator==(const Listenzeile& a, const Listenzeile& b)
 {
     return a.art == b.art && a.gefahren == b.gefahren && a.kopf == b.kopf && a.auSend == b.auSend &&
-           a.auSendInSpalte2 == b.auSendInSpalte2 && a.uebertragen == b.uebertragen && a.betren == b.betren && a.geaendert == b.geaendert &&
+           a.auSendInSpalte2 == b.auSendInSpalte2 && a.uebertragen == b.uebertragen && a.betren == b.betren &&
+           a.geaendert == b.geaendert &&
            a.tag.GetStatus() == b.tag.GetStatus() && a.tag.Tage() == b.tag.Tage() && a.zugnummer == b.zugnummer &&
            a.zellen == b.zellen;
 }

@@ -20,7 +20,7 @@ inline QString QText(const std::string& latin1)
 // decides whether the files can take it.
 inline QString QUtf8(const std::string& utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.length()));
 }
 
 inline std::string Utf8Text(const QString& text)
