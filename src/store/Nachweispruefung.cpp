@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "common/Datei.h"
 #include "common/Dateinamen.h"
 #include "common/Latin1.h"
+#include "common/StueckweiseLesen.h"
 #include "common/Umgebung.h"
 #include "store/Aenderungsnachweis.h"
 #include "store/Protokoll.h"
@@ -72,38 +72,27 @@ Dateiergebnis stueckweisePruefen(const std::filesystem::path& pfad, std::string*
         bytes->reserve(static_cast<std::size_t>(std::filesystem::file_size(pfad, fehler)) + 1);
     }
     Kettenpruefer pruefer;
-    std::string puffer(std::size_t(1) << 23, '\0');
-    std::size_t belegt = 0, geprueftBis = 0;
-    bool fehler = false;
-    for (;;) {
-        if (belegt == puffer.size())
-            puffer.resize(puffer.size() * 2); // an event longer than the buffer (the first holds the whole register)
-        const std::size_t gelesen = std::fread(puffer.data() + belegt, 1, puffer.size() - belegt, datei);
-        if (gelesen == 0) {
-            fehler = std::ferror(datei) != 0;
-            break;
-        }
-        if (bytes)
-            bytes->append(puffer.data() + belegt, gelesen);
-        belegt += gelesen;
-        const std::size_t gut = pruefer.Pruefen(std::string_view(puffer.data(), belegt));
-        if (pruefer.Gescheitert()) {
+    std::size_t geprueftBis = 0;
+    std::string rest;
+    const bool gelesen = StueckweiseLesen(
+        datei, std::size_t(1) << 23,
+        [&](std::string_view ungetan, std::string_view neu) -> Stueckschritt {
+            if (bytes)
+                bytes->append(neu);
+            const std::size_t gut = pruefer.Pruefen(ungetan);
             // Nothing after the first failure counts; the bytes are read on only for a witness.
-            belegt = 0;
-            if (!bytes)
-                break;
-            continue;
-        }
-        std::memmove(puffer.data(), puffer.data() + gut, belegt - gut);
-        belegt -= gut;
-        geprueftBis += gut;
-    }
+            if (pruefer.Gescheitert())
+                return {ungetan.size(), bytes != nullptr};
+            geprueftBis += gut;
+            return {gut, true};
+        },
+        rest);
     std::fclose(datei);
-    if (fehler) {
+    if (!gelesen) {
         n = Nachweisinhalt{};
         return Dateiergebnis::Fehler(EIO);
     }
-    n = pruefer.Abschliessen(std::string_view(puffer.data(), belegt), geprueftBis);
+    n = pruefer.Abschliessen(rest, geprueftBis);
     return Dateiergebnis();
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <set>
 
 #include "common/Datei.h"
 #include "common/Latin1.h"
+#include "common/StueckweiseLesen.h"
 #include "store/Aenderungsnachweis.h"
 #include "store/Datenbank.h"
 #include "store/Einlegung.h"
@@ -381,29 +381,20 @@ std::optional<std::vector<Nachweiseintrag>> stueckweiseSuchen(const std::filesys
         return EreignisseDesZuges(inhalt, zug);
     }
     std::vector<Nachweiseintrag> ereignisse;
-    std::string puffer(std::size_t(1) << 20, '\0');
-    std::size_t belegt = 0;
-    bool fehler = false;
-    for (;;) {
-        if (belegt == puffer.size())
-            puffer.resize(puffer.size() * 2); // an event longer than the buffer (the first holds the whole register)
-        const std::size_t gelesen = std::fread(puffer.data() + belegt, 1, puffer.size() - belegt, datei);
-        if (gelesen == 0) {
-            fehler = std::ferror(datei) != 0;
-            break;
-        }
-        belegt += gelesen;
-        const std::string_view bytes(puffer.data(), belegt);
-        const auto [ende, siegel] = letztesSiegel(bytes);
-        if (ende == std::string_view::npos)
-            continue;
-        for (Nachweiseintrag& e : EreignisseDesZuges(bytes.substr(0, ende), zug))
-            ereignisse.push_back(std::move(e));
-        std::memmove(puffer.data(), puffer.data() + siegel, belegt - siegel);
-        belegt -= siegel;
-    }
+    std::string rest;
+    const bool gelesen = StueckweiseLesen(
+        datei, std::size_t(1) << 20,
+        [&](std::string_view bytes, std::string_view) -> Stueckschritt {
+            const auto [ende, siegel] = letztesSiegel(bytes);
+            if (ende == std::string_view::npos)
+                return {0, true};
+            for (Nachweiseintrag& e : EreignisseDesZuges(bytes.substr(0, ende), zug))
+                ereignisse.push_back(std::move(e));
+            return {siegel, true};
+        },
+        rest);
     std::fclose(datei);
-    if (fehler)
+    if (!gelesen)
         return std::nullopt;
     return ereignisse;
 }
