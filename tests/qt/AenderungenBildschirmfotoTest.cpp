@@ -1,7 +1,4 @@
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <QAction>
@@ -18,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "qt/Hauptfenster.h"
+#include "qt/Bildschirmfotos.h"
 
 namespace {
 
@@ -26,28 +23,8 @@ namespace {
 // name) and a row marked run since, which carries the mark of a change in this shift. Runs only when
 // TW_BILDSCHIRMFOTOS names the folder for the PNGs ("hauptfenster_aenderungen_<prozent>.png"):
 //   TW_BILDSCHIRMFOTOS=/tmp/fotos build-test/tests/tw_qt_tests --gtest_filter='Aenderungsbild*'
-class Aenderungsbild : public Hauptfenster, public ::testing::WithParamInterface<int> {
+class Aenderungsbild : public Bildschirmfotos {
 protected:
-    void SetUp() override
-    {
-        const char* ziel = std::getenv("TW_BILDSCHIRMFOTOS");
-        if (ziel == nullptr || *ziel == '\0')
-            GTEST_SKIP() << "TW_BILDSCHIRMFOTOS names no folder";
-        m_ziel = ziel;
-        std::filesystem::create_directories(m_ziel);
-    }
-
-    void SchriftgroesseSetzen(int prozent) const
-    {
-        const std::filesystem::path datei = ordner.Ordner() / "Tagesweiser.cfg";
-        std::stringstream inhalt;
-        inhalt << std::ifstream(datei, std::ios::binary).rdbuf();
-        std::string text = inhalt.str();
-        const std::string alt = "Schriftgroesse=100";
-        text.replace(text.find(alt), alt.size(), "Schriftgroesse=" + std::to_string(prozent));
-        std::ofstream(datei, std::ios::binary | std::ios::trunc) << text;
-    }
-
     void DienstUebernehmen()
     {
         QTimer::singleShot(0, [] {
@@ -61,14 +38,12 @@ protected:
         Befehl(32834)->trigger();
     }
 
-    std::filesystem::path m_ziel;
 };
 
 TEST_P(Aenderungsbild, MenueUndMarkierteZeile)
 {
     const int prozent = GetParam();
-    BeispielKopieren();
-    SchriftgroesseSetzen(prozent);
+    BeispielKopieren(prozent);
     CTagesweiserDlg& fenster = Oeffnen();
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
@@ -82,10 +57,7 @@ TEST_P(Aenderungsbild, MenueUndMarkierteZeile)
     EXPECT_TRUE(fenster.Zeilen()[static_cast<std::size_t>(Zeile("3797"))].geaendert);
 
     // Without the menu: who is on duty beside the signal-box name.
-    QApplication::processEvents();
-    EXPECT_TRUE(fenster.grab().save(
-        QString::fromStdString((m_ziel / ("hauptfenster_dienst_" + std::to_string(prozent) + ".png")).string()),
-        "PNG"));
+    Aufnehmen(fenster, "hauptfenster_dienst_" + std::to_string(prozent));
 
     // The menu is a window of its own: its picture goes onto the window's where it stands.
     QMenu* menue = qobject_cast<QMenu*>(Befehl(32834)->associatedObjects().constFirst());
@@ -97,9 +69,7 @@ TEST_P(Aenderungsbild, MenueUndMarkierteZeile)
     QPainter maler(&bild);
     maler.drawPixmap(menue->mapToGlobal(QPoint(0, 0)) - fenster.mapToGlobal(QPoint(0, 0)), menue->grab());
     maler.end();
-    const QString pfad =
-        QString::fromStdString((m_ziel / ("hauptfenster_aenderungen_" + std::to_string(prozent) + ".png")).string());
-    EXPECT_TRUE(bild.save(pfad, "PNG"));
+    Speichern(bild, "hauptfenster_aenderungen_" + std::to_string(prozent));
     menue->hide();
 }
 

@@ -1,7 +1,4 @@
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <QApplication>
@@ -11,35 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "qt/Hauptfenster.h"
+#include "qt/Bildschirmfotos.h"
 
 namespace {
 
-// Pictures of the window on the sample folder at a set clock, for comparing the looks before and after a change
-// pixel by pixel (`compare -metric AE`). Runs only when TW_BILDSCHIRMFOTOS names the folder for the PNGs:
+// Pictures of the window on the sample folder at a set clock:
 //   TW_BILDSCHIRMFOTOS=/tmp/fotos build-test/tests/tw_qt_tests --gtest_filter='Bildschirmfoto*'
 // Each font size gives "<prozent>_leer.png" (the window as it starts) and "<prozent>_gefuellt.png" (an order loaded
 // from the list into the form).
-class Bildschirmfoto : public Hauptfenster, public ::testing::WithParamInterface<int> {
-protected:
-    void SetUp() override
-    {
-        const char* ziel = std::getenv("TW_BILDSCHIRMFOTOS");
-        if (ziel == nullptr || *ziel == '\0')
-            GTEST_SKIP() << "TW_BILDSCHIRMFOTOS names no folder";
-        m_ziel = ziel;
-        std::filesystem::create_directories(m_ziel);
-    }
-
-    void Aufnehmen(QWidget& fenster, const std::string& name) const
-    {
-        QApplication::processEvents();
-        const QString pfad = QString::fromStdString((m_ziel / (name + ".png")).string());
-        EXPECT_TRUE(fenster.grab().save(pfad, "PNG")) << name;
-    }
-
-    std::filesystem::path m_ziel;
-};
+class Bildschirmfoto : public Bildschirmfotos {};
 
 TEST_P(Bildschirmfoto, LeerUndGefuellt)
 {
